@@ -1,0 +1,31 @@
+# The two commands a newcomer needs:
+#   make run [APP=test10]   build and start a program (test20 by default)
+#   make test               build everything and run every test
+APP ?= test20
+BUILD ?= build
+RESULTS ?= results
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build test run screenshots bench package clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+run: build
+	@test -x $(BUILD)/apps/$(APP) || { echo "make run: no program '$(APP)' (try APP=test20 or APP=test10)"; exit 1; }
+	@mkdir -p $(RESULTS)
+	cd $(RESULTS) && ../$(BUILD)/apps/$(APP)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,13 @@
+#pragma once
+// Windows-1251, the one-byte Cyrillic code page of the results files.
+
+#include <string>
+#include <string_view>
+
+// Characters the code page lacks, and bytes that are not UTF-8, become '?'.
+std::string utf8ToCp1251(std::string_view utf8);
+// Byte 0x98, unassigned in the code page, becomes U+FFFD.
+std::string cp1251ToUtf8(std::string_view bytes);
+
+// The UTF-8 text cut to its first `count` characters, never inside one.
+std::string_view firstCharacters(std::string_view utf8, std::size_t count);

@@ -1,0 +1,136 @@
+// The two built-in tests: invariants, grades, variant lookup, and the texts
+// where look-alike letters or odd blanks make a retyped copy go wrong.
+
+#include "Test10.h"
+#include "Test20.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+struct Named
+{
+    const char *program;
+    const TestDefinition &(*definition)();
+    int questionCount;
+};
+
+const Named Programs[] = {{"test20", test20Definition, 20}, {"test10", test10Definition, 10}};
+
+TEST(Content, EachTestHasNQuestionsOfFiveOptionsWithOneCorrectPosition)
+{
+    for (const Named &p : Programs) {
+        SCOPED_TRACE(p.program);
+        const TestDefinition &test = p.definition();
+        EXPECT_EQ(test.questionCount(), p.questionCount);
+        EXPECT_TRUE(test.isConsistent());
+        for (int v = 1; v <= VariantCount; ++v) {
+            const TestVariant &variant = test.variant(v);
+            ASSERT_EQ(static_cast<int>(variant.questions.size()), p.questionCount);
+            for (const Question &q : variant.questions) {
+                EXPECT_GE(q.correctPosition, 1);
+                EXPECT_LE(q.correctPosition, OptionCount);
+                EXPECT_FALSE(q.heading.empty());
+                std::set<std::string_view> distinct;
+                for (int o = 1; o <= OptionCount; ++o)
+                    distinct.insert(q.optionText(o));
+                EXPECT_EQ(distinct.size(), 5u) << q.heading;
+            }
+        }
+    }
+}
+
+TEST(Content, GradeBandEdges)
+{
+    struct Case { const TestDefinition &(*definition)(); int count; const char *mark; };
+    const Case cases[] = {
+        {test20Definition, 0, "2"},  {test20Definition, 8, "2"},  {test20Definition, 9, "3"},
+        {test20Definition, 13, "3"}, {test20Definition, 14, "4"}, {test20Definition, 17, "4"},
+        {test20Definition, 18, "5"}, {test20Definition, 20, "5"},
+        {test10Definition, 0, "2"},  {test10Definition, 3, "2"},  {test10Definition, 4, "3"},
+        {test10Definition, 5, "3"},  {test10Definition, 6, "4"},  {test10Definition, 8, "4"},
+        {test10Definition, 9, "5"},  {test10Definition, 10, "5"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.definition().gradeFor(c.count), c.mark)
+            << c.definition().questionCount() << " questions, count " << c.count;
+}
+
+TEST(Content, VariantsAreFoundByTheirExactNameOnly)
+{
+    const struct { const char *text; std::optional<int> position; } cases[] = {
+        {"Вариант 1", 1},
+        {"Вариант 2", 2},
+        {"вариант 1", std::nullopt},
+        {"Вариант 1 ", std::nullopt},
+        {" Вариант 2", std::nullopt},
+        {"Выберите вариант.......", std::nullopt},
+        {"", std::nullopt},
+        {"Bариант 1", std::nullopt}, // Latin B
+    };
+    for (const Named &p : Programs)
+        for (const auto &c : cases)
+            EXPECT_EQ(p.definition().variantNamed(c.text), c.position) << p.program << " '" << c.text << "'";
+}
+
+TEST(Content, OrdinalTextsDifferWhereTheyAreWrittenDifferently)
+{
+    const TestDefinition &test = test20Definition();
+    EXPECT_EQ(test.detailsCaption(11), "Одиннадцатый вопрос:");
+    EXPECT_EQ(test.reportPrefix(11), "Одинадцатый вопрос: ");
+    EXPECT_EQ(test.detailsCaption(18), "Восемнадцатый вопрос:");
+    EXPECT_EQ(test.reportPrefix(18), "Весемнадцатый вопрос: ");
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_EQ(test.reportPrefix(k).back(), ' ') << k;
+}
+
+TEST(Content, QuestionEighteenOfTheTwentyQuestionTestHasTwoColumns)
+{
+    const TestDefinition &test = test20Definition();
+    for (int v = 1; v <= VariantCount; ++v) {
+        for (int k = 1; k <= 20; ++k) {
+            const Question &q = test.variant(v).question(k);
+            EXPECT_EQ(q.hasTwoColumns(), k == 18) << v << "/" << k;
+        }
+        const Question &q18 = test.variant(v).question(18);
+        EXPECT_EQ(q18.prompt.lines().size(), 6u);
+        EXPECT_EQ(q18.secondColumn.lines().size(), 6u);
+        EXPECT_EQ(q18.secondColumn.lines()[0], "Предложены команды:");
+    }
+    EXPECT_EQ(test.variant(2).question(18).prompt.lines()[5], "D:\\Work\\Office\\text.txt");
+}
+
+TEST(Content, TextsKeepLookAlikeLettersBlanksAndQuotes)
+{
+    const TestDefinition &t20 = test20Definition();
+    const TestDefinition &t10 = test10Definition();
+    // Cyrillic "х" in 8х8, Latin "x" in 2 x 8
+    EXPECT_EQ(t20.variant(2).question(6).prompt.lines()[3], "\"Крестики-нолики\" на поле 8\u0445" "8?");
+    EXPECT_EQ(t20.variant(1).question(4).optionText(1), "2 x 8 = 16");
+    // Cyrillic "С" followed by Latin "D"; Cyrillic "С" in the drive name
+    EXPECT_EQ(t20.variant(2).question(9).optionText(3), "\u0421D");
+    EXPECT_EQ(t20.variant(1).question(17).prompt.lines()[0], "Файл tetris.com находится на диске \u0421:");
+    EXPECT_EQ(t20.variant(1).question(17).optionText(3), "C:\\DAY\\Games\\tetris.com");
+    // Latin "c" in "cдавать"
+    EXPECT_EQ(t20.variant(2).question(4).optionText(4), "В этом году все 8 классы будут cдавать информатику");
+    // Leading, trailing and double blanks
+    EXPECT_EQ(t20.variant(2).question(7).prompt.lines()[4], "      (пробел считать символом)");
+    EXPECT_EQ(t20.variant(1).question(1).prompt.lines()[0], "Информация хранится в книгах, на ");
+    EXPECT_EQ(t10.variant(1).question(2).prompt.lines()[1], "105   162   109 таблицы кодировки ");
+    EXPECT_EQ(t10.variant(2).question(1).optionText(3), "в словаре текстового  редактора");
+    EXPECT_EQ(t20.variant(2).question(17).optionText(4), "A:\\WWW\\Internet\\ world.com");
+    // A doubled quote in the document is one quote character
+    EXPECT_EQ(t10.variant(1).question(8).optionText(1), "\"д\" и \"ш\"");
+    EXPECT_EQ(t20.variant(2).question(20).optionText(3), "игра \"Тетрис\"");
+    // Headings that differ from the ordinals
+    EXPECT_EQ(t20.variant(2).question(9).heading, "Девятатый вопрос");
+    EXPECT_EQ(t20.variant(2).question(12).heading, "Двенадцатыйтый вопрос");
+    EXPECT_EQ(t10.variant(2).question(9).heading, "Девятатый вопрос");
+    EXPECT_EQ(t10.variant(2).question(9).prompt.lines()[2],
+              "размещается 25 строк по 32 символов в строке? Текст ");
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// Appending records to the results file: names, and a file that never loses
+// or mixes what it holds, even when a write fails or programs write at once.
+
+#include "ResultsFile.h"
+#include "RunDriver.h"
+#include "Test10.h"
+#include "Test20.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ResultReport reportOf(const TestDefinition &test, int variant, int right)
+{
+    TestRun run(test);
+    checkedRun(run, variant, questionsUpTo(right));
+    return buildReport(run);
+}
+
+std::string repeat(std::string_view s, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += s;
+    return out;
+}
+
+// Each test works in a working directory of its own.
+class ResultsFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = fs::current_path();
+        char pattern[] = "/tmp/results-file-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        fs::current_path(m_dir);
+    }
+    void TearDown() override
+    {
+        fs::current_path(m_previous);
+        fs::remove_all(m_dir);
+    }
+
+    fs::path m_previous;
+    fs::path m_dir;
+    const ResultReport m_report = reportOf(test10Definition(), 2, 7);
+};
+
+TEST_F(ResultsFileTest, FileNames)
+{
+    const std::string latin76 = repeat("a", 76), cyrillic76 = repeat("Я", 76);
+    const struct { std::string name; std::string file; } cases[] = {
+        {"Иван Петров", "Иван Петров.txt"},
+        {"", ".txt"},
+        {"a/b\\c:d", "a_b_c_d.txt"},
+        {"C:\\Users\\..\\x", "C__Users_.._x.txt"},
+        {"../../etc/passwd", ".._.._etc_passwd.txt"},
+        {latin76, latin76 + ".txt"},
+        {latin76 + "b", latin76 + "b.tx"},
+        {repeat("a", 80), repeat("a", 80)},
+        {repeat("a", 100), repeat("a", 80)},
+        {cyrillic76, cyrillic76 + ".txt"},
+        {cyrillic76 + "Ж", cyrillic76 + "Ж.tx"},
+        {repeat("Я", 80), repeat("Я", 80)},
+        {repeat("Я", 100), repeat("Я", 80)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(resultsFileName(c.name), c.file) << c.name;
+}
+
+TEST_F(ResultsFileTest, RecordsFollowOneAnotherDirectly)
+{
+    const ResultReport second = reportOf(test20Definition(), 1, 20);
+    ASSERT_FALSE(appendToResultsFile("Иван", m_report));
+    EXPECT_EQ(readFile("Иван.txt"), encodeRecord(m_report));
+    ASSERT_FALSE(appendToResultsFile("Иван", second));
+    EXPECT_EQ(readFile("Иван.txt"), encodeRecord(m_report) + encodeRecord(second));
+    EXPECT_EQ(readFile("Иван.txt").substr(0, 11), "\xC2\xE0\xF0\xE8\xE0\xED\xF2 2\r\n");
+}
+
+TEST_F(ResultsFileTest, NamesStayInTheWorkingDirectory)
+{
+    for (const char *name : {"", "a/b", "..", "../x", "C:\\temp\\x"})
+        ASSERT_FALSE(appendToResultsFile(name, m_report)) << name;
+    std::set<std::string> files;
+    for (const auto &entry : fs::directory_iterator(m_dir))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{".txt", "a_b.txt", "...txt", ".._x.txt", "C__temp_x.txt"}));
+}
+
+TEST_F(ResultsFileTest, FailuresAreReportedAndTouchNothing)
+{
+    fs::create_directory("Каталог.txt");
+    auto error = appendToResultsFile("Каталог", m_report);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text, "File access denied");
+    EXPECT_EQ(error->fileName, "Каталог.txt");
+
+    const std::string tooLongInBytes = repeat("😀", 80); // 80 characters, 320 bytes
+    error = appendToResultsFile(tooLongInBytes, m_report);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text, "Invalid filename");
+
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove("../gone");
+    error = appendToResultsFile("Иван", m_report);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text, "Invalid filename");
+    fs::current_path(m_dir);
+}
+
+TEST_F(ResultsFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
+{
+    const std::string earlier = "earlier record\r\n";
+    { std::ofstream("Иван.txt", std::ios::binary) << earlier; }
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = earlier.size() + 100; // room for a part of the record only
+        const rlimit small = {limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const auto error = appendToResultsFile("Иван", m_report);
+        ::_exit(!error ? 1 : error->text == "Disk full" ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: another error text";
+    EXPECT_EQ(readFile("Иван.txt"), earlier);
+}
+
+TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
+{
+    constexpr int Writers = 8, RecordsEach = 150;
+    std::vector<std::string> records;
+    for (int w = 0; w < Writers; ++w)
+        records.push_back(encodeRecord(reportOf(w % 2 ? test20Definition() : test10Definition(), 1 + w % 2, w)));
+
+    std::vector<pid_t> children;
+    for (int w = 0; w < Writers; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const ResultReport report = reportOf(w % 2 ? test20Definition() : test10Definition(), 1 + w % 2, w);
+            for (int i = 0; i < RecordsEach; ++i)
+                if (appendToResultsFile("Общий", report))
+                    ::_exit(1);
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::string contents = readFile("Общий.txt");
+    std::vector<int> seen(Writers, 0);
+    for (std::size_t pos = 0; pos < contents.size();) {
+        bool matched = false;
+        for (int w = 0; w < Writers && !matched; ++w) {
+            if (contents.compare(pos, records[w].size(), records[w]) == 0) {
+                ++seen[w];
+                pos += records[w].size();
+                matched = true;
+            }
+        }
+        ASSERT_TRUE(matched) << "damaged record at byte " << pos;
+    }
+    EXPECT_EQ(seen, std::vector<int>(Writers, RecordsEach));
+}
+
+} // namespace

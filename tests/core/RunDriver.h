@@ -1,0 +1,45 @@
+#pragma once
+// Drives a TestRun the way the window does, for tests that need a run in a
+// given state or with given answers.
+
+#include "TestRun.h"
+
+#include <set>
+#include <string>
+
+// A position that is not the correct one.
+inline int wrongPosition(const Question &q)
+{
+    return q.correctPosition == 1 ? 2 : 1;
+}
+
+inline void answerUpToCheck(TestRun &run, const std::set<int> &rightQuestions)
+{
+    const int n = run.definition().questionCount();
+    for (int k = 1; k <= n; ++k) {
+        const Question &q = run.shownQuestion();
+        run.optionSelected(rightQuestions.count(k) ? q.correctPosition : wrongPosition(q));
+        if (k < n)
+            run.next();
+    }
+}
+
+// A run registered under `name` that chose `variant` and answered exactly
+// `rightQuestions` correctly, then checked.
+inline void checkedRun(TestRun &run, int variant, const std::set<int> &rightQuestions,
+                       const std::string &name = "Student")
+{
+    run.begin();
+    run.registerStudent(name);
+    run.confirmVariant(run.definition().variant(variant).name);
+    answerUpToCheck(run, rightQuestions);
+    run.check();
+}
+
+inline std::set<int> questionsUpTo(int last)
+{
+    std::set<int> all;
+    for (int k = 1; k <= last; ++k)
+        all.insert(k);
+    return all;
+}

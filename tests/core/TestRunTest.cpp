@@ -1,0 +1,242 @@
+// The run's states and its scoring.
+
+#include "RunDriver.h"
+#include "Test10.h"
+#include "Test20.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// Brings a fresh run into `target` along the only path there is; Answering
+// stops on page 1 with nothing selected.
+void driveTo(TestRun &run, RunState target)
+{
+    if (target == RunState::Closing) {
+        run.exit();
+        return;
+    }
+    const std::vector<std::function<void()>> steps = {
+        [&] { run.begin(); },
+        [&] { run.registerStudent("Иван Петров"); },
+        [&] { run.confirmVariant("Вариант 1"); },
+        [&] { answerUpToCheck(run, {1, 2}); run.check(); },
+        [&] { run.showDetails(); },
+    };
+    for (const auto &step : steps) {
+        if (run.state() == target)
+            return;
+        step();
+    }
+}
+
+struct Snapshot
+{
+    RunState state;
+    std::string name;
+    int variant;
+    int question;
+    AnswerFlags flags;
+    std::string correctCountText;
+
+    static Snapshot of(const TestRun &run)
+    {
+        return {run.state(), run.studentName(), run.chosenVariant(), run.questionNumber(),
+                run.flags(), run.correctCountText()};
+    }
+    bool operator==(const Snapshot &) const = default;
+};
+
+using Operation = std::function<void(TestRun &)>;
+
+TEST(TestRunStates, EachOperationActsOnlyInItsStates)
+{
+    const std::vector<RunState> allStates = {RunState::Start,  RunState::Registration, RunState::VariantChoice,
+                                             RunState::Answering, RunState::Report, RunState::Details,
+                                             RunState::Closing};
+    struct Row
+    {
+        const char *name;
+        Operation operation;
+        std::map<RunState, RunState> acts; // from -> to; every other state ignores it
+    };
+    const std::vector<Row> table = {
+        {"begin", [](TestRun &r) { r.begin(); }, {{RunState::Start, RunState::Registration}}},
+        {"registerStudent", [](TestRun &r) { r.registerStudent("Новое имя"); },
+         {{RunState::Registration, RunState::VariantChoice}}},
+        {"confirmVariant", [](TestRun &r) { r.confirmVariant("Вариант 2"); },
+         {{RunState::VariantChoice, RunState::Answering}}},
+        {"optionSelected", [](TestRun &r) { r.optionSelected(r.definition().variant(1).question(1).correctPosition); },
+         {{RunState::Answering, RunState::Answering}}},
+        {"next", [](TestRun &r) { r.next(); }, {{RunState::Answering, RunState::Answering}}},
+        {"check", [](TestRun &r) { r.check(); }, {}}, // on page 1 of 20: no check yet
+        {"showDetails", [](TestRun &r) { r.showDetails(); }, {{RunState::Report, RunState::Details}}},
+        {"exit", [](TestRun &r) { r.exit(); },
+         {{RunState::Start, RunState::Closing}, {RunState::Report, RunState::Closing},
+          {RunState::Details, RunState::Closing}}},
+    };
+    for (const Row &row : table) {
+        for (RunState from : allStates) {
+            TestRun run(test20Definition());
+            driveTo(run, from);
+            ASSERT_EQ(run.state(), from);
+            const Snapshot before = Snapshot::of(run);
+            row.operation(run);
+            if (row.acts.count(from)) {
+                EXPECT_EQ(run.state(), row.acts.at(from)) << row.name << " from state " << int(from);
+                EXPECT_NE(Snapshot::of(run), before) << row.name << " should act in state " << int(from);
+            } else {
+                EXPECT_EQ(Snapshot::of(run), before) << row.name << " should be ignored in state " << int(from);
+            }
+        }
+    }
+}
+
+TEST(TestRunStates, VariantChoiceAcceptsOnlyTheTwoNames)
+{
+    for (const char *text : {"Выберите вариант.......", "вариант 1", "Вариант 1 ", "Вариант 3", ""}) {
+        TestRun run(test10Definition());
+        run.begin();
+        run.registerStudent("");
+        run.confirmVariant(text);
+        EXPECT_EQ(run.state(), RunState::VariantChoice) << text;
+        EXPECT_EQ(run.chosenVariant(), 0);
+    }
+    TestRun run(test10Definition());
+    run.begin();
+    run.registerStudent("");
+    run.confirmVariant("Вариант 2");
+    EXPECT_EQ(run.state(), RunState::Answering);
+    EXPECT_EQ(run.chosenVariant(), 2);
+    EXPECT_EQ(run.questionNumber(), 1);
+    EXPECT_EQ(run.shownQuestion().heading, "Первый вопрос");
+    EXPECT_EQ(run.studentName(), "");
+}
+
+TEST(TestRunStates, CheckOnlyOnTheLastPage)
+{
+    TestRun run(test10Definition());
+    run.begin();
+    run.registerStudent("A");
+    run.confirmVariant("Вариант 1");
+    for (int k = 1; k < 10; ++k) {
+        run.check();
+        ASSERT_EQ(run.state(), RunState::Answering);
+        run.next();
+    }
+    run.next(); // there is no page after the last
+    EXPECT_EQ(run.questionNumber(), 10);
+    run.check();
+    EXPECT_EQ(run.state(), RunState::Report);
+}
+
+TEST(Scoring, NothingSelectedGivesAllWrong)
+{
+    for (const TestDefinition *definition : {&test20Definition(), &test10Definition()}) {
+        TestRun run(*definition);
+        run.begin();
+        run.registerStudent("A");
+        run.confirmVariant("Вариант 1");
+        const int n = run.definition().questionCount();
+        for (int k = 1; k < n; ++k)
+            run.next();
+        run.check();
+        EXPECT_EQ(run.correctCount(), 0);
+        EXPECT_EQ(run.wrongCount(), n);
+        EXPECT_EQ(run.correctCountText(), "0");
+        EXPECT_EQ(run.gradeMark(), "2");
+        for (int k = 1; k <= n; ++k)
+            EXPECT_EQ(run.mark(k), "-");
+    }
+}
+
+TEST(Scoring, AllCorrectGivesTopMarkInEveryVariant)
+{
+    for (const TestDefinition *definition : {&test20Definition(), &test10Definition()}) {
+        for (int variant = 1; variant <= 2; ++variant) {
+            TestRun run(*definition);
+            const int n = run.definition().questionCount();
+            checkedRun(run, variant, questionsUpTo(n));
+            EXPECT_EQ(run.correctCount(), n) << n << " questions, variant " << variant;
+            EXPECT_EQ(run.wrongCount(), 0);
+            EXPECT_EQ(run.correctCountText(), std::to_string(n));
+            EXPECT_EQ(run.gradeMark(), "5");
+            for (int k = 1; k <= n; ++k)
+                EXPECT_EQ(run.mark(k), "+");
+        }
+    }
+}
+
+TEST(Scoring, CountsAndGradesInBetween)
+{
+    const struct { const TestDefinition &(*definition)(); int right; int wrong; const char *grade; } cases[] = {
+        {test20Definition, 18, 2, "5"}, {test20Definition, 13, 7, "3"},
+        {test10Definition, 7, 3, "4"},  {test10Definition, 3, 7, "2"},
+    };
+    for (const auto &c : cases) {
+        TestRun run(c.definition());
+        checkedRun(run, 2, questionsUpTo(c.right));
+        EXPECT_EQ(run.correctCount(), c.right);
+        EXPECT_EQ(run.wrongCount(), c.wrong);
+        EXPECT_EQ(run.gradeMark(), c.grade);
+        EXPECT_EQ(run.mark(c.right), "+");
+        EXPECT_EQ(run.mark(c.right + 1), "-");
+    }
+}
+
+// The answer that counts is the one selected when the page is left.
+TEST(Scoring, TheLastSelectionOnAPageCounts)
+{
+    const struct { const char *name; std::vector<bool> selections; bool right; } cases[] = {
+        {"correct then wrong", {true, false}, false},
+        {"wrong then correct", {false, true}, true},
+        {"correct several times", {true, true, true}, true},
+        {"correct, wrong, correct", {true, false, true}, true},
+        {"every option in turn, correct not last", {}, false},
+    };
+    for (const auto &c : cases) {
+        TestRun run(test10Definition());
+        run.begin();
+        run.registerStudent("A");
+        run.confirmVariant("Вариант 1");
+        const Question &q = run.shownQuestion();
+        if (c.selections.empty()) {
+            for (int p = 1; p <= OptionCount; ++p)
+                run.optionSelected(p);
+            run.optionSelected(wrongPosition(q)); // position 5 may be the correct one
+        }
+        for (bool correct : c.selections)
+            run.optionSelected(correct ? q.correctPosition : wrongPosition(q));
+        for (int k = 1; k < 10; ++k)
+            run.next();
+        run.check();
+        EXPECT_EQ(run.correctCount(), c.right ? 1 : 0) << c.name;
+        EXPECT_EQ(run.mark(1), c.right ? "+" : "-") << c.name;
+    }
+}
+
+TEST(Scoring, ClickingThroughEveryOptionOnEveryPageIsNotATopMark)
+{
+    TestRun run(test20Definition());
+    run.begin();
+    run.registerStudent("A");
+    run.confirmVariant("Вариант 2");
+    for (int k = 1; k <= 20; ++k) {
+        for (int p = 1; p <= OptionCount; ++p)
+            run.optionSelected(p);
+        if (k < 20)
+            run.next();
+    }
+    run.check();
+    // Only the pages whose correct option is the fifth end on it.
+    int endingOnCorrect = 0;
+    for (const Question &q : test20Definition().variant(2).questions)
+        endingOnCorrect += q.correctPosition == OptionCount;
+    EXPECT_EQ(run.correctCount(), endingOnCorrect);
+    EXPECT_LT(run.correctCount(), 18);
+}
+
+} // namespace
