@@ -1,0 +1,54 @@
+#include "Look.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace Look {
+
+namespace {
+
+QFont font(const QString &family, int pixelSize, Weight weight)
+{
+    QFont f;
+    f.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("sans-serif")});
+    f.setPixelSize(pixelSize);
+    f.setBold(weight == Weight::Bold);
+    return f;
+}
+
+} // namespace
+
+QFont msSansSerif(int pixelSize, Weight weight)
+{
+    return font(QStringLiteral("MS Sans Serif"), pixelSize, weight);
+}
+
+QFont arial(int pixelSize, Weight weight)
+{
+    return font(QStringLiteral("Arial"), pixelSize, weight);
+}
+
+void useClassicStyle()
+{
+    QApplication::setStyle(QStringLiteral("Windows"));
+}
+
+void setTextColor(QWidget *widget, QRgb color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, QRgb color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace Look

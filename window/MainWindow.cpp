@@ -1,0 +1,234 @@
+#include "MainWindow.h"
+
+#include "Look.h"
+#include "NamePrompt.h"
+#include "QtText.h"
+#include "QuestionPage.h"
+#include "ResultPanels.h"
+#include "ResultsFile.h"
+#include "VariantChooser.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+constexpr int ButtonFontPx = 13;
+constexpr int FrameMarginRight = 16;
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
+                       const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    return button;
+}
+
+QFont boldFont(int pixelSize)
+{
+    return Look::msSansSerif(pixelSize, Look::Weight::Bold);
+}
+
+// Question frames are GroupBox1.. for the first variant and GroupBox21.. for
+// the second; their buttons Button1.. and Button24.., the last page's Button20.
+QString frameName(int variant, int k)
+{
+    return QStringLiteral("GroupBox%1").arg((variant - 1) * 20 + k);
+}
+
+QString nextButtonName(int variant, int k)
+{
+    return QStringLiteral("Button%1").arg(variant == 1 ? k : 23 + k);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const TestDefinition &test, const WindowProfile &profile, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_profile(profile), m_run(test)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Тест"));
+    setFixedSize(profile.clientSize);
+    move(profile.position);
+    setFont(Look::msSansSerif(Look::DefaultFontPx));
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, Look::Silver);
+    silver.setColor(QPalette::Button, Look::Silver);
+    setPalette(silver);
+    setAutoFillBackground(true);
+
+    m_startButton = addButton(this, QStringLiteral("Button21"), QStringLiteral("Начать Тест"), {264, 32, 209, 129},
+                              boldFont(16));
+    m_exitButton = addButton(this, QStringLiteral("Button22"), QStringLiteral("Выход"), {320, 176, 89, 33},
+                             boldFont(ButtonFontPx));
+    m_chooser = new VariantChooser(this);
+    m_chooser->setObjectName(QStringLiteral("ComboBox1"));
+    m_chooser->setGeometry(272, 72, 193, 21);
+    m_okButton = addButton(this, QStringLiteral("Button23"), QStringLiteral("ОК"), {320, 176, 89, 33}, font());
+    m_checkButton = addButton(this, QStringLiteral("Button20"), QStringLiteral("Проверить"), {280, 168, 169, 49},
+                              boldFont(ButtonFontPx));
+    m_reportPanel = new ReportPanel(profile.reportPanel, this);
+    m_detailsPanel = new DetailsPanel(test, profile, this);
+
+    connect(m_startButton, &QPushButton::clicked, this, &MainWindow::Button21Click);
+    connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::Button22Click);
+    connect(m_okButton, &QPushButton::clicked, this, &MainWindow::Button23Click);
+    connect(m_checkButton, &QPushButton::clicked, this, &MainWindow::Button20Click);
+    connect(m_reportPanel->detailsButton(), &QPushButton::clicked, this, &MainWindow::Button43Click);
+    connect(m_reportPanel->exitButton(), &QPushButton::clicked, this, &MainWindow::Button44Click);
+    connect(m_detailsPanel->exitButton(), &QPushButton::clicked, this, &MainWindow::Button44Click);
+
+    FormCreate();
+}
+
+void MainWindow::FormCreate()
+{
+    m_chooser->hide();
+    m_reportPanel->hide();
+    m_detailsPanel->hide();
+    m_okButton->hide();
+    m_chooser->addItem(QStringLiteral("Вариант 1"));
+    m_chooser->addItem(QStringLiteral("Вариант 2"));
+    m_chooser->setCurrentIndex(-1);
+    m_chooser->setEditText(QString::fromUtf8(VariantChooser::InitialText));
+    m_checkButton->hide();
+    m_startButton->setFocus();
+}
+
+void MainWindow::Button21Click()
+{
+    m_run.begin();
+    if (m_run.state() != RunState::Registration)
+        return;
+    m_run.registerStudent(NamePrompt::ask(this).toStdString());
+    m_exitButton->hide();
+    m_startButton->hide();
+    m_okButton->show();
+    m_chooser->show();
+}
+
+void MainWindow::Button23Click()
+{
+    m_run.confirmVariant(m_chooser->currentText().toStdString());
+    if (m_run.state() != RunState::Answering)
+        return;
+    showPage(m_run.chosenVariant(), 1);
+    m_okButton->hide();
+    m_chooser->hide();
+}
+
+void MainWindow::OptionClick(int position)
+{
+    m_run.optionSelected(position);
+}
+
+void MainWindow::NextButtonClick()
+{
+    const int k = m_run.questionNumber();
+    m_run.next();
+    if (m_run.questionNumber() == k)
+        return;
+    hidePage(m_run.chosenVariant(), k);
+    showPage(m_run.chosenVariant(), k + 1);
+}
+
+void MainWindow::Button20Click()
+{
+    m_run.check();
+    if (m_run.state() != RunState::Report)
+        return;
+    m_checkButton->hide();
+    for (int variant = 1; variant <= VariantCount; ++variant)
+        hidePage(variant, m_run.definition().questionCount());
+    m_okButton->hide();
+    m_chooser->hide();
+    m_reportPanel->show();
+    m_reportPanel->showResults(m_run);
+    m_detailsPanel->showMarks(m_run);
+
+    m_reportLines = buildReport(m_run);
+    if (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines))
+        QMessageBox::critical(this, QApplication::applicationName(),
+                              QStringLiteral("%1\n\n%2").arg(qtText(error->text), qtText(error->fileName)));
+}
+
+void MainWindow::Button43Click()
+{
+    m_run.showDetails();
+    if (m_run.state() != RunState::Details)
+        return;
+    m_reportPanel->hide();
+    m_detailsPanel->show();
+}
+
+void MainWindow::Button22Click()
+{
+    m_run.exit();
+    pauseAndClose();
+}
+
+void MainWindow::Button44Click()
+{
+    m_run.exit();
+    pauseAndClose();
+}
+
+// The window neither repaints nor reacts during the pause.
+void MainWindow::pauseAndClose()
+{
+    if (m_run.state() != RunState::Closing)
+        return;
+    std::this_thread::sleep_for(ExitPauseMs);
+    close();
+}
+
+MainWindow::Page &MainWindow::page(int variant, int k)
+{
+    Page &page = m_pages[variant - 1][k - 1];
+    if (page.frame)
+        return page;
+    const TestDefinition &test = m_run.definition();
+    const PageRef ref{variant, k};
+    PagePlacement placement;
+    const auto fixed = std::find_if(m_profile.fixedPages.begin(), m_profile.fixedPages.end(),
+                                    [&](const FixedPage &p) { return p.page == ref; });
+    placement.fixed = fixed == m_profile.fixedPages.end() ? nullptr : &*fixed;
+    placement.highPrompt = std::find(m_profile.highPrompts.begin(), m_profile.highPrompts.end(), ref)
+                           != m_profile.highPrompts.end();
+    placement.maxWidth = std::min(753, width() - FrameMarginRight);
+
+    page.frame = new QuestionPage(test.variant(variant).question(k), placement, this);
+    page.frame->setObjectName(frameName(variant, k));
+    connect(page.frame, &QuestionPage::optionSelected, this, &MainWindow::OptionClick);
+    if (k == test.questionCount()) {
+        page.button = m_checkButton;
+    } else {
+        page.button = addButton(this, nextButtonName(variant, k), QStringLiteral("Далее  ->"), {320, 168, 90, 49},
+                                boldFont(ButtonFontPx));
+        connect(page.button, &QPushButton::clicked, this, &MainWindow::NextButtonClick);
+    }
+    return page;
+}
+
+void MainWindow::showPage(int variant, int k)
+{
+    Page &shown = page(variant, k);
+    shown.frame->show();
+    shown.button->show();
+}
+
+void MainWindow::hidePage(int variant, int k)
+{
+    Page &built = m_pages[variant - 1][k - 1];
+    if (built.frame) {
+        built.frame->hide();
+        built.button->hide();
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The program's one window, Form1: every screen is a set of controls in the
+// same client area, shown and hidden as the test run moves on. Each handler
+// calls the run's operation and then shows what the run's state asks for.
+
+#include "ResultReport.h"
+#include "TestRun.h"
+#include "WindowProfile.h"
+
+#include <QWidget>
+
+#include <array>
+#include <chrono>
+
+class DetailsPanel;
+class QPushButton;
+class QuestionPage;
+class ReportPanel;
+class VariantChooser;
+
+inline constexpr std::chrono::milliseconds ExitPauseMs{500};
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MainWindow(const TestDefinition &test, const WindowProfile &profile, QWidget *parent = nullptr);
+
+    const TestRun &run() const { return m_run; }
+    const ResultReport &reportLines() const { return m_reportLines; }
+
+private:
+    // A question's page and the button that leaves it, built when first shown.
+    struct Page
+    {
+        QuestionPage *frame = nullptr;
+        QPushButton *button = nullptr;
+    };
+
+    void FormCreate();
+    void Button21Click();
+    void Button23Click();
+    void OptionClick(int position);
+    void NextButtonClick();
+    void Button20Click();
+    void Button43Click();
+    void Button22Click();
+    void Button44Click();
+
+    Page &page(int variant, int k);
+    void showPage(int variant, int k);
+    void hidePage(int variant, int k);
+    void pauseAndClose();
+
+    const WindowProfile &m_profile;
+    TestRun m_run;
+    ResultReport m_reportLines;
+    std::array<std::array<Page, MaxQuestionCount>, VariantCount> m_pages{};
+
+    QPushButton *m_startButton = nullptr; // Button21
+    QPushButton *m_exitButton = nullptr;  // Button22
+    VariantChooser *m_chooser = nullptr;  // ComboBox1
+    QPushButton *m_okButton = nullptr;    // Button23
+    QPushButton *m_checkButton = nullptr; // Button20
+    ReportPanel *m_reportPanel = nullptr; // GroupBox41
+    DetailsPanel *m_detailsPanel = nullptr; // GroupBox42
+};

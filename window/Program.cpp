@@ -1,0 +1,17 @@
+#include "Program.h"
+
+#include "Look.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int runTestProgram(int argc, char *argv[], const TestDefinition &test, const WindowProfile &profile)
+{
+    QApplication app(argc, argv);
+    Look::useClassicStyle();
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/school-test-32.png")));
+    MainWindow window(test, profile);
+    window.show();
+    return app.exec();
+}

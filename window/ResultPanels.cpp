@@ -1,0 +1,113 @@
+#include "ResultPanels.h"
+
+#include "Look.h"
+#include "QtText.h"
+#include "TestRun.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int PanelCaptionPx = 19;
+constexpr int PanelButtonPx = 15;
+
+// A captioned panel in the border colour, its caption teal.
+void setUpPanel(QGroupBox *panel, const char *name, QRect geometry)
+{
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(geometry);
+    panel->setFont(Look::msSansSerif(PanelCaptionPx, Look::Weight::Bold));
+    Look::setBackground(panel, Look::ActiveBorder);
+    Look::setTextColor(panel, Look::Teal);
+}
+
+QLabel *addLabel(QWidget *parent, const QString &caption, QPoint position)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->move(position);
+    label->resize(label->sizeHint());
+    return label;
+}
+
+QLabel *addValueLabel(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton *addPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(Look::msSansSerif(PanelButtonPx, Look::Weight::Bold));
+    Look::setTextColor(button, Look::Navy);
+    return button;
+}
+
+// The column that holds question k: the last one starting at or before it.
+const DetailsColumn &columnOf(std::span<const DetailsColumn> columns, int k)
+{
+    const DetailsColumn *found = &columns.front();
+    for (const DetailsColumn &column : columns)
+        if (column.firstQuestion <= k)
+            found = &column;
+    return *found;
+}
+
+} // namespace
+
+ReportPanel::ReportPanel(QPoint position, QWidget *parent) : QGroupBox(QStringLiteral("Отчет:"), parent)
+{
+    setUpPanel(this, "GroupBox41", {position, QSize(401, 201)});
+    addLabel(this, QStringLiteral("Неправильных ответов:"), {16, 40});
+    addLabel(this, QStringLiteral("Правильных ответов:"), {16, 80});
+    addLabel(this, QStringLiteral("Ваша оценка:"), {16, 120});
+    m_wrongCount = addValueLabel(this, "Label155", {288, 40, 85, 24});
+    m_correctCount = addValueLabel(this, "Label156", {288, 80, 85, 24});
+    m_grade = addValueLabel(this, "Label157", {288, 120, 85, 24});
+    m_detailsButton = addPanelButton(this, "Button43", QStringLiteral("Просмотреть результаты подробно"),
+                                     {16, 160, 273, 25});
+    m_exitButton = addPanelButton(this, "Button44", QStringLiteral("Выход"), {312, 160, 75, 25});
+}
+
+void ReportPanel::showResults(const TestRun &run)
+{
+    m_wrongCount->setText(QString::number(run.wrongCount()));
+    m_correctCount->setText(qtText(run.correctCountText()));
+    m_grade->setText(qtText(run.gradeMark()));
+}
+
+DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &profile, QWidget *parent)
+    : QGroupBox(QStringLiteral("Результаты теста"), parent)
+{
+    setUpPanel(this, "GroupBox42", {profile.detailsPanel, QSize(737, 217)});
+    const QFont captionFont = Look::arial(16, Look::Weight::Bold);
+    const QFont markFont = Look::arial(19, Look::Weight::Bold);
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        const DetailsColumn &column = columnOf(profile.detailsColumns, k);
+        const int top = profile.detailsFirstRowTop + (k - column.firstQuestion) * profile.detailsRowStep;
+        QLabel *caption = addLabel(this, qtText(test.detailsCaption(k)), {column.captionLeft, top});
+        caption->setFont(captionFont);
+        caption->resize(caption->sizeHint());
+        Look::setTextColor(caption, Look::Black);
+        QLabel *mark = addValueLabel(this, "", {column.markLeft, top, 33, 22});
+        mark->setObjectName(QStringLiteral("Mark%1").arg(k));
+        mark->setFont(markFont);
+        m_marks.push_back(mark);
+    }
+    m_exitButton = addPanelButton(this, "Button45", QStringLiteral("Выход"), {648, 184, 75, 17});
+}
+
+void DetailsPanel::showMarks(const TestRun &run)
+{
+    for (int k = 1; k <= static_cast<int>(m_marks.size()); ++k) {
+        QLabel *mark = m_marks[k - 1];
+        mark->setText(qtText(run.mark(k)));
+        Look::setTextColor(mark, run.flags()[k - 1] ? Look::Red : Look::Black);
+    }
+}

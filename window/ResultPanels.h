@@ -1,0 +1,49 @@
+#pragma once
+// The two panels shown after the check: the report panel with the counts and
+// the grade, and the details panel with one mark per question.
+
+#include "WindowProfile.h"
+
+#include <QGroupBox>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class TestDefinition;
+class TestRun;
+
+class ReportPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    ReportPanel(QPoint position, QWidget *parent);
+
+    void showResults(const TestRun &run);
+    QPushButton *detailsButton() const { return m_detailsButton; }
+    QPushButton *exitButton() const { return m_exitButton; }
+
+private:
+    QLabel *m_wrongCount = nullptr;
+    QLabel *m_correctCount = nullptr;
+    QLabel *m_grade = nullptr;
+    QPushButton *m_detailsButton = nullptr;
+    QPushButton *m_exitButton = nullptr;
+};
+
+class DetailsPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    DetailsPanel(const TestDefinition &test, const WindowProfile &profile, QWidget *parent);
+
+    // "+" in red for a question counted right, "-" in black otherwise.
+    void showMarks(const TestRun &run);
+    QPushButton *exitButton() const { return m_exitButton; }
+
+private:
+    std::vector<QLabel *> m_marks;
+    QPushButton *m_exitButton = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The editable variant chooser. Typing completes to an item the way the
+// classic combo box does: the text before the selection plus the typed
+// character, when an item starts with that (ignoring case), becomes that
+// candidate as typed followed by the rest of the item, the rest selected.
+
+#include <QComboBox>
+
+class VariantChooser : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *InitialText = "Выберите вариант.......";
+
+    explicit VariantChooser(QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool complete(const QString &typed);
+};
