@@ -27,5 +27,9 @@ run: build
 	@mkdir -p $(RESULTS)
 	cd $(RESULTS) && ../$(BUILD)/apps/$(APP)
 
+# Every kind of screen of both programs, rendered under a real X server.
+screenshots: build
+	xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/tests/screenshot-tour docs/screenshots
+
 clean:
 	rm -rf $(BUILD)

@@ -33,6 +33,10 @@ QFont arial(int pixelSize, Weight weight)
 void useClassicStyle()
 {
     QApplication::setStyle(QStringLiteral("Windows"));
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, Silver);
+    palette.setColor(QPalette::Button, Silver);
+    QApplication::setPalette(palette);
 }
 
 void setTextColor(QWidget *widget, QRgb color)

@@ -24,7 +24,7 @@ enum class Weight { Regular, Bold };
 QFont msSansSerif(int pixelSize, Weight weight = Weight::Regular);
 QFont arial(int pixelSize, Weight weight = Weight::Regular);
 
-// The classic desktop style the window was laid out for.
+// The classic desktop style the window was laid out for, its dialogs silver.
 void useClassicStyle();
 
 void setTextColor(QWidget *widget, QRgb color);

@@ -58,11 +58,7 @@ MainWindow::MainWindow(const TestDefinition &test, const WindowProfile &profile,
     setFixedSize(profile.clientSize);
     move(profile.position);
     setFont(Look::msSansSerif(Look::DefaultFontPx));
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, Look::Silver);
-    silver.setColor(QPalette::Button, Look::Silver);
-    setPalette(silver);
-    setAutoFillBackground(true);
+    Look::setBackground(this, Look::Silver);
 
     m_startButton = addButton(this, QStringLiteral("Button21"), QStringLiteral("Начать Тест"), {264, 32, 209, 129},
                               boldFont(16));
