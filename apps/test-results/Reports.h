@@ -1,0 +1,13 @@
+#pragma once
+// The summary as the teacher reads it: a table on the terminal, a CSV file
+// for spreadsheets and a self-contained HTML page.
+
+#include "Summary.h"
+
+#include <ostream>
+
+void printTable(std::ostream &out, const Summary &summary);
+void printQuestionResults(std::ostream &out, const Summary &summary);
+void printProblems(std::ostream &out, const Summary &summary);
+void writeCsv(std::ostream &out, const Summary &summary);
+void writeHtml(std::ostream &out, const Summary &summary);

@@ -1,0 +1,156 @@
+#include "Summary.h"
+
+#include "Test10.h"
+#include "Test20.h"
+#include "TestRun.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct KnownTest
+{
+    const char *name;
+    const TestDefinition &(*definition)();
+};
+
+constexpr KnownTest KnownTests[] = {{"test20", test20Definition}, {"test10", test10Definition}};
+
+void check(StudentRecord &r)
+{
+    for (const KnownTest &known : KnownTests)
+        if (known.definition().questionCount() == r.record.questionCount()) {
+            r.test = &known.definition();
+            r.testName = known.name;
+        }
+    const ResultRecord &rec = r.record;
+    const int n = rec.questionCount();
+    r.variant = r.test->variantNamed(rec.variantName).value_or(0);
+    if (r.variant == 0)
+        r.faults.push_back("вариант «" + rec.variantName + "» не из теста " + r.testName);
+    if (rec.wrongCount + rec.rightCount != n)
+        r.faults.push_back("неправильных " + std::to_string(rec.wrongCount) + " и правильных "
+                           + std::to_string(rec.rightCount) + " вместе не " + std::to_string(n));
+    const int plus = static_cast<int>(std::count(rec.marks.begin(), rec.marks.end(), true));
+    if (rec.rightCount != plus)
+        r.faults.push_back("правильных " + std::to_string(rec.rightCount) + ", а плюсов " + std::to_string(plus));
+    const std::string_view due = r.test->gradeFor(std::clamp(rec.rightCount, 0, n));
+    if (rec.grade != due)
+        r.faults.push_back("оценка «" + rec.grade + "», а за " + std::to_string(rec.rightCount)
+                           + " правильных полагается «" + std::string(due) + "»");
+}
+
+void readFile(const fs::path &given, Summary &summary)
+{
+    const fs::path path = given.lexically_normal();
+    const std::string fileName = path.filename().string();
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    if (in)
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        summary.problems.push_back({path.string(), 0, std::string("не удалось прочитать: ") + std::strerror(errno)});
+        return;
+    }
+    ++summary.filesRead;
+    const std::string student = fileName.ends_with(".txt") ? fileName.substr(0, fileName.size() - 4) : fileName;
+    ResultsFileContents contents = readResults(bytes);
+    for (const ReadProblem &p : contents.problems)
+        summary.problems.push_back({path.string(), p.line, p.text});
+    int number = 0;
+    for (ReadRecord &read : contents.records) {
+        StudentRecord r{student, path.string(), ++number, read.firstLine, std::move(read.record)};
+        check(r);
+        summary.records.push_back(std::move(r));
+    }
+}
+
+} // namespace
+
+bool Summary::allSound() const
+{
+    return problems.empty()
+           && std::all_of(records.begin(), records.end(), [](const StudentRecord &r) { return r.faults.empty(); });
+}
+
+std::vector<fs::path> collectFiles(const std::vector<fs::path> &paths, std::vector<FileProblem> &problems)
+{
+    std::vector<fs::path> files;
+    for (const fs::path &path : paths.empty() ? std::vector<fs::path>{"."} : paths) {
+        std::error_code error;
+        if (fs::is_directory(path, error)) {
+            std::vector<fs::path> found;
+            for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
+                if (it->path().extension() == ".txt" || it->path().filename() == ".txt")
+                    if (!it->is_directory(error))
+                        found.push_back(it->path());
+            if (error)
+                problems.push_back({path.string(), 0, "не удалось просмотреть папку: " + error.message()});
+            std::sort(found.begin(), found.end());
+            files.insert(files.end(), found.begin(), found.end());
+        } else if (fs::exists(path, error)) {
+            files.push_back(path);
+        } else {
+            problems.push_back({path.string(), 0, "нет такого файла или папки"});
+        }
+    }
+    return files;
+}
+
+Summary summarize(const std::vector<fs::path> &paths)
+{
+    Summary summary;
+    for (const fs::path &file : collectFiles(paths, summary.problems))
+        readFile(file, summary);
+    return summary;
+}
+
+std::vector<VariantResults> resultsByVariant(const Summary &summary)
+{
+    std::vector<VariantResults> groups;
+    for (const KnownTest &known : KnownTests) {
+        const TestDefinition &test = known.definition();
+        for (int variant = 1; variant <= VariantCount; ++variant) {
+            VariantResults group{&test, known.name, variant, 0, {}};
+            for (int k = 1; k <= test.questionCount(); ++k)
+                group.questions.push_back({k, test.variant(variant).question(k).heading, 0});
+            for (const StudentRecord &r : summary.records) {
+                if (r.test != &test || r.variant != variant || !r.faults.empty())
+                    continue;
+                ++group.runs;
+                for (int k = 1; k <= test.questionCount(); ++k)
+                    group.questions[k - 1].right += r.record.marks[k - 1];
+            }
+            if (group.runs > 0)
+                groups.push_back(std::move(group));
+        }
+    }
+    return groups;
+}
+
+std::vector<QuestionResult> hardestFirst(const VariantResults &results)
+{
+    std::vector<QuestionResult> sorted = results.questions;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QuestionResult &a, const QuestionResult &b) { return a.right < b.right; });
+    return sorted;
+}
+
+std::string studentLabel(const std::string &student)
+{
+    return student.empty() ? "(без имени)" : student;
+}
+
+std::string marksText(const ResultRecord &record)
+{
+    std::string marks;
+    for (bool right : record.marks)
+        marks += right ? RightMark : WrongMark;
+    return marks;
+}

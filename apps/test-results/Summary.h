@@ -1,0 +1,72 @@
+#pragma once
+// What the collected results files hold: every record read, checked against
+// its test, and every file or line that could not be read.
+
+#include "ResultsReader.h"
+#include "TestDefinition.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct StudentRecord
+{
+    std::string student;       // the file name without ".txt"
+    std::string fileName;
+    int number = 0;            // 1-based, within its file
+    int firstLine = 0;
+    ResultRecord record;
+    const TestDefinition *test = nullptr; // by the number of question lines
+    std::string testName{};    // "test20" or "test10"
+    int variant = 0;           // 0 when the name is no variant of the test
+    std::vector<std::string> faults{}; // where the record disagrees with itself
+};
+
+struct FileProblem
+{
+    std::string fileName;
+    int line = 0; // 0 for the file as a whole
+    std::string text;
+};
+
+struct Summary
+{
+    std::vector<StudentRecord> records;
+    std::vector<FileProblem> problems;
+    int filesRead = 0;
+
+    bool allSound() const;
+};
+
+// The files named, and the *.txt files of the folders named; the current
+// folder when nothing is named. Missing paths become problems.
+std::vector<std::filesystem::path> collectFiles(const std::vector<std::filesystem::path> &paths,
+                                                std::vector<FileProblem> &problems);
+
+Summary summarize(const std::vector<std::filesystem::path> &paths);
+
+// How the runs of one test and variant answered each question.
+struct QuestionResult
+{
+    int question = 0;
+    std::string_view heading;
+    int right = 0;
+};
+
+struct VariantResults
+{
+    const TestDefinition *test = nullptr;
+    std::string testName;
+    int variant = 0;
+    int runs = 0;
+    std::vector<QuestionResult> questions; // in question order
+};
+
+// Per test and variant; records with faults are left out.
+std::vector<VariantResults> resultsByVariant(const Summary &summary);
+
+// The questions hardest first: fewest right, then by number.
+std::vector<QuestionResult> hardestFirst(const VariantResults &results);
+
+std::string studentLabel(const std::string &student); // a name for the anonymous file
+std::string marksText(const ResultRecord &record);    // "++-+…"

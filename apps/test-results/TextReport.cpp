@@ -1,0 +1,87 @@
+#include "Reports.h"
+
+#include "Cp1251.h"
+
+#include <algorithm>
+
+namespace {
+
+// Columns are counted in characters, not bytes.
+std::size_t width(const std::string &utf8)
+{
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(),
+                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string padded(const std::string &text, std::size_t to, bool right = false)
+{
+    const std::string fill(to > width(text) ? to - width(text) : 0, ' ');
+    return right ? fill + text : text + fill;
+}
+
+std::string bar(int part, int whole, int cells = 10)
+{
+    const int filled = whole ? (part * cells + whole / 2) / whole : 0;
+    std::string out;
+    for (int i = 0; i < cells; ++i)
+        out += i < filled ? "█" : "░";
+    return out;
+}
+
+} // namespace
+
+void printTable(std::ostream &out, const Summary &summary)
+{
+    const std::vector<std::string> header = {"Ученик", "№", "Тест", "Вариант", "Неправ.", "Прав.", "Оценка", "Ответы",
+                                             "Проверка"};
+    std::vector<std::vector<std::string>> rows;
+    for (const StudentRecord &r : summary.records)
+        rows.push_back({studentLabel(r.student), std::to_string(r.number), r.testName, r.record.variantName,
+                        std::to_string(r.record.wrongCount), std::to_string(r.record.rightCount), r.record.grade,
+                        marksText(r.record), r.faults.empty() ? "сходится" : "НЕ СХОДИТСЯ"});
+    std::vector<std::size_t> widths(header.size());
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        widths[c] = width(header[c]);
+        for (const auto &row : rows)
+            widths[c] = std::max(widths[c], width(row[c]));
+    }
+    const auto line = [&](const std::vector<std::string> &cells) {
+        std::string text;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const bool number = c == 1 || c == 4 || c == 5;
+            text += padded(cells[c], widths[c], number) + (c + 1 < cells.size() ? "  " : "");
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        out << text << '\n';
+    };
+    line(header);
+    for (const auto &row : rows)
+        line(row);
+    out << "Записей: " << summary.records.size() << ", файлов: " << summary.filesRead << '\n';
+    for (const StudentRecord &r : summary.records)
+        for (const std::string &fault : r.faults)
+            out << "  " << studentLabel(r.student) << ", запись " << r.number << ": " << fault << '\n';
+}
+
+void printQuestionResults(std::ostream &out, const Summary &summary)
+{
+    for (const VariantResults &group : resultsByVariant(summary)) {
+        out << '\n' << group.testName << ", " << group.test->variant(group.variant).name << " — записей: " << group.runs
+            << ", самые трудные вопросы первыми\n";
+        for (const QuestionResult &q : hardestFirst(group))
+            out << "  " << padded(std::to_string(q.question), 2, true) << "  "
+                << padded(std::to_string(q.right), 3, true) << " из " << padded(std::to_string(group.runs), 3) << ' '
+                << bar(q.right, group.runs) << "  " << q.heading << '\n';
+    }
+}
+
+void printProblems(std::ostream &out, const Summary &summary)
+{
+    for (const FileProblem &p : summary.problems) {
+        out << "test-results: " << p.fileName;
+        if (p.line > 0)
+            out << ':' << p.line;
+        out << ": " << p.text << '\n';
+    }
+}

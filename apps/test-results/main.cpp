@@ -1,0 +1,78 @@
+// test-results: sums up the results files collected from test20 and test10.
+#include "Reports.h"
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [ПУТЬ...]
+
+Сводка файлов результатов, которые оставляют программы test20 и test10.
+ПУТЬ — файл результатов или папка: из папки берутся все файлы *.txt
+(и файл ".txt", куда пишутся ответы ученика без имени). Без путей
+берётся текущая папка.
+
+Печатает таблицу всех записей (ученик, номер записи в его файле, тест,
+вариант, неправильные и правильные ответы, оценка, ответы по вопросам) и
+проверяет каждую: сходятся ли счёт с ответами и оценка со счётом. Затем
+для каждого теста и варианта — сколько учеников ответили на каждый вопрос
+верно, самые трудные вопросы первыми.
+
+  --csv ФАЙЛ    записать таблицу для электронной таблицы (CSV, UTF-8)
+  --html ФАЙЛ   записать отчёт одной страницей с диаграммами
+  --help        показать эту справку
+
+Что не удалось прочитать, называется строкой «файл:строка: причина» и
+пропускается; остальное всё равно сводится.
+Код выхода: 0 — всё прочитано и сходится; 1 — что-то пропущено или не
+сходится; 2 — неверный вызов.
+)";
+
+bool writeTo(const std::string &path, void (*write)(std::ostream &, const Summary &), const Summary &summary)
+{
+    std::ofstream out(path, std::ios::binary);
+    if (out)
+        write(out, summary);
+    out.close();
+    if (!out) {
+        std::cerr << "test-results: не удалось записать " << path << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::string csvPath, htmlPath;
+    std::vector<std::filesystem::path> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Help;
+            return 0;
+        }
+        if ((arg == "--csv" || arg == "--html") && i + 1 < argc) {
+            (arg == "--csv" ? csvPath : htmlPath) = argv[++i];
+        } else if (arg.starts_with("-") && arg != "-") {
+            std::cerr << "test-results: неизвестный параметр " << arg << " (справка: test-results --help)\n";
+            return 2;
+        } else {
+            paths.emplace_back(arg);
+        }
+    }
+
+    const Summary summary = summarize(paths);
+    printTable(std::cout, summary);
+    printQuestionResults(std::cout, summary);
+    printProblems(std::cerr, summary);
+    bool written = true;
+    if (!csvPath.empty())
+        written &= writeTo(csvPath, writeCsv, summary);
+    if (!htmlPath.empty())
+        written &= writeTo(htmlPath, writeHtml, summary);
+    return summary.allSound() && written ? 0 : 1;
+}

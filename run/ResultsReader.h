@@ -1,0 +1,29 @@
+#pragma once
+// Reads the records back out of a results file's bytes. Whatever cannot be
+// read is named by its line, and reading goes on at the next record.
+
+#include "ResultReport.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ReadRecord
+{
+    ResultRecord record;
+    int firstLine = 0; // 1-based
+};
+
+struct ReadProblem
+{
+    int line = 0; // 1-based; 0 for the file as a whole
+    std::string text;
+};
+
+struct ResultsFileContents
+{
+    std::vector<ReadRecord> records;
+    std::vector<ReadProblem> problems;
+};
+
+ResultsFileContents readResults(std::string_view bytes);

@@ -1,0 +1,90 @@
+// Reading records back: what the writer wrote comes back as it was, and a
+// damaged file is named by its line without losing the records around it.
+
+#include "Cp1251.h"
+#include "ResultsFile.h"
+#include "ResultsReader.h"
+#include "RunDriver.h"
+#include "Test10.h"
+#include "Test20.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ResultRecord checkedRecord(const TestDefinition &test, int variant, const std::set<int> &right)
+{
+    TestRun run(test);
+    checkedRun(run, variant, right);
+    return recordOf(run);
+}
+
+TEST(ResultsReader, ReadsBackWhatWasWritten)
+{
+    const std::vector<ResultRecord> written = {
+        checkedRecord(test10Definition(), 2, questionsUpTo(7)),
+        checkedRecord(test20Definition(), 1, {1, 11, 18, 20}),
+        checkedRecord(test20Definition(), 2, questionsUpTo(20)),
+        checkedRecord(test10Definition(), 1, {}),
+    };
+    std::string file;
+    for (const ResultRecord &r : written)
+        file += encodeRecord(reportLines(r));
+    const ResultsFileContents read = readResults(file);
+    EXPECT_TRUE(read.problems.empty());
+    ASSERT_EQ(read.records.size(), written.size());
+    int line = 1;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        EXPECT_EQ(read.records[i].record, written[i]) << i;
+        EXPECT_EQ(read.records[i].firstLine, line);
+        line += ReportFormat::lineCount(written[i].questionCount());
+    }
+}
+
+TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
+{
+    const std::string good10 = encodeRecord(reportLines(checkedRecord(test10Definition(), 1, {1, 2})));
+    const std::string good20 = encodeRecord(reportLines(checkedRecord(test20Definition(), 2, {3})));
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+        std::size_t records;
+        int problemLine;
+        const char *problemStart;
+    } cases[] = {
+        {"half a record, then a whole one", good20.substr(0, good20.size() / 2) + good10, 1, 0, "ожидалась строка"},
+        {"last record cut inside a line", good10 + good20.substr(0, good20.size() - 5), 1, 17 + 27,
+         "запись оборвана"},
+        {"last record cut at a line end", good10 + good20.substr(0, good20.find(utf8ToCp1251("Третий"))), 1, 17 + 10,
+         "запись оборвана"},
+        {"a stray line between records", good10 + "заметка учителя\r\n" + good10, 2, 18, "не начало записи"},
+        {"a count that is no number", good10.substr(0, 34) + "x" + good10.substr(35), 0, 2, "ожидалась строка"},
+        {"plain text", "hello\nworld\n", 0, 1, "не начало записи"},
+        {"UTF-8", "Вариант 1\r\nНеправильных ответов: 3\r\n", 0, 0, "файл записан в UTF-8"},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 0, 0, "двоичные данные"},
+        {"empty", "", 0, 0, "файл пуст"},
+    };
+    for (const auto &c : cases) {
+        const ResultsFileContents read = readResults(c.bytes);
+        EXPECT_EQ(read.records.size(), c.records) << c.name;
+        ASSERT_FALSE(read.problems.empty()) << c.name;
+        if (c.problemLine > 0) {
+            EXPECT_EQ(read.problems.front().line, c.problemLine) << c.name;
+        }
+        EXPECT_TRUE(read.problems.front().text.starts_with(c.problemStart)) << c.name << ": "
+                                                                            << read.problems.front().text;
+    }
+}
+
+TEST(ResultsReader, LineFeedsWithoutCarriageReturnsAreRead)
+{
+    std::string bytes = encodeRecord(reportLines(checkedRecord(test10Definition(), 1, {4})));
+    std::erase(bytes, '\r');
+    const ResultsFileContents read = readResults(bytes);
+    EXPECT_TRUE(read.problems.empty());
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].record.rightCount, 1);
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+// The teacher's summary over a folder of collected results files, written
+// by the real writer, with bad files among them.
+
+#include "../core/RunDriver.h"
+#include "Cp1251.h"
+#include "Reports.h"
+#include "ResultsFile.h"
+#include "Test10.h"
+#include "Test20.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ResultReport report(const TestDefinition &test, int variant, const std::set<int> &right)
+{
+    TestRun run(test);
+    checkedRun(run, variant, right);
+    return buildReport(run);
+}
+
+void writeFile(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class TestResultsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = fs::current_path();
+        char pattern[] = "/tmp/test-results-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        fs::current_path(m_dir);
+        // Four runs by three students, written as the programs write them.
+        ASSERT_FALSE(appendToResultsFile("Иван Петров", report(test20Definition(), 1, questionsUpTo(18))));
+        ASSERT_FALSE(appendToResultsFile("Иван Петров", report(test10Definition(), 2, {1, 2, 3, 9})));
+        ASSERT_FALSE(appendToResultsFile("", report(test20Definition(), 1, {18})));
+        ASSERT_FALSE(appendToResultsFile("Мария", report(test10Definition(), 2, questionsUpTo(10))));
+    }
+    void TearDown() override
+    {
+        fs::current_path(m_previous);
+        fs::remove_all(m_dir);
+    }
+
+    // Files a teacher may find among the results: none of them stops the rest.
+    void addBadFiles()
+    {
+        writeFile("notes.txt", utf8ToCp1251("Не забыть проверить 8 «Б»\r\n"));
+        writeFile("utf8.txt", "Вариант 1\r\nНеправильных ответов: 0\r\n");
+        writeFile("binary.txt", std::string("\x7f" "ELF\0\0\0", 7));
+        const std::string whole = encodeRecord(report(test10Definition(), 1, {1}));
+        writeFile("Обрезан.txt", whole + whole.substr(0, whole.size() - 30));
+        std::string forged = encodeRecord(report(test10Definition(), 1, {1, 2}));
+        forged.replace(forged.find(utf8ToCp1251("Оценка: 2")), 9, utf8ToCp1251("Оценка: 5"));
+        writeFile("Подделка.txt", forged);
+        fs::create_symlink("nowhere", "gone.txt");
+    }
+
+    fs::path m_previous;
+    fs::path m_dir;
+};
+
+std::string run(const std::string &arguments, int &status)
+{
+    const std::string command = std::string(TEST_RESULTS_BINARY) + " " + arguments + " 2>errors.log";
+    std::string out;
+    if (FILE *pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        status = WEXITSTATUS(::pclose(pipe));
+    }
+    return out;
+}
+
+std::string readFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(TestResultsTest, RecordsComeBackAsWritten)
+{
+    const Summary summary = summarize({});
+    EXPECT_TRUE(summary.allSound());
+    EXPECT_EQ(summary.filesRead, 3);
+    ASSERT_EQ(summary.records.size(), 4u);
+    const struct { const char *student; int number; const char *test; int variant; int right; const char *grade; } expected[] = {
+        {"", 1, "test20", 1, 1, "2"},
+        {"Иван Петров", 1, "test20", 1, 18, "5"},
+        {"Иван Петров", 2, "test10", 2, 4, "3"},
+        {"Мария", 1, "test10", 2, 10, "5"},
+    };
+    for (std::size_t i = 0; i < summary.records.size(); ++i) {
+        const StudentRecord &r = summary.records[i];
+        EXPECT_EQ(r.student, expected[i].student) << i;
+        EXPECT_EQ(r.number, expected[i].number) << i;
+        EXPECT_EQ(r.testName, expected[i].test) << i;
+        EXPECT_EQ(r.variant, expected[i].variant) << i;
+        EXPECT_EQ(r.record.rightCount, expected[i].right) << i;
+        EXPECT_EQ(r.record.grade, expected[i].grade) << i;
+        EXPECT_TRUE(r.faults.empty()) << i;
+    }
+    EXPECT_EQ(marksText(summary.records[0].record), "-----------------+--");
+}
+
+TEST_F(TestResultsTest, QuestionsAreCountedPerTestAndVariantHardestFirst)
+{
+    const std::vector<VariantResults> groups = resultsByVariant(summarize({}));
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].testName, "test20");
+    EXPECT_EQ(groups[0].runs, 2);
+    EXPECT_EQ(groups[0].questions[17].right, 2); // question 18, right in both runs
+    EXPECT_EQ(groups[0].questions[18].right, 0);
+    const std::vector<QuestionResult> order = hardestFirst(groups[1]); // test10 variant 2: {1,2,3,9} and all
+    EXPECT_EQ(order.front().question, 4);
+    EXPECT_EQ(order.front().right, 1);
+    EXPECT_EQ(order.back().right, 2);
+    EXPECT_EQ(order.front().heading, "Четвертый вопрос");
+}
+
+TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
+{
+    addBadFiles();
+    const Summary summary = summarize({m_dir});
+    std::map<std::string, std::string> problemOf;
+    for (const FileProblem &p : summary.problems)
+        problemOf[fs::path(p.fileName).filename().string()] = p.text;
+    EXPECT_EQ(problemOf.size(), 5u);
+    EXPECT_TRUE(problemOf["notes.txt"].starts_with("не начало записи"));
+    EXPECT_TRUE(problemOf["utf8.txt"].starts_with("файл записан в UTF-8"));
+    EXPECT_TRUE(problemOf["binary.txt"].starts_with("двоичные данные"));
+    EXPECT_TRUE(problemOf["Обрезан.txt"].starts_with("запись оборвана"));
+    EXPECT_TRUE(problemOf["gone.txt"].starts_with("не удалось прочитать"));
+
+    std::map<std::string, int> recordsOf;
+    for (const StudentRecord &r : summary.records)
+        ++recordsOf[r.student];
+    EXPECT_EQ(recordsOf["Иван Петров"], 2);
+    EXPECT_EQ(recordsOf["Обрезан"], 1); // the whole record before the cut one
+    EXPECT_EQ(recordsOf["Подделка"], 1);
+    const auto forged = std::find_if(summary.records.begin(), summary.records.end(),
+                                     [](const StudentRecord &r) { return r.student == "Подделка"; });
+    ASSERT_EQ(forged->faults.size(), 1u);
+    EXPECT_EQ(forged->faults[0], "оценка «5», а за 2 правильных полагается «2»");
+    EXPECT_FALSE(summary.allSound());
+}
+
+TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
+{
+    int status = -1;
+    const std::string table = run("", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(table.find("Мария"), std::string::npos);
+    EXPECT_NE(table.find("(без имени)"), std::string::npos);
+    EXPECT_NE(table.find("самые трудные вопросы первыми"), std::string::npos);
+
+    // The columns line up, counted in characters.
+    std::istringstream lines(table);
+    std::set<std::size_t> testColumn;
+    for (std::string line; std::getline(lines, line) && !line.starts_with("Записей");) {
+        const std::size_t at = line.find(line.starts_with("Ученик") ? "Тест" : "test");
+        testColumn.insert(std::count_if(line.begin(), line.begin() + at, [](char c) { return (c & 0xC0) != 0x80; }));
+    }
+    EXPECT_EQ(testColumn.size(), 1u);
+
+    addBadFiles();
+    run(".", status);
+    EXPECT_EQ(status, 1);
+    const std::string errors = readFile("errors.log");
+    EXPECT_NE(errors.find("test-results: notes.txt:1: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("test-results: binary.txt: "), std::string::npos) << errors;
+    run("--frobnicate", status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(run("--help", status).find("Использование: test-results"), std::string::npos);
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
+{
+    ASSERT_FALSE(appendToResultsFile("=HYPERLINK(\"x\"),1", report(test10Definition(), 1, {})));
+    std::ostringstream csv;
+    writeCsv(csv, summarize({}));
+    const std::string text = csv.str();
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFУченик,Файл,Запись,Тест,Вариант,Неправильных,Правильных,Оценка,"
+                                 "Сходится,В1,"));
+    EXPECT_NE(text.find("\r\nМария,Мария.txt,1,test10,Вариант 2,0,10,5,да,1,1,1,1,1,1,1,1,1,1,,,,,,,,,,\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\r\n\"'=HYPERLINK(\"\"x\"\"),1\","), std::string::npos) << text;
+}
+
+TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
+{
+    ASSERT_FALSE(appendToResultsFile("<script>alert(1)</script>", report(test10Definition(), 1, {})));
+    std::ostringstream html;
+    writeHtml(html, summarize({}));
+    const std::string page = html.str();
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;_script&gt;"), std::string::npos);
+    for (const char *external : {"src=", "href=", "url(", "@import"})
+        EXPECT_EQ(page.find(external), std::string::npos) << external;
+    const auto count = [&](const std::regex &pattern) {
+        return std::distance(std::sregex_iterator(page.begin(), page.end(), pattern), std::sregex_iterator());
+    };
+    EXPECT_EQ(count(std::regex("<svg class=\"chart\"")), 3); // test20 v1, test10 v1, test10 v2
+    EXPECT_EQ(count(std::regex("<rect class=\"bar\"")), 20 + 10 + 10);
+    EXPECT_NE(page.find("<h2>test20, Вариант 1 — записей: 2</h2>"), std::string::npos);
+}
+
+} // namespace
