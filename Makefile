@@ -31,5 +31,9 @@ run: build
 screenshots: build
 	xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/tests/screenshot-tour docs/screenshots
 
+# The Debian package, in build/.
+package: build
+	cd $(BUILD) && cpack
+
 clean:
 	rm -rf $(BUILD)
