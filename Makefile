@@ -31,6 +31,10 @@ run: build
 screenshots: build
 	xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/tests/screenshot-tour docs/screenshots
 
+# Start-up, memory, page switch, check and append, test-results scaling.
+bench: build
+	bench/run-benchmarks $(BUILD)
+
 # The Debian package, in build/.
 package: build
 	cd $(BUILD) && cpack

@@ -64,36 +64,18 @@ MainWindow::MainWindow(const TestDefinition &test, const WindowProfile &profile,
                               boldFont(16));
     m_exitButton = addButton(this, QStringLiteral("Button22"), QStringLiteral("Выход"), {320, 176, 89, 33},
                              boldFont(ButtonFontPx));
-    m_chooser = new VariantChooser(this);
-    m_chooser->setObjectName(QStringLiteral("ComboBox1"));
-    m_chooser->setGeometry(272, 72, 193, 21);
-    m_okButton = addButton(this, QStringLiteral("Button23"), QStringLiteral("ОК"), {320, 176, 89, 33}, font());
     m_checkButton = addButton(this, QStringLiteral("Button20"), QStringLiteral("Проверить"), {280, 168, 169, 49},
                               boldFont(ButtonFontPx));
-    m_reportPanel = new ReportPanel(profile.reportPanel, this);
-    m_detailsPanel = new DetailsPanel(test, profile, this);
 
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::Button21Click);
     connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::Button22Click);
-    connect(m_okButton, &QPushButton::clicked, this, &MainWindow::Button23Click);
     connect(m_checkButton, &QPushButton::clicked, this, &MainWindow::Button20Click);
-    connect(m_reportPanel->detailsButton(), &QPushButton::clicked, this, &MainWindow::Button43Click);
-    connect(m_reportPanel->exitButton(), &QPushButton::clicked, this, &MainWindow::Button44Click);
-    connect(m_detailsPanel->exitButton(), &QPushButton::clicked, this, &MainWindow::Button44Click);
 
     FormCreate();
 }
 
 void MainWindow::FormCreate()
 {
-    m_chooser->hide();
-    m_reportPanel->hide();
-    m_detailsPanel->hide();
-    m_okButton->hide();
-    m_chooser->addItem(QStringLiteral("Вариант 1"));
-    m_chooser->addItem(QStringLiteral("Вариант 2"));
-    m_chooser->setCurrentIndex(-1);
-    m_chooser->setEditText(QString::fromUtf8(VariantChooser::InitialText));
     m_checkButton->hide();
     m_startButton->setFocus();
 }
@@ -106,6 +88,7 @@ void MainWindow::Button21Click()
     m_run.registerStudent(NamePrompt::ask(this).toStdString());
     m_exitButton->hide();
     m_startButton->hide();
+    buildVariantChoice();
     m_okButton->show();
     m_chooser->show();
 }
@@ -145,6 +128,7 @@ void MainWindow::Button20Click()
         hidePage(variant, m_run.definition().questionCount());
     m_okButton->hide();
     m_chooser->hide();
+    buildResultPanels();
     m_reportPanel->show();
     m_reportPanel->showResults(m_run);
     m_detailsPanel->showMarks(m_run);
@@ -183,6 +167,33 @@ void MainWindow::pauseAndClose()
         return;
     std::this_thread::sleep_for(ExitPauseMs);
     close();
+}
+
+// The chooser and its "ОК" are needed once, after the registration; building
+// them then keeps the edit field's font out of the start-up.
+void MainWindow::buildVariantChoice()
+{
+    m_chooser = new VariantChooser(this);
+    m_chooser->setObjectName(QStringLiteral("ComboBox1"));
+    m_chooser->setGeometry(272, 72, 193, 21);
+    m_chooser->addItem(QStringLiteral("Вариант 1"));
+    m_chooser->addItem(QStringLiteral("Вариант 2"));
+    m_chooser->setCurrentIndex(-1);
+    m_chooser->setEditText(QString::fromUtf8(VariantChooser::InitialText));
+    m_okButton = addButton(this, QStringLiteral("Button23"), QStringLiteral("ОК"), {320, 176, 89, 33}, font());
+    connect(m_okButton, &QPushButton::clicked, this, &MainWindow::Button23Click);
+}
+
+// The panels are needed once, after the check; building them then keeps
+// their fonts out of the start-up.
+void MainWindow::buildResultPanels()
+{
+    m_reportPanel = new ReportPanel(m_profile.reportPanel, this);
+    m_detailsPanel = new DetailsPanel(m_run.definition(), m_profile, this);
+    m_detailsPanel->hide();
+    connect(m_reportPanel->detailsButton(), &QPushButton::clicked, this, &MainWindow::Button43Click);
+    connect(m_reportPanel->exitButton(), &QPushButton::clicked, this, &MainWindow::Button44Click);
+    connect(m_detailsPanel->exitButton(), &QPushButton::clicked, this, &MainWindow::Button44Click);
 }
 
 MainWindow::Page &MainWindow::page(int variant, int k)

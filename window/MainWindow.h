@@ -48,6 +48,8 @@ private:
     void Button22Click();
     void Button44Click();
 
+    void buildVariantChoice();
+    void buildResultPanels();
     Page &page(int variant, int k);
     void showPage(int variant, int k);
     void hidePage(int variant, int k);
@@ -60,9 +62,9 @@ private:
 
     QPushButton *m_startButton = nullptr; // Button21
     QPushButton *m_exitButton = nullptr;  // Button22
-    VariantChooser *m_chooser = nullptr;  // ComboBox1
-    QPushButton *m_okButton = nullptr;    // Button23
+    VariantChooser *m_chooser = nullptr;  // ComboBox1, built at the registration
+    QPushButton *m_okButton = nullptr;    // Button23, built with it
     QPushButton *m_checkButton = nullptr; // Button20
-    ReportPanel *m_reportPanel = nullptr; // GroupBox41
-    DetailsPanel *m_detailsPanel = nullptr; // GroupBox42
+    ReportPanel *m_reportPanel = nullptr;   // GroupBox41, built at the check
+    DetailsPanel *m_detailsPanel = nullptr; // GroupBox42, built at the check
 };

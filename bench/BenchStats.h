@@ -1,0 +1,85 @@
+#pragma once
+// Small helpers the benchmarks share: order statistics, and running a
+// program as a whole process with its output and peak memory.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bench {
+
+inline double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(p / 100.0 * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(rank, values.size() - 1)];
+}
+
+inline double median(const std::vector<double> &values)
+{
+    return percentile(values, 50);
+}
+
+inline long long monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct ProcessRun
+{
+    long long startNs = 0; // just before exec
+    long long endNs = 0;   // once reaped
+    std::string output;    // what it printed
+    long peakKiB = 0;      // its largest resident set
+    int status = -1;
+};
+
+// Runs `argv` with standard output read back and other output dropped.
+inline ProcessRun runProcess(const std::vector<std::string> &argv)
+{
+    ProcessRun run;
+    int out[2];
+    if (::pipe(out) != 0)
+        return run;
+    run.startNs = monotonicNs();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        ::close(out[1]);
+        std::freopen("/dev/null", "w", stderr);
+        std::vector<char *> args;
+        for (const std::string &a : argv)
+            args.push_back(const_cast<char *>(a.c_str()));
+        args.push_back(nullptr);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    rusage usage{};
+    ::wait4(child, &run.status, 0, &usage);
+    run.endNs = monotonicNs();
+    run.peakKiB = usage.ru_maxrss;
+    return run;
+}
+
+inline const char *verdict(bool met)
+{
+    return met ? "met" : "NOT MET";
+}
+
+} // namespace bench

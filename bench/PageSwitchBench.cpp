@@ -1,0 +1,61 @@
+// "Далее  ->": from the click to the next page painted, over every page of
+// both variants of both programs, each page seen for the first time as a
+// student sees it.
+//   page-switch-bench WINDOWS
+
+#include "../tests/gui/WindowDriver.h"
+#include "BenchStats.h"
+#include "Look.h"
+#include "Test10.h"
+#include "Test10Layout.h"
+#include "Test20.h"
+#include "Test20Layout.h"
+
+#include <QTemporaryDir>
+
+using namespace WindowDriver;
+
+namespace {
+
+constexpr double GoalMedianMs = 2.0;
+
+void switchPages(const TestDefinition &test, const WindowProfile &layout, int variant, std::vector<double> &ms)
+{
+    MainWindow window(test, layout);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return;
+    whenModal([](QWidget *prompt) { QTest::keyClick(prompt, Qt::Key_Escape); });
+    click(&window, QStringLiteral("Button21"));
+    chooseVariant(&window, QStringLiteral("Вариант %1").arg(variant));
+    QApplication::processEvents();
+    for (int k = 1; k < test.questionCount(); ++k) {
+        const long long start = bench::monotonicNs();
+        click(&window, nextButtonName(variant, k));
+        window.repaint(); // paint the new page now, as the next frame would
+        ms.push_back(static_cast<double>(bench::monotonicNs() - start) / 1e6);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Look::useClassicStyle();
+    const int windows = argc > 1 ? std::atoi(argv[1]) : 10;
+    QTemporaryDir results;
+    QDir::setCurrent(results.path());
+    std::vector<double> ms;
+    for (int i = 0; i < windows; ++i)
+        for (int variant = 1; variant <= VariantCount; ++variant) {
+            switchPages(test20Definition(), Test20Layout, variant, ms);
+            switchPages(test10Definition(), Test10Layout, variant, ms);
+        }
+    const double median = bench::median(ms);
+    std::printf("page switch, click to next page painted, %zu switches on %s: median %.3f ms, p99 %.3f ms, max %.3f "
+                "ms (goal: median < %.0f ms: %s)\n",
+                ms.size(), qPrintable(QGuiApplication::platformName()), median, bench::percentile(ms, 99),
+                bench::percentile(ms, 100), GoalMedianMs, bench::verdict(median < GoalMedianMs));
+    return median < GoalMedianMs ? 0 : 3;
+}

@@ -1,0 +1,72 @@
+// test-results over folders of generated records, 10 records a student
+// file, timed as a whole process.
+//   results-scaling-bench RUNS
+
+#include "../tests/core/RunDriver.h"
+#include "BenchStats.h"
+#include "ResultsFile.h"
+#include "Test10.h"
+#include "Test20.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double GoalSeconds = 1.0;
+constexpr int RecordsPerFile = 10;
+
+// Records of both tests, in every variant, with varied answers.
+void generate(const fs::path &dir, int records)
+{
+    fs::create_directories(dir);
+    for (int file = 0; file < records / RecordsPerFile; ++file) {
+        std::string bytes;
+        for (int i = 0; i < RecordsPerFile; ++i) {
+            const int seed = file * RecordsPerFile + i;
+            TestRun run(seed % 3 ? test20Definition() : test10Definition());
+            std::set<int> right;
+            for (int k = 1; k <= run.definition().questionCount(); ++k)
+                if ((seed * 7 + k * 13) % 5 < 3)
+                    right.insert(k);
+            checkedRun(run, 1 + seed % 2, right);
+            bytes += encodeRecord(buildReport(run));
+        }
+        std::ofstream(dir / ("Ученик " + std::to_string(file) + ".txt"), std::ios::binary) << bytes;
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
+    const fs::path root = fs::temp_directory_path() / ("results-scaling-bench-" + std::to_string(::getpid()));
+    std::printf("test-results, whole process, median of %d runs\n", runs);
+    double tenThousandSeconds = 0;
+    bool met = true;
+    for (const int records : {10000, 20000, 40000}) {
+        const fs::path dir = root / std::to_string(records);
+        generate(dir, records);
+        std::vector<double> seconds;
+        bench::runProcess({TEST_RESULTS_BINARY, dir.string()}); // warm the file cache
+        for (int i = 0; i < runs; ++i) {
+            const bench::ProcessRun run = bench::runProcess({TEST_RESULTS_BINARY, dir.string()});
+            seconds.push_back(static_cast<double>(run.endNs - run.startNs) / 1e9);
+        }
+        const double s = bench::median(seconds);
+        if (records == 10000)
+            tenThousandSeconds = s;
+        std::printf("  %6d records: %.3f s, %.2f us a record, %.2f times the 10,000-record time\n", records, s,
+                    s / records * 1e6, s / tenThousandSeconds);
+        if (records == 10000) {
+            met = s < GoalSeconds;
+            std::printf("  goal: 10,000 records under %.0f s: %s\n", GoalSeconds, bench::verdict(met));
+        }
+    }
+    fs::remove_all(root);
+    return met ? 0 : 3;
+}
