@@ -1,17 +1,20 @@
 #include "Program.h"
 
+#include "AppIcon.h"
 #include "Look.h"
 #include "MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 int runTestProgram(int argc, char *argv[], const TestDefinition &test, const WindowProfile &profile)
 {
     QApplication app(argc, argv);
     Look::useClassicStyle();
-    app.setWindowIcon(QPixmap(QStringLiteral(":/icons/school-test-32.png"), "PNG"));
+    app.setWindowIcon(QPixmap::fromImage(
+        QImage(AppIconPixels, AppIconSize, AppIconSize, QImage::Format_ARGB32)));
     MainWindow window(test, profile);
     window.show();
     return app.exec();
