@@ -19,6 +19,8 @@ namespace {
 
 constexpr double GoalMedianMs = 2.0;
 
+std::vector<double> clickMs;
+
 void switchPages(const TestDefinition &test, const WindowProfile &layout, int variant, std::vector<double> &ms)
 {
     MainWindow window(test, layout);
@@ -30,10 +32,13 @@ void switchPages(const TestDefinition &test, const WindowProfile &layout, int va
     chooseVariant(&window, QStringLiteral("Вариант %1").arg(variant));
     QApplication::processEvents();
     for (int k = 1; k < test.questionCount(); ++k) {
+        QApplication::processEvents(); // the student reads the page: the event loop is idle
         const long long start = bench::monotonicNs();
         click(&window, nextButtonName(variant, k));
+        const long long clicked = bench::monotonicNs();
         window.repaint(); // paint the new page now, as the next frame would
         ms.push_back(static_cast<double>(bench::monotonicNs() - start) / 1e6);
+        clickMs.push_back(static_cast<double>(clicked - start) / 1e6);
     }
 }
 
@@ -57,5 +62,6 @@ int main(int argc, char *argv[])
                 "ms (goal: median < %.0f ms: %s)\n",
                 ms.size(), qPrintable(QGuiApplication::platformName()), median, bench::percentile(ms, 99),
                 bench::percentile(ms, 100), GoalMedianMs, bench::verdict(median < GoalMedianMs));
+    std::printf("  of which the click handler: median %.3f ms\n", bench::median(clickMs));
     return median < GoalMedianMs ? 0 : 3;
 }

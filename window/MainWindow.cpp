@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <thread>
@@ -229,6 +230,9 @@ void MainWindow::showPage(int variant, int k)
     Page &shown = page(variant, k);
     shown.frame->show();
     shown.button->show();
+    // While the student reads this page, the next one is built, still hidden.
+    if (k < m_run.definition().questionCount())
+        QTimer::singleShot(0, this, [this, variant, k] { page(variant, k + 1); });
 }
 
 void MainWindow::hidePage(int variant, int k)
