@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     std::filesystem::remove_all(dir);
     std::printf("check and report, %d records: median %.4f ms, p99 %.4f ms\n", records, bench::median(checkMs),
                 bench::percentile(checkMs, 99));
-    std::printf("append with flush to disk (%s): median %.3f ms, p99 %.3f ms\n", folder.c_str(),
+    std::printf("append with flush to disk: median %.3f ms, p99 %.3f ms\n",
                 bench::median(appendMs), bench::percentile(appendMs, 99));
     return 0;
 }
