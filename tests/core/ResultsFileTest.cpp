@@ -3,6 +3,7 @@
 
 #include "ResultsFile.h"
 #include "RunDriver.h"
+#include "ScratchDirectory.h"
 #include "Test10.h"
 #include "Test20.h"
 
@@ -45,22 +46,8 @@ std::string repeat(std::string_view s, int times)
 class ResultsFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_previous = fs::current_path();
-        char pattern[] = "/tmp/results-file-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        fs::current_path(m_dir);
-    }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-
-    fs::path m_previous;
-    fs::path m_dir;
+    ScratchDirectory m_scratch;
+    const fs::path m_dir = m_scratch.path();
     const ResultReport m_report = reportOf(test10Definition(), 2, 7);
 };
 

@@ -288,7 +288,7 @@ void MainWindowTest::okRefusesAnyOtherText_data()
     QTest::newRow("initial text") << QString();
     QTest::newRow("lower case") << "вариант 1";
     QTest::newRow("trailing blank") << "Вариант 2 ";
-    QTest::newRow("Latin OK-like") << "Bариант 1";
+    QTest::newRow("Latin B") << "Bариант 1";
     QTest::newRow("empty") << "";
 }
 

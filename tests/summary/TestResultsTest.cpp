@@ -2,6 +2,7 @@
 // by the real writer, with bad files among them.
 
 #include "../core/RunDriver.h"
+#include "../core/ScratchDirectory.h"
 #include "Cp1251.h"
 #include "Reports.h"
 #include "ResultsFile.h"
@@ -37,23 +38,12 @@ class TestResultsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_previous = fs::current_path();
-        char pattern[] = "/tmp/test-results-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        fs::current_path(m_dir);
         // Four runs by three students, written as the programs write them.
         ASSERT_FALSE(appendToResultsFile("Иван Петров", report(test20Definition(), 1, questionsUpTo(18))));
         ASSERT_FALSE(appendToResultsFile("Иван Петров", report(test10Definition(), 2, {1, 2, 3, 9})));
         ASSERT_FALSE(appendToResultsFile("", report(test20Definition(), 1, {18})));
         ASSERT_FALSE(appendToResultsFile("Мария", report(test10Definition(), 2, questionsUpTo(10))));
     }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-
     // Files a teacher may find among the results: none of them stops the rest.
     void addBadFiles()
     {
@@ -68,8 +58,8 @@ protected:
         fs::create_symlink("nowhere", "gone.txt");
     }
 
-    fs::path m_previous;
-    fs::path m_dir;
+    ScratchDirectory m_scratch;
+    const fs::path m_dir = m_scratch.path();
 };
 
 std::string run(const std::string &arguments, int &status)
