@@ -23,7 +23,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 run: build
-	@test -x $(BUILD)/apps/$(APP) || { echo "make run: no program '$(APP)' (try APP=test20 or APP=test10)"; exit 1; }
+	@case "$(APP)" in test20|test10) ;; *) echo "make run: APP is test20 or test10, not '$(APP)'"; exit 1;; esac
 	@mkdir -p $(RESULTS)
 	cd $(RESULTS) && ../$(BUILD)/apps/$(APP)
 
