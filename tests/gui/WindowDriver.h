@@ -26,7 +26,8 @@ T *find(const QWidget *window, const QString &name)
 inline void click(const QWidget *window, const QString &name)
 {
     QWidget *widget = find(window, name);
-    Q_ASSERT_X(widget, "WindowDriver::click", qPrintable(name));
+    if (!widget)
+        qFatal("no control named %s to click", qPrintable(name));
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
