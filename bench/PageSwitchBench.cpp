@@ -19,9 +19,13 @@ namespace {
 
 constexpr double GoalMedianMs = 2.0;
 
-std::vector<double> clickMs;
+struct Timings
+{
+    std::vector<double> switchMs; // click to the new page painted
+    std::vector<double> clickMs;  // of which the click handler
+};
 
-void switchPages(const TestDefinition &test, const WindowProfile &layout, int variant, std::vector<double> &ms)
+void switchPages(const TestDefinition &test, const WindowProfile &layout, int variant, Timings &timings)
 {
     MainWindow window(test, layout);
     window.show();
@@ -37,8 +41,8 @@ void switchPages(const TestDefinition &test, const WindowProfile &layout, int va
         click(&window, nextButtonName(variant, k));
         const long long clicked = bench::monotonicNs();
         window.repaint(); // paint the new page now, as the next frame would
-        ms.push_back(static_cast<double>(bench::monotonicNs() - start) / 1e6);
-        clickMs.push_back(static_cast<double>(clicked - start) / 1e6);
+        timings.switchMs.push_back(static_cast<double>(bench::monotonicNs() - start) / 1e6);
+        timings.clickMs.push_back(static_cast<double>(clicked - start) / 1e6);
     }
 }
 
@@ -51,17 +55,18 @@ int main(int argc, char *argv[])
     const int windows = argc > 1 ? std::atoi(argv[1]) : 10;
     QTemporaryDir results;
     QDir::setCurrent(results.path());
-    std::vector<double> ms;
+    Timings timings;
     for (int i = 0; i < windows; ++i)
         for (int variant = 1; variant <= VariantCount; ++variant) {
-            switchPages(test20Definition(), Test20Layout, variant, ms);
-            switchPages(test10Definition(), Test10Layout, variant, ms);
+            switchPages(test20Definition(), Test20Layout, variant, timings);
+            switchPages(test10Definition(), Test10Layout, variant, timings);
         }
+    const std::vector<double> &ms = timings.switchMs;
     const double median = bench::median(ms);
     std::printf("page switch, click to next page painted, %zu switches on %s: median %.3f ms, p99 %.3f ms, max %.3f "
                 "ms (goal: median < %.0f ms: %s)\n",
                 ms.size(), qPrintable(QGuiApplication::platformName()), median, bench::percentile(ms, 99),
                 bench::percentile(ms, 100), GoalMedianMs, bench::verdict(median < GoalMedianMs));
-    std::printf("  of which the click handler: median %.3f ms\n", bench::median(clickMs));
+    std::printf("  of which the click handler: median %.3f ms\n", bench::median(timings.clickMs));
     return median < GoalMedianMs ? 0 : 3;
 }

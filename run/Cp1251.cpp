@@ -33,7 +33,7 @@ int byteFor(char32_t c)
 std::size_t sequenceLength(unsigned char lead)
 {
     if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xE0) == 0xC0) return lead >= 0xC2 ? 2 : 0; // C0 and C1 start only overlong forms
     if ((lead & 0xF0) == 0xE0) return 3;
     if ((lead & 0xF8) == 0xF0) return 4;
     return 0;
@@ -104,6 +104,18 @@ std::string cp1251ToUtf8(std::string_view bytes)
             appendUtf8(out, HighHalf[byte - 0x80]);
     }
     return out;
+}
+
+bool looksLikeUtf8(std::string_view bytes)
+{
+    bool beyondAscii = false;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const long c = decodeAt(bytes, pos);
+        if (c < 0)
+            return false;
+        beyondAscii |= c >= 0x80;
+    }
+    return beyondAscii;
 }
 
 std::string_view firstCharacters(std::string_view utf8, std::size_t count)

@@ -9,5 +9,9 @@ std::string utf8ToCp1251(std::string_view utf8);
 // Byte 0x98, unassigned in the code page, becomes U+FFFD.
 std::string cp1251ToUtf8(std::string_view bytes);
 
+// Valid UTF-8 that holds at least one character beyond ASCII: text that
+// was written in UTF-8 rather than in a one-byte code page.
+bool looksLikeUtf8(std::string_view bytes);
+
 // The UTF-8 text cut to its first `count` characters, never inside one.
 std::string_view firstCharacters(std::string_view utf8, std::size_t count);

@@ -20,26 +20,6 @@ bool isBinary(std::string_view bytes)
     });
 }
 
-// Text in one of the Windows code pages is hardly ever valid UTF-8 once it
-// holds a letter beyond ASCII.
-bool isUtf8WithNonAscii(std::string_view bytes)
-{
-    bool nonAscii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || (length == 2 && lead < 0xC2) || i + length > bytes.size())
-            return false;
-        for (std::size_t j = 1; j < length; ++j)
-            if ((static_cast<unsigned char>(bytes[i + j]) & 0xC0) != 0x80)
-                return false;
-        nonAscii |= length > 1;
-        i += length;
-    }
-    return nonAscii;
-}
-
 std::vector<std::string> splitLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
@@ -196,7 +176,7 @@ ResultsFileContents readResults(std::string_view bytes)
         return {{}, {{0, "файл пуст"}}};
     if (isBinary(bytes))
         return {{}, {{0, "двоичные данные, а не файл результатов"}}};
-    if (isUtf8WithNonAscii(bytes))
+    if (looksLikeUtf8(bytes)) // a one-byte code page is hardly ever valid UTF-8
         return {{}, {{0, "файл записан в UTF-8, а не в Windows-1251"}}};
     return Parser(splitLines(bytes), bytes.back() == '\n').parse();
 }

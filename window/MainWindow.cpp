@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -210,7 +209,7 @@ MainWindow::Page &MainWindow::page(int variant, int k)
     placement.fixed = fixed == m_profile.fixedPages.end() ? nullptr : &*fixed;
     placement.highPrompt = std::find(m_profile.highPrompts.begin(), m_profile.highPrompts.end(), ref)
                            != m_profile.highPrompts.end();
-    placement.maxWidth = std::min(753, width() - FrameMarginRight);
+    placement.availableWidth = width() - FrameMarginRight;
 
     page.frame = new QuestionPage(test.variant(variant).question(k), placement, this);
     page.frame->setObjectName(frameName(variant, k));

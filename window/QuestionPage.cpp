@@ -12,7 +12,7 @@ namespace {
 
 constexpr int FrameTop = 16;
 constexpr int FrameHeight = 121;
-constexpr int FrameMinWidth = 425;
+constexpr int FrameMinWidth = 425, FrameMaxWidth = 753;
 constexpr int PromptLeft = 8;
 constexpr int SecondColumnLeft = 296;
 constexpr int LineStep = 16;
@@ -58,10 +58,11 @@ QuestionPage::QuestionPage(const Question &question, const PagePlacement &placem
         placeOptions(fixed->optionsFrame, fixed->firstOptionTop);
         return;
     }
+    const int maxWidth = std::min(FrameMaxWidth, placement.availableWidth);
     const int optionsWidth = std::clamp(2 * OptionInset + widestOption, OptionsMinWidth, OptionsMaxWidth);
     const int optionsLeft = std::clamp(promptRight + PromptGap, OptionsMinLeft,
-                                       std::min(OptionsMaxLeft, placement.maxWidth - RightMargin - optionsWidth));
-    const int width = std::clamp(optionsLeft + optionsWidth + RightMargin, FrameMinWidth, placement.maxWidth);
+                                       std::min(OptionsMaxLeft, maxWidth - RightMargin - optionsWidth));
+    const int width = std::clamp(optionsLeft + optionsWidth + RightMargin, FrameMinWidth, maxWidth);
     setGeometry(PromptLeft, FrameTop, width, FrameHeight);
     placeOptions({optionsLeft, OptionsTop, optionsWidth, OptionsHeight}, FirstOptionTop);
 }

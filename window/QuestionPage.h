@@ -15,7 +15,7 @@ struct PagePlacement
 {
     const FixedPage *fixed = nullptr;
     bool highPrompt = false;
-    int maxWidth = 753;
+    int availableWidth = 753; // the room the window leaves for the frame
 };
 
 class QuestionPage : public QGroupBox
