@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,7 +52,11 @@ inline ProcessRun runProcess(const std::vector<std::string> &argv)
     int out[2];
     if (::pipe(out) != 0)
         return run;
-    run.startNs = monotonicNs();
+    // The child stamps the start here, just before exec, on the same clock.
+    void *shared = ::mmap(nullptr, sizeof(long long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        return run;
+    auto *startStamp = static_cast<long long *>(shared);
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(out[1], 1);
@@ -62,6 +67,7 @@ inline ProcessRun runProcess(const std::vector<std::string> &argv)
         for (const std::string &a : argv)
             args.push_back(const_cast<char *>(a.c_str()));
         args.push_back(nullptr);
+        *startStamp = monotonicNs();
         ::execv(args[0], args.data());
         ::_exit(127);
     }
@@ -73,6 +79,8 @@ inline ProcessRun runProcess(const std::vector<std::string> &argv)
     rusage usage{};
     ::wait4(child, &run.status, 0, &usage);
     run.endNs = monotonicNs();
+    run.startNs = *startStamp;
+    ::munmap(shared, sizeof(long long));
     run.peakKiB = usage.ru_maxrss;
     return run;
 }

@@ -2,10 +2,10 @@
 // the disk, per record.
 //   check-append-bench RECORDS [FOLDER]
 
-#include "../tests/core/RunDriver.h"
 #include "BenchStats.h"
+#include "BuiltInTests.h"
 #include "ResultsFile.h"
-#include "Test20.h"
+#include "RunDriver.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     std::filesystem::current_path(dir);
     std::vector<double> checkMs, appendMs;
     for (int i = 0; i < records; ++i) {
-        TestRun run(test20Definition());
+        TestRun run(Test20);
         run.begin();
         run.registerStudent("Иван Петров");
         run.confirmVariant("Вариант 1");

@@ -1,6 +1,8 @@
 // Linked into a copy of a program: once the first frame of its window has
-// been painted and flushed, prints the monotonic clock in nanoseconds and
+// been painted and flushed, prints the benchmark's clock in nanoseconds and
 // quits. The program's own main() runs unchanged.
+
+#include "BenchStats.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,7 +10,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -25,9 +26,7 @@ protected:
             m_seen = true;
             // Runs after the paint that is under way has been flushed.
             QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::printf("%lld\n", bench::monotonicNs());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

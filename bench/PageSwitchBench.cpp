@@ -3,13 +3,9 @@
 // student sees it.
 //   page-switch-bench WINDOWS
 
-#include "../tests/gui/WindowDriver.h"
 #include "BenchStats.h"
 #include "Look.h"
-#include "Test10.h"
-#include "Test10Layout.h"
-#include "Test20.h"
-#include "Test20Layout.h"
+#include "WindowDriver.h"
 
 #include <QTemporaryDir>
 
@@ -25,9 +21,10 @@ struct Timings
     std::vector<double> clickMs;  // of which the click handler
 };
 
-void switchPages(const TestDefinition &test, const WindowProfile &layout, int variant, Timings &timings)
+void switchPages(const Program &program, int variant, Timings &timings)
 {
-    MainWindow window(test, layout);
+    const TestDefinition &test = program.definition();
+    MainWindow window(program);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return;
@@ -58,8 +55,8 @@ int main(int argc, char *argv[])
     Timings timings;
     for (int i = 0; i < windows; ++i)
         for (int variant = 1; variant <= VariantCount; ++variant) {
-            switchPages(test20Definition(), Test20Layout, variant, timings);
-            switchPages(test10Definition(), Test10Layout, variant, timings);
+            for (const Program *program : Programs)
+                switchPages(*program, variant, timings);
         }
     const std::vector<double> &ms = timings.switchMs;
     const double median = bench::median(ms);

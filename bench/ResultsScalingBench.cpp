@@ -2,11 +2,10 @@
 // file, timed as a whole process.
 //   results-scaling-bench RUNS
 
-#include "../tests/core/RunDriver.h"
 #include "BenchStats.h"
+#include "BuiltInTests.h"
 #include "ResultsFile.h"
-#include "Test10.h"
-#include "Test20.h"
+#include "RunDriver.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +26,7 @@ void generate(const fs::path &dir, int records)
         std::string bytes;
         for (int i = 0; i < RecordsPerFile; ++i) {
             const int seed = file * RecordsPerFile + i;
-            TestRun run(seed % 3 ? test20Definition() : test10Definition());
+            TestRun run(seed % 3 ? Test20 : Test10);
             std::set<int> right;
             for (int k = 1; k <= run.definition().questionCount(); ++k)
                 if ((seed * 7 + k * 13) % 5 < 3)

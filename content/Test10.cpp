@@ -1,5 +1,5 @@
 // The built-in 10-question test: text editors, character encoding tables, the size of texts.
-#include "Test10.h"
+#include "BuiltInTests.h"
 
 namespace {
 
@@ -193,16 +193,11 @@ constexpr Question Variant2[] = {
      .correctPosition = 3},
 };
 
-constexpr TestDefinition Definition{
+} // namespace
+
+constexpr TestDefinition Test10{
     10,
     {TestVariant{"Вариант 1", Variant1}, TestVariant{"Вариант 2", Variant2}},
     {GradeBand{9, 10, "5"}, GradeBand{6, 8, "4"}, GradeBand{4, 5, "3"}, GradeBand{0, 3, "2"}}};
 
-static_assert(Definition.isConsistent());
-
-} // namespace
-
-const TestDefinition& test10Definition()
-{
-    return Definition;
-}
+static_assert(Test10.isConsistent());

@@ -1,5 +1,5 @@
 // The built-in 20-question test: information, memory and devices, files and paths, binary notation, software.
-#include "Test20.h"
+#include "BuiltInTests.h"
 
 namespace {
 
@@ -328,16 +328,11 @@ constexpr Question Variant2[] = {
      .correctPosition = 4},
 };
 
-constexpr TestDefinition Definition{
+} // namespace
+
+constexpr TestDefinition Test20{
     20,
     {TestVariant{"Вариант 1", Variant1}, TestVariant{"Вариант 2", Variant2}},
     {GradeBand{18, 20, "5"}, GradeBand{14, 17, "4"}, GradeBand{9, 13, "3"}, GradeBand{0, 8, "2"}}};
 
-static_assert(Definition.isConsistent());
-
-} // namespace
-
-const TestDefinition& test20Definition()
-{
-    return Definition;
-}
+static_assert(Test20.isConsistent());

@@ -1,5 +1,7 @@
 #pragma once
-// Windows-1251, the one-byte Cyrillic code page of the results files.
+// Windows-1251, the one-byte Cyrillic code page of the results files. The
+// table is our own rather than iconv's: the programs also run on Windows,
+// whose C library has no iconv.
 
 #include <string>
 #include <string_view>

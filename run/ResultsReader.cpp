@@ -1,7 +1,7 @@
 #include "ResultsReader.h"
 
 #include "Cp1251.h"
-#include "TestDefinition.h"
+#include "BuiltInTests.h"
 #include "TestRun.h"
 
 #include <algorithm>
@@ -154,7 +154,7 @@ private:
                 break;
         }
         const int n = read.record.questionCount();
-        if (n != 10 && n != MaxQuestionCount) { // the two tests there are
+        if (!builtInTestWithQuestions(n)) {
             failAt(i, quoted(std::string(QuestionOrdinals[n].reportPrefix) + "+ или -"));
             return;
         }

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ControlNames.h"
 #include "Look.h"
 #include "NamePrompt.h"
 #include "QtText.h"
@@ -36,27 +37,16 @@ QFont boldFont(int pixelSize)
     return Look::msSansSerif(pixelSize, Look::Weight::Bold);
 }
 
-// Question frames are GroupBox1.. for the first variant and GroupBox21.. for
-// the second; their buttons Button1.. and Button24.., the last page's Button20.
-QString frameName(int variant, int k)
-{
-    return QStringLiteral("GroupBox%1").arg((variant - 1) * 20 + k);
-}
-
-QString nextButtonName(int variant, int k)
-{
-    return QStringLiteral("Button%1").arg(variant == 1 ? k : 23 + k);
-}
-
 } // namespace
 
-MainWindow::MainWindow(const TestDefinition &test, const WindowProfile &profile, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_profile(profile), m_run(test)
+MainWindow::MainWindow(const Program &program, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_profile(program.layout),
+      m_run(program.definition())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тест"));
-    setFixedSize(profile.clientSize);
-    move(profile.position);
+    setFixedSize(m_profile.clientSize);
+    move(m_profile.position);
     setFont(Look::msSansSerif(Look::DefaultFontPx));
     Look::setBackground(this, Look::Silver);
 
@@ -211,8 +201,10 @@ MainWindow::Page &MainWindow::page(int variant, int k)
                            != m_profile.highPrompts.end();
     placement.availableWidth = width() - FrameMarginRight;
 
+    // A child made after the window is shown stays hidden until shown: the
+    // page waits there, invisible, until its turn.
     page.frame = new QuestionPage(test.variant(variant).question(k), placement, this);
-    page.frame->setObjectName(frameName(variant, k));
+    page.frame->setObjectName(questionFrameName(variant, k));
     connect(page.frame, &QuestionPage::optionSelected, this, &MainWindow::OptionClick);
     if (k == test.questionCount()) {
         page.button = m_checkButton;

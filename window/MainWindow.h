@@ -3,9 +3,9 @@
 // same client area, shown and hidden as the test run moves on. Each handler
 // calls the run's operation and then shows what the run's state asks for.
 
+#include "Programs.h"
 #include "ResultReport.h"
 #include "TestRun.h"
-#include "WindowProfile.h"
 
 #include <QWidget>
 
@@ -25,7 +25,7 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    MainWindow(const TestDefinition &test, const WindowProfile &profile, QWidget *parent = nullptr);
+    explicit MainWindow(const Program &program, QWidget *parent = nullptr);
 
     const TestRun &run() const { return m_run; }
     const ResultReport &reportLines() const { return m_reportLines; }
@@ -39,14 +39,14 @@ private:
     };
 
     void FormCreate();
-    void Button21Click();
-    void Button23Click();
-    void OptionClick(int position);
-    void NextButtonClick();
-    void Button20Click();
-    void Button43Click();
-    void Button22Click();
-    void Button44Click();
+    void Button21Click();           // "Начать Тест"
+    void Button23Click();           // "ОК" under the variant chooser
+    void OptionClick(int position); // an option of the shown page became selected
+    void NextButtonClick();         // "Далее  ->"
+    void Button20Click();           // "Проверить"
+    void Button43Click();           // "Просмотреть результаты подробно"
+    void Button22Click();           // "Выход" on the start screen
+    void Button44Click();           // "Выход" on the report and details panels
 
     void buildVariantChoice();
     void buildResultPanels();

@@ -2,21 +2,13 @@
 
 #include "Look.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-
-#include <algorithm>
-
-namespace {
-
-constexpr int Margin = 8;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
-
-} // namespace
+#include <QVBoxLayout>
 
 NamePrompt::NamePrompt(QWidget *parent) : QDialog(parent)
 {
@@ -25,28 +17,29 @@ NamePrompt::NamePrompt(QWidget *parent) : QDialog(parent)
     setFont(Look::msSansSerif(Look::DefaultFontPx));
 
     auto *prompt = new QLabel(QStringLiteral("Введите ваше имя и фамилию:"), this);
-    prompt->move(Margin, Margin);
-    prompt->resize(prompt->sizeHint());
-
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("NameEdit"));
     m_edit->setMaxLength(MaxNameLength);
-    const int width = std::max(320, prompt->width() + 2 * Margin);
-    const int editTop = prompt->geometry().bottom() + 1 + Margin / 2;
-    m_edit->setGeometry(Margin, editTop, width - 2 * Margin, m_edit->sizeHint().height());
+    m_edit->setMinimumWidth(300);
+    prompt->setBuddy(m_edit);
 
-    const int buttonsTop = m_edit->geometry().bottom() + 1 + Margin * 2;
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    // The buttons keep their own texts, not the toolkit's translated ones.
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setDefault(true);
-    ok->setGeometry(width / 2 - ButtonWidth - Margin / 2, buttonsTop, ButtonWidth, ButtonHeight);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setGeometry(width / 2 + Margin / 2, buttonsTop, ButtonWidth, ButtonHeight);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    setFixedSize(width, buttonsTop + ButtonHeight + Margin);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    adjustSize();
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     move(screen->geometry().center() - rect().center());
     m_edit->setFocus();

@@ -9,13 +9,13 @@
 #include <QImage>
 #include <QPixmap>
 
-int runTestProgram(int argc, char *argv[], const TestDefinition &test, const WindowProfile &profile)
+int runTestProgram(int argc, char *argv[], const Program &program)
 {
     QApplication app(argc, argv);
     Look::useClassicStyle();
     app.setWindowIcon(QPixmap::fromImage(
         QImage(AppIconPixels, AppIconSize, AppIconSize, QImage::Format_ARGB32)));
-    MainWindow window(test, profile);
+    MainWindow window(program);
     window.show();
     return app.exec();
 }

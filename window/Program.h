@@ -1,7 +1,6 @@
 #pragma once
-#include "TestDefinition.h"
-#include "WindowProfile.h"
+#include "Programs.h"
 
-// Starts the application with one window over `test` and runs it until the
-// window closes.
-int runTestProgram(int argc, char *argv[], const TestDefinition &test, const WindowProfile &profile);
+// Starts the application with the program's one window and runs it until
+// the window closes.
+int runTestProgram(int argc, char *argv[], const Program &program);

@@ -3,6 +3,9 @@
 // classic combo box does: the text before the selection plus the typed
 // character, when an item starts with that (ignoring case), becomes that
 // candidate as typed followed by the rest of the item, the rest selected.
+// Not QCompleter: on Enter it re-cases the text to the item it matched, so
+// "вариант 1" typed in lower case would become "Вариант 1" and be accepted,
+// while only the exact name may start a variant.
 
 #include <QComboBox>
 

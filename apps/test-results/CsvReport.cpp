@@ -1,5 +1,7 @@
 #include "Reports.h"
 
+#include "Columns.h"
+
 namespace {
 
 // A cell a spreadsheet would run as a formula is kept as text.
@@ -21,14 +23,21 @@ std::string cell(const std::string &text)
 void writeCsv(std::ostream &out, const Summary &summary)
 {
     out << "\xEF\xBB\xBF"; // a BOM, so that spreadsheets take the file as UTF-8
-    out << "Ученик,Файл,Запись,Тест,Вариант,Неправильных,Правильных,Оценка,Сходится";
+    const auto row = [&](auto cellOf) {
+        const char *separator = "";
+        for (const Column &column : recordColumns())
+            if (shownIn(column, Output::Csv)) {
+                out << separator << cellOf(column);
+                separator = ",";
+            }
+    };
+    // Then one 1/0 column a question: a "+-+" cell would be read as a formula.
+    row([](const Column &column) { return cell(std::string(column.header)); });
     for (int k = 1; k <= MaxQuestionCount; ++k)
         out << ",В" << k;
     out << "\r\n";
     for (const StudentRecord &r : summary.records) {
-        out << cell(r.student) << ',' << cell(r.fileName) << ',' << r.number << ',' << r.testName << ','
-            << cell(r.record.variantName) << ',' << r.record.wrongCount << ',' << r.record.rightCount << ','
-            << cell(r.record.grade) << ',' << (r.faults.empty() ? "да" : "нет");
+        row([&](const Column &column) { return cell(column.value(r)); });
         for (int k = 1; k <= MaxQuestionCount; ++k)
             out << ',' << (k <= r.record.questionCount() ? (r.record.marks[k - 1] ? "1" : "0") : "");
         out << "\r\n";

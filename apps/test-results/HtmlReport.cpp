@@ -1,6 +1,6 @@
 #include "Reports.h"
 
-#include <sstream>
+#include "Columns.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ td.number { text-align: right; }
 td.marks { font-family: "Liberation Mono", monospace; }
 tr.fault td { background: #ffe0e0; }
 svg text { font-size: 12px; }
-.problems li { color: #a00000; }
+.problems li, .faults li { color: #a00000; }
 )";
 
 constexpr int ChartLabelWidth = 260;
@@ -66,20 +66,31 @@ void writeHtml(std::ostream &out, const Summary &summary)
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>Результаты теста</title>\n<style>" << Style << "</style>\n</head>\n<body>\n"
         << "<h1>Результаты теста</h1>\n<p>Записей: " << summary.records.size() << ", файлов: " << summary.filesRead
-        << "</p>\n<table class=\"records\">\n<tr><th>Ученик</th><th>№</th><th>Тест</th><th>Вариант</th>"
-        << "<th>Неправильных</th><th>Правильных</th><th>Оценка</th><th>Ответы</th><th>Проверка</th></tr>\n";
+        << "</p>\n<table class=\"records\">\n<tr>";
+    for (const Column &column : recordColumns())
+        if (shownIn(column, Output::Html))
+            out << "<th>" << escaped(column.header) << "</th>";
+    out << "</tr>\n";
     for (const StudentRecord &r : summary.records) {
-        std::ostringstream faults;
-        for (const std::string &fault : r.faults)
-            faults << (faults.tellp() > 0 ? "; " : "") << fault;
-        out << (r.faults.empty() ? "<tr>" : "<tr class=\"fault\">") << "<td>" << escaped(studentLabel(r.student))
-            << "</td><td class=\"number\">" << r.number << "</td><td>" << r.testName << "</td><td>"
-            << escaped(r.record.variantName) << "</td><td class=\"number\">" << r.record.wrongCount
-            << "</td><td class=\"number\">" << r.record.rightCount << "</td><td>" << escaped(r.record.grade)
-            << "</td><td class=\"marks\">" << marksText(r.record) << "</td><td>"
-            << (r.faults.empty() ? "сходится" : "не сходится: " + escaped(faults.str())) << "</td></tr>\n";
+        out << (r.faults.empty() ? "<tr>" : "<tr class=\"fault\">");
+        for (const Column &column : recordColumns())
+            if (shownIn(column, Output::Html))
+                out << (column.align == Align::Right ? "<td class=\"number\">"
+                        : column.monospace           ? "<td class=\"marks\">"
+                                                     : "<td>")
+                    << escaped(column.value(r)) << "</td>";
+        out << "</tr>\n";
     }
     out << "</table>\n";
+    bool anyFault = false;
+    for (const StudentRecord &r : summary.records)
+        for (const std::string &fault : r.faults) {
+            out << (anyFault ? "" : "<ul class=\"faults\">\n") << "<li>" << escaped(studentLabel(r.student))
+                << ", запись " << r.number << ": " << escaped(fault) << "</li>\n";
+            anyFault = true;
+        }
+    if (anyFault)
+        out << "</ul>\n";
     for (const VariantResults &group : resultsByVariant(summary)) {
         out << "<h2>" << group.testName << ", " << escaped(group.test->variant(group.variant).name)
             << " — записей: " << group.runs << "</h2>\n";

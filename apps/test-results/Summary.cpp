@@ -1,7 +1,6 @@
 #include "Summary.h"
 
-#include "Test10.h"
-#include "Test20.h"
+#include "BuiltInTests.h"
 #include "TestRun.h"
 
 #include <algorithm>
@@ -14,22 +13,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct KnownTest
-{
-    const char *name;
-    const TestDefinition &(*definition)();
-};
-
-constexpr KnownTest KnownTests[] = {{"test20", test20Definition}, {"test10", test10Definition}};
-
 void check(StudentRecord &r)
 {
-    for (const KnownTest &known : KnownTests)
-        if (known.definition().questionCount() == r.record.questionCount()) {
-            r.test = &known.definition();
-            r.testName = known.name;
-        }
     const ResultRecord &rec = r.record;
+    const BuiltInTest *test = builtInTestWithQuestions(rec.questionCount());
+    if (!test) { // the reader takes only records of a built-in test
+        r.faults.push_back(std::to_string(rec.questionCount()) + " вопросов: нет такого теста");
+        return;
+    }
+    r.test = test->definition;
+    r.testName = std::string(test->name);
     const int n = rec.questionCount();
     r.variant = r.test->variantNamed(rec.variantName).value_or(0);
     if (r.variant == 0)
@@ -114,10 +107,10 @@ Summary summarize(const std::vector<fs::path> &paths)
 std::vector<VariantResults> resultsByVariant(const Summary &summary)
 {
     std::vector<VariantResults> groups;
-    for (const KnownTest &known : KnownTests) {
-        const TestDefinition &test = known.definition();
+    for (const BuiltInTest &builtIn : BuiltInTests) {
+        const TestDefinition &test = *builtIn.definition;
         for (int variant = 1; variant <= VariantCount; ++variant) {
-            VariantResults group{&test, known.name, variant, 0, {}};
+            VariantResults group{&test, std::string(builtIn.name), variant, 0, {}};
             for (int k = 1; k <= test.questionCount(); ++k)
                 group.questions.push_back({k, test.variant(variant).question(k).heading, 0});
             for (const StudentRecord &r : summary.records) {

@@ -1,6 +1,6 @@
 #include "Reports.h"
 
-#include "Cp1251.h"
+#include "Columns.h"
 
 #include <algorithm>
 
@@ -32,32 +32,30 @@ std::string bar(int part, int whole, int cells = 10)
 
 void printTable(std::ostream &out, const Summary &summary)
 {
-    const std::vector<std::string> header = {"Ученик", "№", "Тест", "Вариант", "Неправ.", "Прав.", "Оценка", "Ответы",
-                                             "Проверка"};
-    std::vector<std::vector<std::string>> rows;
-    for (const StudentRecord &r : summary.records)
-        rows.push_back({studentLabel(r.student), std::to_string(r.number), r.testName, r.record.variantName,
-                        std::to_string(r.record.wrongCount), std::to_string(r.record.rightCount), r.record.grade,
-                        marksText(r.record), r.faults.empty() ? "сходится" : "НЕ СХОДИТСЯ"});
-    std::vector<std::size_t> widths(header.size());
-    for (std::size_t c = 0; c < header.size(); ++c) {
-        widths[c] = width(header[c]);
-        for (const auto &row : rows)
-            widths[c] = std::max(widths[c], width(row[c]));
+    std::vector<const Column *> columns;
+    for (const Column &column : recordColumns())
+        if (shownIn(column, Output::Text))
+            columns.push_back(&column);
+    std::vector<std::vector<std::string>> rows(1);
+    for (const Column *column : columns)
+        rows[0].emplace_back(column->header);
+    for (const StudentRecord &r : summary.records) {
+        std::vector<std::string> &row = rows.emplace_back();
+        for (const Column *column : columns)
+            row.push_back(column->value(r));
     }
-    const auto line = [&](const std::vector<std::string> &cells) {
+    std::vector<std::size_t> widths(columns.size());
+    for (const auto &row : rows)
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            widths[c] = std::max(widths[c], width(row[c]));
+    for (const auto &row : rows) {
         std::string text;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            const bool number = c == 1 || c == 4 || c == 5;
-            text += padded(cells[c], widths[c], number) + (c + 1 < cells.size() ? "  " : "");
-        }
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            text += padded(row[c], widths[c], columns[c]->align == Align::Right) + "  ";
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
         out << text << '\n';
-    };
-    line(header);
-    for (const auto &row : rows)
-        line(row);
+    }
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.filesRead << '\n';
     for (const StudentRecord &r : summary.records)
         for (const std::string &fault : r.faults)

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <getopt.h>
 #include <iostream>
 
 namespace {
@@ -48,22 +49,26 @@ bool writeTo(const std::string &path, void (*write)(std::ostream &, const Summar
 int main(int argc, char *argv[])
 {
     std::string csvPath, htmlPath;
-    std::vector<std::filesystem::path> paths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << Help;
-            return 0;
-        }
-        if ((arg == "--csv" || arg == "--html") && i + 1 < argc) {
-            (arg == "--csv" ? csvPath : htmlPath) = argv[++i];
-        } else if (arg.starts_with("-") && arg != "-") {
-            std::cerr << "test-results: неизвестный параметр " << arg << " (справка: test-results --help)\n";
+    const option options[] = {{"csv", required_argument, nullptr, 'c'},
+                              {"html", required_argument, nullptr, 'w'},
+                              {"help", no_argument, nullptr, 'h'},
+                              {nullptr, 0, nullptr, 0}};
+    opterr = 0; // the messages below are in Russian
+    for (int opt; (opt = ::getopt_long(argc, argv, ":h", options, nullptr)) != -1;) {
+        switch (opt) {
+        case 'c': csvPath = optarg; break;
+        case 'w': htmlPath = optarg; break;
+        case 'h': std::cout << Help; return 0;
+        case ':':
+            std::cerr << "test-results: " << argv[optind - 1] << " ждёт имя файла (справка: test-results --help)\n";
             return 2;
-        } else {
-            paths.emplace_back(arg);
+        default:
+            std::cerr << "test-results: неизвестный параметр " << argv[optind - 1]
+                      << " (справка: test-results --help)\n";
+            return 2;
         }
     }
+    const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
 
     const Summary summary = summarize(paths);
     printTable(std::cout, summary);

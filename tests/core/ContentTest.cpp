@@ -1,8 +1,7 @@
 // The two built-in tests: invariants, grades, variant lookup, and the texts
 // where look-alike letters or odd blanks make a retyped copy go wrong.
 
-#include "Test10.h"
-#include "Test20.h"
+#include "BuiltInTests.h"
 
 #include <gtest/gtest.h>
 
@@ -11,52 +10,43 @@
 
 namespace {
 
-struct Named
+// Every question offers five different answers: the table's own check does
+// not look at the texts.
+TEST(Content, EveryQuestionOffersFiveDifferentAnswers)
 {
-    const char *program;
-    const TestDefinition &(*definition)();
-    int questionCount;
-};
-
-const Named Programs[] = {{"test20", test20Definition, 20}, {"test10", test10Definition, 10}};
-
-TEST(Content, EachTestHasNQuestionsOfFiveOptionsWithOneCorrectPosition)
-{
-    for (const Named &p : Programs) {
-        SCOPED_TRACE(p.program);
-        const TestDefinition &test = p.definition();
-        EXPECT_EQ(test.questionCount(), p.questionCount);
-        EXPECT_TRUE(test.isConsistent());
-        for (int v = 1; v <= VariantCount; ++v) {
-            const TestVariant &variant = test.variant(v);
-            ASSERT_EQ(static_cast<int>(variant.questions.size()), p.questionCount);
-            for (const Question &q : variant.questions) {
-                EXPECT_GE(q.correctPosition, 1);
-                EXPECT_LE(q.correctPosition, OptionCount);
-                EXPECT_FALSE(q.heading.empty());
+    for (const BuiltInTest &builtIn : BuiltInTests)
+        for (int v = 1; v <= VariantCount; ++v)
+            for (const Question &q : builtIn.definition->variant(v).questions) {
                 std::set<std::string_view> distinct;
                 for (int o = 1; o <= OptionCount; ++o)
                     distinct.insert(q.optionText(o));
-                EXPECT_EQ(distinct.size(), 5u) << q.heading;
+                EXPECT_EQ(distinct.size(), 5u) << builtIn.name << ": " << q.heading;
             }
-        }
-    }
+}
+
+TEST(Content, EachProgramHasItsTestUnderItsName)
+{
+    EXPECT_EQ(BuiltInTests[0].name, "test20");
+    EXPECT_EQ(Test20.questionCount(), 20);
+    EXPECT_EQ(BuiltInTests[1].name, "test10");
+    EXPECT_EQ(Test10.questionCount(), 10);
+    EXPECT_EQ(builtInTestWithQuestions(10), &BuiltInTests[1]);
+    EXPECT_EQ(builtInTestWithQuestions(15), nullptr);
 }
 
 TEST(Content, GradeBandEdges)
 {
-    struct Case { const TestDefinition &(*definition)(); int count; const char *mark; };
+    struct Case { const TestDefinition &test; int count; const char *mark; };
     const Case cases[] = {
-        {test20Definition, 0, "2"},  {test20Definition, 8, "2"},  {test20Definition, 9, "3"},
-        {test20Definition, 13, "3"}, {test20Definition, 14, "4"}, {test20Definition, 17, "4"},
-        {test20Definition, 18, "5"}, {test20Definition, 20, "5"},
-        {test10Definition, 0, "2"},  {test10Definition, 3, "2"},  {test10Definition, 4, "3"},
-        {test10Definition, 5, "3"},  {test10Definition, 6, "4"},  {test10Definition, 8, "4"},
-        {test10Definition, 9, "5"},  {test10Definition, 10, "5"},
+        {Test20, 0, "2"},  {Test20, 8, "2"},  {Test20, 9, "3"},
+        {Test20, 13, "3"}, {Test20, 14, "4"}, {Test20, 17, "4"},
+        {Test20, 18, "5"}, {Test20, 20, "5"},
+        {Test10, 0, "2"},  {Test10, 3, "2"},  {Test10, 4, "3"},
+        {Test10, 5, "3"},  {Test10, 6, "4"},  {Test10, 8, "4"},
+        {Test10, 9, "5"},  {Test10, 10, "5"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(c.definition().gradeFor(c.count), c.mark)
-            << c.definition().questionCount() << " questions, count " << c.count;
+        EXPECT_EQ(c.test.gradeFor(c.count), c.mark) << c.test.questionCount() << " questions, count " << c.count;
 }
 
 TEST(Content, VariantsAreFoundByTheirExactNameOnly)
@@ -71,14 +61,14 @@ TEST(Content, VariantsAreFoundByTheirExactNameOnly)
         {"", std::nullopt},
         {"Bариант 1", std::nullopt}, // Latin B
     };
-    for (const Named &p : Programs)
+    for (const BuiltInTest &builtIn : BuiltInTests)
         for (const auto &c : cases)
-            EXPECT_EQ(p.definition().variantNamed(c.text), c.position) << p.program << " '" << c.text << "'";
+            EXPECT_EQ(builtIn.definition->variantNamed(c.text), c.position) << builtIn.name << " '" << c.text << "'";
 }
 
 TEST(Content, OrdinalTextsDifferWhereTheyAreWrittenDifferently)
 {
-    const TestDefinition &test = test20Definition();
+    const TestDefinition &test = Test20;
     EXPECT_EQ(test.detailsCaption(11), "Одиннадцатый вопрос:");
     EXPECT_EQ(test.reportPrefix(11), "Одинадцатый вопрос: ");
     EXPECT_EQ(test.detailsCaption(18), "Восемнадцатый вопрос:");
@@ -89,7 +79,7 @@ TEST(Content, OrdinalTextsDifferWhereTheyAreWrittenDifferently)
 
 TEST(Content, QuestionEighteenOfTheTwentyQuestionTestHasTwoColumns)
 {
-    const TestDefinition &test = test20Definition();
+    const TestDefinition &test = Test20;
     for (int v = 1; v <= VariantCount; ++v) {
         for (int k = 1; k <= 20; ++k) {
             const Question &q = test.variant(v).question(k);
@@ -105,8 +95,8 @@ TEST(Content, QuestionEighteenOfTheTwentyQuestionTestHasTwoColumns)
 
 TEST(Content, TextsKeepLookAlikeLettersBlanksAndQuotes)
 {
-    const TestDefinition &t20 = test20Definition();
-    const TestDefinition &t10 = test10Definition();
+    const TestDefinition &t20 = Test20;
+    const TestDefinition &t10 = Test10;
     // Cyrillic "х" in 8х8, Latin "x" in 2 x 8
     EXPECT_EQ(t20.variant(2).question(6).prompt.lines()[3], "\"Крестики-нолики\" на поле 8\u0445" "8?");
     EXPECT_EQ(t20.variant(1).question(4).optionText(1), "2 x 8 = 16");

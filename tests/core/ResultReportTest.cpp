@@ -1,27 +1,19 @@
 // The report's lines and their bytes in the results file.
 
 #include "Cp1251.h"
+#include "Cp1251Reference.h"
+#include "Files.h"
 #include "ResultsFile.h"
 #include "RunDriver.h"
-#include "Test10.h"
-#include "Test20.h"
+#include "BuiltInTests.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(ResultReport, SevenRightOfTenIsByteExact)
 {
-    TestRun run(test10Definition());
+    TestRun run(Test10);
     checkedRun(run, 2, questionsUpTo(7));
     const ResultReport report = buildReport(run);
     ASSERT_EQ(report.size(), 17u);
@@ -40,7 +32,7 @@ TEST(ResultReport, TwentyQuestionRecordIsByteExact)
     std::set<int> right = questionsUpTo(20);
     right.erase(11);
     right.erase(18);
-    TestRun run(test20Definition());
+    TestRun run(Test20);
     checkedRun(run, 1, right);
     const ResultReport report = buildReport(run);
     ASSERT_EQ(report.size(), 27u);
@@ -51,19 +43,23 @@ TEST(ResultReport, TwentyQuestionRecordIsByteExact)
 
 TEST(ResultReport, NoReportBeforeTheCheck)
 {
-    TestRun run(test10Definition());
+    TestRun run(Test10);
     run.begin();
     EXPECT_TRUE(buildReport(run).empty());
 }
 
-TEST(Cp1251, RoundTripsEveryAssignedByte)
+// Every byte the code page assigns, each way, against the C library's table.
+TEST(Cp1251, AgreesWithTheReferenceOnEveryByte)
 {
-    std::string bytes;
-    for (int b = 1; b < 256; ++b)
-        if (b != 0x98)
-            bytes += static_cast<char>(b);
-    EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8(bytes)), bytes);
-    EXPECT_EQ(utf8ToCp1251("Ёё №"), "\xA8\xB8 \xB9");
+    for (int b = 1; b < 256; ++b) {
+        if (b == 0x98) // unassigned
+            continue;
+        const std::string byte(1, static_cast<char>(b));
+        const std::string character = referenceUtf8(byte);
+        EXPECT_EQ(cp1251ToUtf8(byte), character) << "byte " << b;
+        EXPECT_EQ(utf8ToCp1251(character), byte) << "byte " << b;
+    }
+    EXPECT_EQ(cp1251ToUtf8("\x98"), "\uFFFD");
     EXPECT_EQ(utf8ToCp1251("日本 \xFF"), "?? ?"); // not in the code page; not UTF-8
 }
 

@@ -2,10 +2,10 @@
 // or mixes what it holds, even when a write fails or programs write at once.
 
 #include "ResultsFile.h"
+#include "Files.h"
 #include "RunDriver.h"
 #include "ScratchDirectory.h"
-#include "Test10.h"
-#include "Test20.h"
+#include "BuiltInTests.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ResultReport reportOf(const TestDefinition &test, int variant, int right)
-{
-    TestRun run(test);
-    checkedRun(run, variant, questionsUpTo(right));
-    return buildReport(run);
-}
-
 std::string repeat(std::string_view s, int times)
 {
     std::string out;
@@ -48,7 +35,7 @@ class ResultsFileTest : public ::testing::Test
 protected:
     ScratchDirectory m_scratch;
     const fs::path m_dir = m_scratch.path();
-    const ResultReport m_report = reportOf(test10Definition(), 2, 7);
+    const ResultReport m_report = checkedReport(Test10, 2, questionsUpTo(7));
 };
 
 TEST_F(ResultsFileTest, FileNames)
@@ -75,7 +62,7 @@ TEST_F(ResultsFileTest, FileNames)
 
 TEST_F(ResultsFileTest, RecordsFollowOneAnotherDirectly)
 {
-    const ResultReport second = reportOf(test20Definition(), 1, 20);
+    const ResultReport second = checkedReport(Test20, 1, questionsUpTo(20));
     ASSERT_FALSE(appendToResultsFile("Иван", m_report));
     EXPECT_EQ(readFile("Иван.txt"), encodeRecord(m_report));
     ASSERT_FALSE(appendToResultsFile("Иван", second));
@@ -118,7 +105,7 @@ TEST_F(ResultsFileTest, FailuresAreReportedAndTouchNothing)
 TEST_F(ResultsFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
 {
     const std::string earlier = "earlier record\r\n";
-    { std::ofstream("Иван.txt", std::ios::binary) << earlier; }
+    writeFile("Иван.txt", earlier);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -140,18 +127,20 @@ TEST_F(ResultsFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
 TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
 {
     constexpr int Writers = 8, RecordsEach = 150;
+    std::vector<ResultReport> reports;
     std::vector<std::string> records;
-    for (int w = 0; w < Writers; ++w)
-        records.push_back(encodeRecord(reportOf(w % 2 ? test20Definition() : test10Definition(), 1 + w % 2, w)));
+    for (int w = 0; w < Writers; ++w) {
+        reports.push_back(checkedReport(w % 2 ? Test20 : Test10, 1 + w % 2, questionsUpTo(w)));
+        records.push_back(encodeRecord(reports.back()));
+    }
 
     std::vector<pid_t> children;
     for (int w = 0; w < Writers; ++w) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const ResultReport report = reportOf(w % 2 ? test20Definition() : test10Definition(), 1 + w % 2, w);
             for (int i = 0; i < RecordsEach; ++i)
-                if (appendToResultsFile("Общий", report))
+                if (appendToResultsFile("Общий", reports[w]))
                     ::_exit(1);
             ::_exit(0);
         }

@@ -5,27 +5,19 @@
 #include "ResultsFile.h"
 #include "ResultsReader.h"
 #include "RunDriver.h"
-#include "Test10.h"
-#include "Test20.h"
+#include "BuiltInTests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-ResultRecord checkedRecord(const TestDefinition &test, int variant, const std::set<int> &right)
-{
-    TestRun run(test);
-    checkedRun(run, variant, right);
-    return recordOf(run);
-}
-
 TEST(ResultsReader, ReadsBackWhatWasWritten)
 {
     const std::vector<ResultRecord> written = {
-        checkedRecord(test10Definition(), 2, questionsUpTo(7)),
-        checkedRecord(test20Definition(), 1, {1, 11, 18, 20}),
-        checkedRecord(test20Definition(), 2, questionsUpTo(20)),
-        checkedRecord(test10Definition(), 1, {}),
+        checkedRecord(Test10, 2, questionsUpTo(7)),
+        checkedRecord(Test20, 1, {1, 11, 18, 20}),
+        checkedRecord(Test20, 2, questionsUpTo(20)),
+        checkedRecord(Test10, 1, {}),
     };
     std::string file;
     for (const ResultRecord &r : written)
@@ -41,10 +33,17 @@ TEST(ResultsReader, ReadsBackWhatWasWritten)
     }
 }
 
+// The record with its wrong count, one digit, replaced by `text`.
+std::string countReplaced(std::string record, const std::string &text)
+{
+    const std::string caption = utf8ToCp1251(ReportFormat::WrongCountCaption);
+    return record.replace(record.find(caption) + caption.size(), 1, text);
+}
+
 TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
 {
-    const std::string good10 = encodeRecord(reportLines(checkedRecord(test10Definition(), 1, {1, 2})));
-    const std::string good20 = encodeRecord(reportLines(checkedRecord(test20Definition(), 2, {3})));
+    const std::string good10 = encodeRecord(reportLines(checkedRecord(Test10, 1, {1, 2})));
+    const std::string good20 = encodeRecord(reportLines(checkedRecord(Test20, 2, {3})));
     const struct
     {
         const char *name;
@@ -59,7 +58,7 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
         {"last record cut at a line end", good10 + good20.substr(0, good20.find(utf8ToCp1251("Третий"))), 1, 17 + 10,
          "запись оборвана"},
         {"a stray line between records", good10 + "заметка учителя\r\n" + good10, 2, 18, "не начало записи"},
-        {"a count that is no number", good10.substr(0, 34) + "x" + good10.substr(35), 0, 2, "ожидалась строка"},
+        {"a count that is no number", countReplaced(good10, "x"), 0, 2, "ожидалась строка"},
         {"plain text", "hello\nworld\n", 0, 1, "не начало записи"},
         {"UTF-8", "Вариант 1\r\nНеправильных ответов: 3\r\n", 0, 0, "файл записан в UTF-8"},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 0, 0, "двоичные данные"},
@@ -79,7 +78,7 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
 
 TEST(ResultsReader, LineFeedsWithoutCarriageReturnsAreRead)
 {
-    std::string bytes = encodeRecord(reportLines(checkedRecord(test10Definition(), 1, {4})));
+    std::string bytes = encodeRecord(reportLines(checkedRecord(Test10, 1, {4})));
     std::erase(bytes, '\r');
     const ResultsFileContents read = readResults(bytes);
     EXPECT_TRUE(read.problems.empty());

@@ -1,8 +1,7 @@
 // The run's states and its scoring.
 
 #include "RunDriver.h"
-#include "Test10.h"
-#include "Test20.h"
+#include "BuiltInTests.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +79,7 @@ TEST(TestRunStates, EachOperationActsOnlyInItsStates)
     };
     for (const Row &row : table) {
         for (RunState from : allStates) {
-            TestRun run(test20Definition());
+            TestRun run(Test20);
             driveTo(run, from);
             ASSERT_EQ(run.state(), from);
             const Snapshot before = Snapshot::of(run);
@@ -98,14 +97,14 @@ TEST(TestRunStates, EachOperationActsOnlyInItsStates)
 TEST(TestRunStates, VariantChoiceAcceptsOnlyTheTwoNames)
 {
     for (const char *text : {"Выберите вариант.......", "вариант 1", "Вариант 1 ", "Вариант 3", ""}) {
-        TestRun run(test10Definition());
+        TestRun run(Test10);
         run.begin();
         run.registerStudent("");
         run.confirmVariant(text);
         EXPECT_EQ(run.state(), RunState::VariantChoice) << text;
         EXPECT_EQ(run.chosenVariant(), 0);
     }
-    TestRun run(test10Definition());
+    TestRun run(Test10);
     run.begin();
     run.registerStudent("");
     run.confirmVariant("Вариант 2");
@@ -118,7 +117,7 @@ TEST(TestRunStates, VariantChoiceAcceptsOnlyTheTwoNames)
 
 TEST(TestRunStates, CheckOnlyOnTheLastPage)
 {
-    TestRun run(test10Definition());
+    TestRun run(Test10);
     run.begin();
     run.registerStudent("A");
     run.confirmVariant("Вариант 1");
@@ -135,7 +134,7 @@ TEST(TestRunStates, CheckOnlyOnTheLastPage)
 
 TEST(Scoring, NothingSelectedGivesAllWrong)
 {
-    for (const TestDefinition *definition : {&test20Definition(), &test10Definition()}) {
+    for (const TestDefinition *definition : {&Test20, &Test10}) {
         TestRun run(*definition);
         run.begin();
         run.registerStudent("A");
@@ -155,7 +154,7 @@ TEST(Scoring, NothingSelectedGivesAllWrong)
 
 TEST(Scoring, AllCorrectGivesTopMarkInEveryVariant)
 {
-    for (const TestDefinition *definition : {&test20Definition(), &test10Definition()}) {
+    for (const TestDefinition *definition : {&Test20, &Test10}) {
         for (int variant = 1; variant <= 2; ++variant) {
             TestRun run(*definition);
             const int n = run.definition().questionCount();
@@ -172,12 +171,12 @@ TEST(Scoring, AllCorrectGivesTopMarkInEveryVariant)
 
 TEST(Scoring, CountsAndGradesInBetween)
 {
-    const struct { const TestDefinition &(*definition)(); int right; int wrong; const char *grade; } cases[] = {
-        {test20Definition, 18, 2, "5"}, {test20Definition, 13, 7, "3"},
-        {test10Definition, 7, 3, "4"},  {test10Definition, 3, 7, "2"},
+    const struct { const TestDefinition &test; int right; int wrong; const char *grade; } cases[] = {
+        {Test20, 18, 2, "5"}, {Test20, 13, 7, "3"},
+        {Test10, 7, 3, "4"},  {Test10, 3, 7, "2"},
     };
     for (const auto &c : cases) {
-        TestRun run(c.definition());
+        TestRun run(c.test);
         checkedRun(run, 2, questionsUpTo(c.right));
         EXPECT_EQ(run.correctCount(), c.right);
         EXPECT_EQ(run.wrongCount(), c.wrong);
@@ -198,7 +197,7 @@ TEST(Scoring, TheLastSelectionOnAPageCounts)
         {"every option in turn, correct not last", {}, false},
     };
     for (const auto &c : cases) {
-        TestRun run(test10Definition());
+        TestRun run(Test10);
         run.begin();
         run.registerStudent("A");
         run.confirmVariant("Вариант 1");
@@ -220,7 +219,7 @@ TEST(Scoring, TheLastSelectionOnAPageCounts)
 
 TEST(Scoring, ClickingThroughEveryOptionOnEveryPageIsNotATopMark)
 {
-    TestRun run(test20Definition());
+    TestRun run(Test20);
     run.begin();
     run.registerStudent("A");
     run.confirmVariant("Вариант 2");
@@ -233,7 +232,7 @@ TEST(Scoring, ClickingThroughEveryOptionOnEveryPageIsNotATopMark)
     run.check();
     // Only the pages whose correct option is the fifth end on it.
     int endingOnCorrect = 0;
-    for (const Question &q : test20Definition().variant(2).questions)
+    for (const Question &q : Test20.variant(2).questions)
         endingOnCorrect += q.correctPosition == OptionCount;
     EXPECT_EQ(run.correctCount(), endingOnCorrect);
     EXPECT_LT(run.correctCount(), 18);

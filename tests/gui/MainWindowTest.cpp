@@ -3,11 +3,11 @@
 
 #include "LayoutChecks.h"
 #include "Look.h"
+#include "ExpectedRecord.h"
+#include "Files.h"
 #include "ResultsFile.h"
-#include "Test10.h"
-#include "Test10Layout.h"
-#include "Test20.h"
-#include "Test20Layout.h"
+#include "RunDriver.h"
+#include "BuiltInTests.h"
 #include "WindowDriver.h"
 
 #include <QDir>
@@ -24,17 +24,9 @@ using namespace WindowDriver;
 
 namespace {
 
-struct Program
+const Program &program(const QString &name)
 {
-    const TestDefinition &test;
-    const WindowProfile &layout;
-};
-
-Program program(const QString &name)
-{
-    if (name == QLatin1String("test20"))
-        return {test20Definition(), Test20Layout};
-    return {test10Definition(), Test10Layout};
+    return name == QLatin1String("test20") ? Test20Program : Test10Program;
 }
 
 // How the whole run answers question k: right after a wrong try, wrong after
@@ -46,17 +38,6 @@ Answer answerFor(int k)
     if (k % 4 == 0)
         return Answer::Nothing;
     return k % 3 == 0 ? Answer::ChangedToWrong : Answer::Right;
-}
-
-int wrongPosition(const Question &q)
-{
-    return q.correctPosition % OptionCount + 1;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QColor textColor(const QWidget *w)
@@ -116,8 +97,7 @@ void MainWindowTest::cleanup()
 
 MainWindow *MainWindowTest::open(const QString &name)
 {
-    const Program p = program(name);
-    m_window = std::make_unique<MainWindow>(p.test, p.layout);
+    m_window = std::make_unique<MainWindow>(program(name));
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qWarning("the window was not exposed");
@@ -208,7 +188,7 @@ void MainWindowTest::wholeRun()
 
     int expectedRight = 0;
     passAllPages(variant, [&](int k) {
-        QWidget *frame = find(w, frameName(variant, k));
+        QWidget *frame = find(w, questionFrameName(variant, k));
         QVERIFY(frame && frame->isVisible());
         const Question &q = test.variant(variant).question(k);
         QCOMPARE(qobject_cast<QGroupBox *>(frame)->title(), QString::fromUtf8(q.heading.data(), q.heading.size()));
@@ -219,7 +199,7 @@ void MainWindowTest::wholeRun()
             if (child->isVisible())
                 shown << child->objectName();
         QCOMPARE(shown.size(), 2);
-        QVERIFY(shown.contains(frameName(variant, k)));
+        QVERIFY(shown.contains(questionFrameName(variant, k)));
         QVERIFY(shown.contains(k < n ? nextButtonName(variant, k) : QStringLiteral("Button20")));
         for (const FixedPage &fixed : layout.fixedPages)
             if (fixed.page == PageRef{variant, k}) {
@@ -246,7 +226,7 @@ void MainWindowTest::wholeRun()
     // The report panel
     QWidget *report = find(w, QStringLiteral("GroupBox41"));
     QVERIFY(report->isVisible());
-    QVERIFY(!find(w, frameName(variant, n))->isVisible());
+    QVERIFY(!find(w, questionFrameName(variant, n))->isVisible());
     QVERIFY(!find(w, QStringLiteral("Button20"))->isVisible());
     const QString grade = QString::fromUtf8(test.gradeFor(expectedRight).data());
     QCOMPARE(find<QLabel>(w, QStringLiteral("Label155"))->text(), QString::number(n - expectedRight));
@@ -255,13 +235,12 @@ void MainWindowTest::wholeRun()
     QCOMPARE(LayoutChecks::firstFault(report), QString());
 
     // The record
-    const ResultReport &lines = w->reportLines();
-    QCOMPARE(static_cast<int>(lines.size()), n + 7);
-    QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("Вариант %1").arg(variant));
-    QCOMPARE(QString::fromStdString(lines[2]), QStringLiteral("Правильных ответов: %1").arg(expectedRight));
-    QCOMPARE(QString::fromStdString(lines[3]), QStringLiteral("Оценка: ") + grade);
-    const QByteArray record = readAll(student + QStringLiteral(".txt"));
-    QCOMPARE(record.toStdString(), encodeRecord(lines));
+    std::vector<bool> marks;
+    for (int k = 1; k <= n; ++k)
+        marks.push_back(answerFor(k) == Answer::Right);
+    const std::string resultsFile = (student + QStringLiteral(".txt")).toStdString();
+    const std::string record = readFile(resultsFile);
+    QCOMPARE(record, expectedRecord(variant, marks, test.gradeFor(expectedRight)));
 
     // The details panel
     click(w, QStringLiteral("Button43"));
@@ -273,13 +252,12 @@ void MainWindowTest::wholeRun()
         const bool right = answerFor(k) == Answer::Right;
         QCOMPARE(mark->text(), right ? QStringLiteral("+") : QStringLiteral("-"));
         QCOMPARE(textColor(mark).rgb() & 0xFFFFFF, right ? Look::Red : Look::Black);
-        QCOMPARE(QString::fromStdString(lines[6 + k]).right(1), mark->text());
     }
     QCOMPARE(LayoutChecks::firstFault(details), QString());
 
     click(w, QStringLiteral("Button45"));
     QVERIFY(!w->isVisible());
-    QCOMPARE(readAll(student + QStringLiteral(".txt")), record); // written once
+    QCOMPARE(readFile(resultsFile), record); // written once
 }
 
 void MainWindowTest::okRefusesAnyOtherText_data()
@@ -308,10 +286,10 @@ void MainWindowTest::okRefusesAnyOtherText()
     QCOMPARE(w->run().state(), RunState::VariantChoice);
     QVERIFY(chooser->isVisible());
     QVERIFY(find(w, QStringLiteral("Button23"))->isVisible());
-    QVERIFY(!find(w, frameName(1, 1)));
+    QVERIFY(!find(w, questionFrameName(1, 1)));
 
     chooseVariant(w, QStringLiteral("Вариант 1")); // another try is still possible
-    QVERIFY(find(w, frameName(1, 1))->isVisible());
+    QVERIFY(find(w, questionFrameName(1, 1))->isVisible());
 }
 
 void MainWindowTest::typedCompletion_data()
@@ -355,7 +333,7 @@ void MainWindowTest::arrowKeysCountLikeClicks()
 {
     MainWindow *w = open(QStringLiteral("test20"));
     startAnswering(QStringLiteral("A"), QStringLiteral("Вариант 1"));
-    const int correct = test20Definition().variant(1).question(1).correctPosition; // 4
+    const int correct = Test20.variant(1).question(1).correctPosition; // 4
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     clickOption(w, 1, 1, 1);
@@ -428,7 +406,7 @@ void MainWindowTest::cancelledPromptWritesToTheAnonymousFile()
     QCOMPARE(m_window->run().studentName(), std::string());
     passAllPages(2);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{".txt"});
-    QVERIFY(readAll(QStringLiteral(".txt")).startsWith("\xC2\xE0\xF0\xE8\xE0\xED\xF2 2\r\n"));
+    QVERIFY(readFile(".txt").starts_with("\xC2\xE0\xF0\xE8\xE0\xED\xF2 2\r\n"));
 }
 
 void MainWindowTest::closingWhileAnsweringWritesNothing()

@@ -1,11 +1,10 @@
 // The HTML report opened in headless Chromium: the page renders, and its
 // per-question chart shows as bars on the screenshot.
 
-#include "../core/RunDriver.h"
+#include "RunDriver.h"
 #include "Reports.h"
 #include "ResultsFile.h"
-#include "Test10.h"
-#include "Test20.h"
+#include "BuiltInTests.h"
 
 #include <QDir>
 #include <QImage>
@@ -33,9 +32,7 @@ void HtmlReportInChromiumTest::chartIsRendered()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     for (const auto &[name, right] : {std::pair{"Иван Петров", 15}, {"Мария", 20}, {"Олег", 9}}) {
-        TestRun run(test20Definition());
-        checkedRun(run, 1, questionsUpTo(right));
-        QVERIFY(!appendToResultsFile(name, buildReport(run)));
+        QVERIFY(!appendToResultsFile(name, checkedReport(Test20, 1, questionsUpTo(right))));
     }
     const Summary summary = summarize({});
     QDir::setCurrent(previous);
@@ -60,15 +57,14 @@ void HtmlReportInChromiumTest::chartIsRendered()
     QVERIFY(browser.waitForFinished(90000));
     QImage image(shot);
     QVERIFY2(!image.isNull(), qPrintable(QString::fromLocal8Bit(browser.readAllStandardError())));
-    const QString kept = QDir::current().filePath(QStringLiteral("html-report.png"));
-    image.save(kept);
-
     // The bars are drawn in teal: 20 questions, most right in every run.
     int teal = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             teal += image.pixel(x, y) == qRgb(0x00, 0x80, 0x80);
-    QVERIFY2(teal > 20 * 14 * 100, qPrintable(QStringLiteral("%1 teal pixels in %2").arg(teal).arg(kept)));
+    if (teal <= 20 * 14 * 100)
+        dir.setAutoRemove(false); // keep the page and its screenshot to look at
+    QVERIFY2(teal > 20 * 14 * 100, qPrintable(QStringLiteral("%1 teal pixels in %2").arg(teal).arg(shot)));
 }
 
 QTEST_GUILESS_MAIN(HtmlReportInChromiumTest)

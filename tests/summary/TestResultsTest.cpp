@@ -1,13 +1,13 @@
 // The teacher's summary over a folder of collected results files, written
 // by the real writer, with bad files among them.
 
-#include "../core/RunDriver.h"
-#include "../core/ScratchDirectory.h"
+#include "RunDriver.h"
+#include "ScratchDirectory.h"
 #include "Cp1251.h"
+#include "Files.h"
 #include "Reports.h"
 #include "ResultsFile.h"
-#include "Test10.h"
-#include "Test20.h"
+#include "BuiltInTests.h"
 
 #include <gtest/gtest.h>
 
@@ -21,28 +21,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ResultReport report(const TestDefinition &test, int variant, const std::set<int> &right)
-{
-    TestRun run(test);
-    checkedRun(run, variant, right);
-    return buildReport(run);
-}
-
-void writeFile(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class TestResultsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         // Four runs by three students, written as the programs write them.
-        ASSERT_FALSE(appendToResultsFile("Иван Петров", report(test20Definition(), 1, questionsUpTo(18))));
-        ASSERT_FALSE(appendToResultsFile("Иван Петров", report(test10Definition(), 2, {1, 2, 3, 9})));
-        ASSERT_FALSE(appendToResultsFile("", report(test20Definition(), 1, {18})));
-        ASSERT_FALSE(appendToResultsFile("Мария", report(test10Definition(), 2, questionsUpTo(10))));
+        ASSERT_FALSE(appendToResultsFile("Иван Петров", checkedReport(Test20, 1, questionsUpTo(18))));
+        ASSERT_FALSE(appendToResultsFile("Иван Петров", checkedReport(Test10, 2, {1, 2, 3, 9})));
+        ASSERT_FALSE(appendToResultsFile("", checkedReport(Test20, 1, {18})));
+        ASSERT_FALSE(appendToResultsFile("Мария", checkedReport(Test10, 2, questionsUpTo(10))));
     }
     // Files a teacher may find among the results: none of them stops the rest.
     void addBadFiles()
@@ -50,9 +38,9 @@ protected:
         writeFile("notes.txt", utf8ToCp1251("Не забыть проверить 8 «Б»\r\n"));
         writeFile("utf8.txt", "Вариант 1\r\nНеправильных ответов: 0\r\n");
         writeFile("binary.txt", std::string("\x7f" "ELF\0\0\0", 7));
-        const std::string whole = encodeRecord(report(test10Definition(), 1, {1}));
+        const std::string whole = encodeRecord(checkedReport(Test10, 1, {1}));
         writeFile("Обрезан.txt", whole + whole.substr(0, whole.size() - 30));
-        std::string forged = encodeRecord(report(test10Definition(), 1, {1, 2}));
+        std::string forged = encodeRecord(checkedReport(Test10, 1, {1, 2}));
         forged.replace(forged.find(utf8ToCp1251("Оценка: 2")), 9, utf8ToCp1251("Оценка: 5"));
         writeFile("Подделка.txt", forged);
         fs::create_symlink("nowhere", "gone.txt");
@@ -64,7 +52,7 @@ protected:
 
 std::string run(const std::string &arguments, int &status)
 {
-    const std::string command = std::string(TEST_RESULTS_BINARY) + " " + arguments + " 2>errors.log";
+    const std::string command = "'" TEST_RESULTS_BINARY "' " + arguments + " 2>errors.log";
     std::string out;
     if (FILE *pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -73,12 +61,6 @@ std::string run(const std::string &arguments, int &status)
         status = WEXITSTATUS(::pclose(pipe));
     }
     return out;
-}
-
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST_F(TestResultsTest, RecordsComeBackAsWritten)
@@ -172,15 +154,19 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
     const std::string errors = readFile("errors.log");
     EXPECT_NE(errors.find("test-results: notes.txt:1: "), std::string::npos) << errors;
     EXPECT_NE(errors.find("test-results: binary.txt: "), std::string::npos) << errors;
-    run("--frobnicate", status);
-    EXPECT_EQ(status, 2);
+    for (const char *wrongCall : {"--frobnicate", "--csv", "-x ."}) {
+        run(wrongCall, status);
+        EXPECT_EQ(status, 2) << wrongCall;
+    }
+    run("--csv=out.csv .", status);
+    EXPECT_TRUE(readFile("out.csv").starts_with("\xEF\xBB\xBFУченик,")) << "--csv=FILE";
     EXPECT_NE(run("--help", status).find("Использование: test-results"), std::string::npos);
     EXPECT_EQ(status, 0);
 }
 
 TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
 {
-    ASSERT_FALSE(appendToResultsFile("=HYPERLINK(\"x\"),1", report(test10Definition(), 1, {})));
+    ASSERT_FALSE(appendToResultsFile("=HYPERLINK(\"x\"),1", checkedReport(Test10, 1, {})));
     std::ostringstream csv;
     writeCsv(csv, summarize({}));
     const std::string text = csv.str();
@@ -194,7 +180,7 @@ TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
 
 TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
 {
-    ASSERT_FALSE(appendToResultsFile("<script>alert(1)</script>", report(test10Definition(), 1, {})));
+    ASSERT_FALSE(appendToResultsFile("<script>alert(1)</script>", checkedReport(Test10, 1, {})));
     std::ostringstream html;
     writeHtml(html, summarize({}));
     const std::string page = html.str();

@@ -1,11 +1,9 @@
 // Renders every kind of screen of both programs under a real X server:
 //   screenshot-tour OUTPUT_DIR
-#include "../gui/WindowDriver.h"
 #include "Look.h"
-#include "Test10.h"
-#include "Test10Layout.h"
-#include "Test20.h"
-#include "Test20Layout.h"
+#include "QtText.h"
+#include "RunDriver.h"
+#include "WindowDriver.h"
 
 #include <QDir>
 #include <QScreen>
@@ -46,42 +44,43 @@ void shootScreenArea(QWidget *window, QRect area, const QString &name)
     save(window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()), name);
 }
 
-void tour(const QString &program, const TestDefinition &test, const WindowProfile &layout,
-          const QList<PageRef> &pages)
+void tour(const Program &program, const QList<PageRef> &pages)
 {
+    const TestDefinition &test = program.definition();
+    const QString name = qtText(program.test.name);
     for (int variant = 1; variant <= VariantCount; ++variant) {
-        MainWindow window(test, layout);
+        MainWindow window(program);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             std::fprintf(stderr, "the window did not appear\n");
         const bool first = variant == 1;
         if (first)
-            shoot(&window, program + QStringLiteral("-1-start"));
+            shoot(&window, name + QStringLiteral("-1-start"));
 
         whenModal([&](QWidget *prompt) {
             typeText(prompt->findChild<QLineEdit *>(QStringLiteral("NameEdit")), QStringLiteral("Иван Петров"));
             settle();
             if (first)
                 shootScreenArea(&window, window.frameGeometry().united(prompt->frameGeometry()),
-                                program + QStringLiteral("-2-name-prompt"));
+                                name + QStringLiteral("-2-name-prompt"));
             QTest::keyClick(prompt, Qt::Key_Return);
         });
         click(&window, QStringLiteral("Button21"));
         if (first)
-            shoot(&window, program + QStringLiteral("-3-variant-choice"));
+            shoot(&window, name + QStringLiteral("-3-variant-choice"));
 
         chooseVariant(&window, QStringLiteral("Вариант %1").arg(variant));
         for (int k = 1; k <= test.questionCount(); ++k) {
             const Question &q = test.variant(variant).question(k);
-            clickOption(&window, variant, k, k % 3 ? q.correctPosition : q.correctPosition % OptionCount + 1);
+            clickOption(&window, variant, k, k % 3 ? q.correctPosition : wrongPosition(q));
             if (pages.contains(PageRef{variant, k}))
-                shoot(&window, program + QStringLiteral("-page-v%1-q%2").arg(variant).arg(k, 2, 10, QLatin1Char('0')));
+                shoot(&window, name + QStringLiteral("-page-v%1-q%2").arg(variant).arg(k, 2, 10, QLatin1Char('0')));
             click(&window, k < test.questionCount() ? nextButtonName(variant, k) : QStringLiteral("Button20"));
         }
         if (first) {
-            shoot(&window, program + QStringLiteral("-4-report"));
+            shoot(&window, name + QStringLiteral("-4-report"));
             click(&window, QStringLiteral("Button43"));
-            shoot(&window, program + QStringLiteral("-5-details"));
+            shoot(&window, name + QStringLiteral("-5-details"));
         }
     }
 }
@@ -102,8 +101,8 @@ int main(int argc, char *argv[])
     QDir::setCurrent(results.path());
 
     // A typical page and every page laid out by hand.
-    tour(QStringLiteral("test20"), test20Definition(), Test20Layout,
+    tour(Test20Program,
          {{1, 1}, {1, 4}, {1, 13}, {1, 18}, {2, 14}, {2, 18}});
-    tour(QStringLiteral("test10"), test10Definition(), Test10Layout, {{1, 2}, {1, 7}, {2, 1}});
+    tour(Test10Program, {{1, 2}, {1, 7}, {2, 1}});
     return 0;
 }

@@ -3,6 +3,7 @@
 // object names and pressed with mouse and key events; modal dialogs are
 // answered from a timer once they are up.
 
+#include "ControlNames.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -78,20 +79,10 @@ inline void chooseVariant(const QWidget *window, const QString &text)
     click(window, QStringLiteral("Button23"));
 }
 
-inline QString frameName(int variant, int k)
-{
-    return QStringLiteral("GroupBox%1").arg((variant - 1) * 20 + k);
-}
-
-inline QString nextButtonName(int variant, int k)
-{
-    return QStringLiteral("Button%1").arg(variant == 1 ? k : 23 + k);
-}
-
 inline QRadioButton *option(const QWidget *window, int variant, int k, int position)
 {
     const QList<QRadioButton *> options =
-        find(window, frameName(variant, k))->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+        find(window, questionFrameName(variant, k))->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
     return options.at(position - 1);
 }
 

@@ -2,15 +2,16 @@
 // Drives a TestRun the way the window does, for tests that need a run in a
 // given state or with given answers.
 
+#include "ResultReport.h"
 #include "TestRun.h"
 
 #include <set>
 #include <string>
 
-// A position that is not the correct one.
+// The option after the correct one: never the correct one.
 inline int wrongPosition(const Question &q)
 {
-    return q.correctPosition == 1 ? 2 : 1;
+    return q.correctPosition % OptionCount + 1;
 }
 
 inline void answerUpToCheck(TestRun &run, const std::set<int> &rightQuestions)
@@ -34,6 +35,21 @@ inline void checkedRun(TestRun &run, int variant, const std::set<int> &rightQues
     run.confirmVariant(run.definition().variant(variant).name);
     answerUpToCheck(run, rightQuestions);
     run.check();
+}
+
+// The report and the record of such a run.
+inline ResultReport checkedReport(const TestDefinition &test, int variant, const std::set<int> &rightQuestions)
+{
+    TestRun run(test);
+    checkedRun(run, variant, rightQuestions);
+    return buildReport(run);
+}
+
+inline ResultRecord checkedRecord(const TestDefinition &test, int variant, const std::set<int> &rightQuestions)
+{
+    TestRun run(test);
+    checkedRun(run, variant, rightQuestions);
+    return recordOf(run);
 }
 
 inline std::set<int> questionsUpTo(int last)

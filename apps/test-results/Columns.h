@@ -1,0 +1,33 @@
+#pragma once
+// The columns of the records table, one list for every output: the
+// terminal, the CSV file and the HTML page each show the columns meant
+// for them, in this order, with these headers and values.
+
+#include "Summary.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+enum class Align { Left, Right };
+
+namespace Output {
+inline constexpr unsigned Text = 1, Csv = 2, Html = 4, All = Text | Csv | Html;
+}
+
+struct Column
+{
+    std::string_view header;
+    Align align = Align::Left;
+    std::string (*value)(const StudentRecord &) = nullptr;
+    unsigned outputs = Output::All;
+    bool monospace = false; // marks line up in a fixed-width font
+};
+
+std::span<const Column> recordColumns();
+
+// Whether a column is shown in `output`.
+inline bool shownIn(const Column &column, unsigned output)
+{
+    return (column.outputs & output) != 0;
+}
