@@ -6,24 +6,29 @@ BUILD ?= build
 RESULTS ?= results
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test run screenshots bench package clean
+.PHONY: all deps deps-run build test run screenshots bench package fresh-check clean
 
 all: build
 
+# What building and running needs; and all that the tests and tools need too.
+deps-run:
+	@scripts/install-deps run
 deps:
-	@scripts/install-deps
+	@scripts/install-deps all
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD)
-
-build: deps $(BUILD)/CMakeCache.txt
+# Everything, tests included.
+build: deps
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+# Only the program: a newcomer who wants to try it downloads no test tools.
+run: deps-run
 	@case "$(APP)" in test20|test10) ;; *) echo "make run: APP is test20 or test10, not '$(APP)'"; exit 1;; esac
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target $(APP)
 	@mkdir -p $(RESULTS)
 	cd $(RESULTS) && ../$(BUILD)/apps/$(APP)
 
@@ -38,6 +43,11 @@ bench: build
 # The Debian package, in build/.
 package: build
 	cd $(BUILD) && cpack
+
+# make test and make package on a pristine Debian 12 root, from a clone of
+# the committed HEAD, as a newcomer would run them. Needs root; takes minutes.
+fresh-check:
+	../shared/tools/fresh-machine.sh . 'make test && make package'
 
 clean:
 	rm -rf $(BUILD)

@@ -7,6 +7,7 @@
 #include "Look.h"
 #include "WindowDriver.h"
 
+#include <QStyleHints>
 #include <QTemporaryDir>
 
 using namespace WindowDriver;
@@ -28,8 +29,8 @@ void switchPages(const Program &program, int variant, Timings &timings)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return;
-    whenModal([](QWidget *prompt) { QTest::keyClick(prompt, Qt::Key_Escape); });
-    click(&window, QStringLiteral("Button21"));
+    window.activateWindow();
+    registerAs(&window, QString());
     chooseVariant(&window, QStringLiteral("Вариант %1").arg(variant));
     QApplication::processEvents();
     for (int k = 1; k < test.questionCount(); ++k) {
@@ -49,6 +50,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Look::useClassicStyle();
+    // A new "Далее  ->" takes clicks at once: the student's reading time is
+    // not what is measured.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     const int windows = argc > 1 ? std::atoi(argv[1]) : 10;
     QTemporaryDir results;
     QDir::setCurrent(results.path());

@@ -37,6 +37,8 @@ void useClassicStyle()
     palette.setColor(QPalette::Window, Silver);
     palette.setColor(QPalette::Button, Silver);
     QApplication::setPalette(palette);
+    // Dialogs and menus too, where the desktop's default may be a monospace font.
+    QApplication::setFont(msSansSerif(DefaultFontPx));
 }
 
 void setTextColor(QWidget *widget, QRgb color)

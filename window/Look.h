@@ -24,7 +24,8 @@ enum class Weight { Regular, Bold };
 QFont msSansSerif(int pixelSize, Weight weight = Weight::Regular);
 QFont arial(int pixelSize, Weight weight = Weight::Regular);
 
-// The classic desktop style the window was laid out for, its dialogs silver.
+// The classic desktop style the window was laid out for, its dialogs silver,
+// and its sans-serif font for the whole application.
 void useClassicStyle();
 
 void setTextColor(QWidget *widget, QRgb color);

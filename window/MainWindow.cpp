@@ -3,13 +3,17 @@
 #include "ControlNames.h"
 #include "Look.h"
 #include "NamePrompt.h"
+#include "PushButton.h"
 #include "QtText.h"
 #include "QuestionPage.h"
 #include "ResultPanels.h"
 #include "ResultsFile.h"
 #include "VariantChooser.h"
+#include "WaitForAnswer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,10 +26,10 @@ namespace {
 constexpr int ButtonFontPx = 13;
 constexpr int FrameMarginRight = 16;
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
-                       const QFont &font)
+PushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
+                      const QFont &font)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new PushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFont(font);
@@ -45,6 +49,7 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тест"));
+    setAccessibleName(windowTitle());
     setFixedSize(m_profile.clientSize);
     move(m_profile.position);
     setFont(Look::msSansSerif(Look::DefaultFontPx));
@@ -54,8 +59,10 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
                               boldFont(16));
     m_exitButton = addButton(this, QStringLiteral("Button22"), QStringLiteral("Выход"), {320, 176, 89, 33},
                              boldFont(ButtonFontPx));
-    m_checkButton = addButton(this, QStringLiteral("Button20"), QStringLiteral("Проверить"), {280, 168, 169, 49},
-                              boldFont(ButtonFontPx));
+    auto *checkButton = addButton(this, QStringLiteral("Button20"), QStringLiteral("Проверить"), {280, 168, 169, 49},
+                                  boldFont(ButtonFontPx));
+    checkButton->ignoreClicksRightAfterShow();
+    m_checkButton = checkButton;
 
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::Button21Click);
     connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::Button22Click);
@@ -75,12 +82,16 @@ void MainWindow::Button21Click()
     m_run.begin();
     if (m_run.state() != RunState::Registration)
         return;
-    m_run.registerStudent(NamePrompt::ask(this).toStdString());
-    m_exitButton->hide();
-    m_startButton->hide();
+    const QString name = NamePrompt::ask(this);
+    if (!isVisible()) // closed from the desktop meanwhile
+        return;
+    m_run.registerStudent(name.toStdString());
     buildVariantChoice();
     m_okButton->show();
     m_chooser->show();
+    m_chooser->setFocus();
+    m_exitButton->hide();
+    m_startButton->hide();
 }
 
 void MainWindow::Button23Click()
@@ -104,8 +115,8 @@ void MainWindow::NextButtonClick()
     m_run.next();
     if (m_run.questionNumber() == k)
         return;
-    hidePage(m_run.chosenVariant(), k);
     showPage(m_run.chosenVariant(), k + 1);
+    hidePage(m_run.chosenVariant(), k);
 }
 
 void MainWindow::Button20Click()
@@ -120,13 +131,17 @@ void MainWindow::Button20Click()
     m_chooser->hide();
     buildResultPanels();
     m_reportPanel->show();
+    m_reportPanel->detailsButton()->setFocus();
     m_reportPanel->showResults(m_run);
     m_detailsPanel->showMarks(m_run);
 
     m_reportLines = buildReport(m_run);
-    if (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines))
-        QMessageBox::critical(this, QApplication::applicationName(),
-                              QStringLiteral("%1\n\n%2").arg(qtText(error->text), qtText(error->fileName)));
+    if (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines)) {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                        QStringLiteral("%1\n\n%2").arg(qtText(error->text), qtText(error->fileName)),
+                        QMessageBox::Ok, this);
+        waitForAnswer(box);
+    }
 }
 
 void MainWindow::Button43Click()
@@ -134,8 +149,9 @@ void MainWindow::Button43Click()
     m_run.showDetails();
     if (m_run.state() != RunState::Details)
         return;
-    m_reportPanel->hide();
     m_detailsPanel->show();
+    m_detailsPanel->exitButton()->setFocus();
+    m_reportPanel->hide();
 }
 
 void MainWindow::Button22Click()
@@ -148,6 +164,15 @@ void MainWindow::Button44Click()
 {
     m_run.exit();
     pauseAndClose();
+}
+
+// The desktop's close command: at once, in any state, even with a dialog up.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        if (dialog->isVisible())
+            dialog->reject();
+    event->accept();
 }
 
 // The window neither repaints nor reacts during the pause.
@@ -209,8 +234,10 @@ MainWindow::Page &MainWindow::page(int variant, int k)
     if (k == test.questionCount()) {
         page.button = m_checkButton;
     } else {
-        page.button = addButton(this, nextButtonName(variant, k), QStringLiteral("Далее  ->"), {320, 168, 90, 49},
-                                boldFont(ButtonFontPx));
+        auto *next = addButton(this, nextButtonName(variant, k), QStringLiteral("Далее  ->"), {320, 168, 90, 49},
+                               boldFont(ButtonFontPx));
+        next->ignoreClicksRightAfterShow();
+        page.button = next;
         connect(page.button, &QPushButton::clicked, this, &MainWindow::NextButtonClick);
     }
     return page;
@@ -221,6 +248,7 @@ void MainWindow::showPage(int variant, int k)
     Page &shown = page(variant, k);
     shown.frame->show();
     shown.button->show();
+    shown.frame->focusOptions();
     // While the student reads this page, the next one is built, still hidden.
     if (k < m_run.definition().questionCount())
         QTimer::singleShot(0, this, [this, variant, k] { page(variant, k + 1); });

@@ -30,6 +30,9 @@ public:
     const TestRun &run() const { return m_run; }
     const ResultReport &reportLines() const { return m_reportLines; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     // A question's page and the button that leaves it, built when first shown.
     struct Page

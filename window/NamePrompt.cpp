@@ -1,6 +1,7 @@
 #include "NamePrompt.h"
 
 #include "Look.h"
+#include "WaitForAnswer.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ NamePrompt::NamePrompt(QWidget *parent) : QDialog(parent)
     m_edit->setMaxLength(MaxNameLength);
     m_edit->setMinimumWidth(300);
     prompt->setBuddy(m_edit);
+    m_edit->setAccessibleName(prompt->text());
 
     // The buttons keep their own texts, not the toolkit's translated ones.
     auto *buttons = new QDialogButtonBox(this);
@@ -48,5 +50,5 @@ NamePrompt::NamePrompt(QWidget *parent) : QDialog(parent)
 QString NamePrompt::ask(QWidget *parent)
 {
     NamePrompt prompt(parent);
-    return prompt.exec() == QDialog::Accepted ? prompt.m_edit->text() : QString();
+    return waitForAnswer(prompt) == QDialog::Accepted ? prompt.m_edit->text() : QString();
 }

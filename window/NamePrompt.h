@@ -1,6 +1,6 @@
 #pragma once
-// The modal registration prompt: one line of at most 255 characters, "OK"
-// (Enter) and "Cancel" (Escape), centred on the screen.
+// The registration prompt: one line of at most 255 characters, "OK"
+// (Enter) and "Cancel" (Escape), centred on the screen, over the window.
 
 #include <QDialog>
 

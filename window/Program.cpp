@@ -3,16 +3,53 @@
 #include "AppIcon.h"
 #include "Look.h"
 #include "MainWindow.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+// Without a desktop session the toolkit would abort with its own advice;
+// say plainly what is missing instead.
+bool hasDesktopSession()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
 
 int runTestProgram(int argc, char *argv[], const Program &program)
 {
-    QApplication app(argc, argv);
+    if (!hasDesktopSession()) {
+        std::fprintf(stderr, "%.*s: нужен рабочий стол: программа открывает окно, а дисплея нет (DISPLAY не задан)\n",
+                     static_cast<int>(program.test.name.size()), program.test.name.data());
+        return 1;
+    }
+    // The programs take no command line: the toolkit sees only the name,
+    // so that no "-reverse" or "-stylesheet" can change the window.
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    QApplication app(toolkitArgc, argv);
+    QApplication::setApplicationName(qtText(program.test.name));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.shkola.") + QApplication::applicationName());
     Look::useClassicStyle();
+    // The toolkit's own texts (the edit field's menu, the error box's button)
+    // in Russian; the programs' texts are their own.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitTexts);
     app.setWindowIcon(QPixmap::fromImage(
         QImage(AppIconPixels, AppIconSize, AppIconSize, QImage::Format_ARGB32)));
     MainWindow window(program);

@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "QtText.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -42,16 +43,27 @@ QuestionPage::QuestionPage(const Question &question, const PagePlacement &placem
         promptRight = addPromptColumn(question.secondColumn, SecondColumnLeft, promptTop);
 
     m_optionsFrame = new QGroupBox(QStringLiteral("Варианты ответов"), this);
+    // A screen reader tells the question with each of its options.
+    QStringList promptLines;
+    for (const PromptColumn *column : {&question.prompt, &question.secondColumn})
+        for (std::string_view line : column->lines())
+            promptLines << qtText(line);
+    const QString promptText = promptLines.join(QLatin1Char(' ')).simplified();
     int widestOption = 0;
     for (int position = 1; position <= OptionCount; ++position) {
         auto *option = new QRadioButton(qtText(question.optionText(position)), this);
+        option->setAccessibleDescription(promptText);
+        option->installEventFilter(this);
         widestOption = std::max(widestOption, option->sizeHint().width());
         connect(option, &QRadioButton::toggled, this, [this, position](bool checked) {
-            if (checked)
-                emit optionSelected(position);
+            if (!checked)
+                return;
+            updateTabStop();
+            emit optionSelected(position);
         });
         m_options[position - 1] = option;
     }
+    updateTabStop();
 
     if (const FixedPage *fixed = placement.fixed) {
         setGeometry(PromptLeft, FrameTop, fixed->frame.width(), fixed->frame.height());
@@ -65,6 +77,39 @@ QuestionPage::QuestionPage(const Question &question, const PagePlacement &placem
     const int width = std::clamp(optionsLeft + optionsWidth + RightMargin, FrameMinWidth, maxWidth);
     setGeometry(PromptLeft, FrameTop, width, FrameHeight);
     placeOptions({optionsLeft, OptionsTop, optionsWidth, OptionsHeight}, FirstOptionTop);
+}
+
+void QuestionPage::focusOptions()
+{
+    for (QRadioButton *option : m_options)
+        if (option->focusPolicy() == Qt::StrongFocus)
+            option->setFocus(Qt::TabFocusReason);
+}
+
+// The selected option, or the first while none is, is the one Tab stops at.
+void QuestionPage::updateTabStop()
+{
+    const auto checked = std::find_if(m_options.begin(), m_options.end(), [](QRadioButton *o) { return o->isChecked(); });
+    QRadioButton *stop = checked == m_options.end() ? m_options.front() : *checked;
+    for (QRadioButton *option : m_options)
+        option->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool QuestionPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    int step = 0;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Down: case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up: case Qt::Key_Left: step = -1; break;
+    default: return QGroupBox::eventFilter(watched, event);
+    }
+    const auto at = std::find(m_options.begin(), m_options.end(), watched) - m_options.begin();
+    QRadioButton *next = m_options[(at + step + OptionCount) % OptionCount];
+    next->setChecked(true);
+    next->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // Adds one label per line; returns the right edge of the widest.

@@ -1,7 +1,10 @@
 #pragma once
 // One question's page: a frame captioned with the heading, the prompt lines,
 // an empty "Варианты ответов" frame and five option buttons standing over it.
-// The option buttons are the page's children in display order.
+// The option buttons are the page's children in display order. As in a
+// classic radio group, the keyboard reaches them as one stop: Tab lands on
+// the selected option (the first while none is), and the arrow keys move to
+// the next or previous option, wrapping round, and select it.
 
 #include "TestDefinition.h"
 #include "WindowProfile.h"
@@ -26,11 +29,16 @@ public:
     QuestionPage(const Question &question, const PagePlacement &placement, QWidget *parent);
 
     QRadioButton *optionButton(int position) const { return m_options.at(position - 1); }
+    void focusOptions(); // the keyboard focus onto the options' tab stop
 
 signals:
     void optionSelected(int position);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void updateTabStop();
     int addPromptColumn(const PromptColumn &column, int left, int top);
     void placeOptions(QRect optionsFrame, int firstOptionTop);
 

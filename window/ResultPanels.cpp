@@ -1,6 +1,7 @@
 #include "ResultPanels.h"
 
 #include "Look.h"
+#include "PushButton.h"
 #include "QtText.h"
 #include "TestRun.h"
 
@@ -39,9 +40,9 @@ QLabel *addValueLabel(QWidget *parent, const char *name, QRect geometry)
     return label;
 }
 
-QPushButton *addPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
+PushButton *addPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new PushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(Look::msSansSerif(PanelButtonPx, Look::Weight::Bold));
@@ -64,9 +65,9 @@ const DetailsColumn &columnOf(std::span<const DetailsColumn> columns, int k)
 ReportPanel::ReportPanel(QPoint position, QWidget *parent) : QGroupBox(QStringLiteral("Отчет:"), parent)
 {
     setUpPanel(this, "GroupBox41", {position, QSize(401, 201)});
-    addLabel(this, QStringLiteral("Неправильных ответов:"), {16, 40});
-    addLabel(this, QStringLiteral("Правильных ответов:"), {16, 80});
-    addLabel(this, QStringLiteral("Ваша оценка:"), {16, 120});
+    m_wrongCaption = addLabel(this, QStringLiteral("Неправильных ответов:"), {16, 40});
+    m_correctCaption = addLabel(this, QStringLiteral("Правильных ответов:"), {16, 80});
+    m_gradeCaption = addLabel(this, QStringLiteral("Ваша оценка:"), {16, 120});
     m_wrongCount = addValueLabel(this, "Label155", {288, 40, 85, 24});
     m_correctCount = addValueLabel(this, "Label156", {288, 80, 85, 24});
     m_grade = addValueLabel(this, "Label157", {288, 120, 85, 24});
@@ -77,9 +78,14 @@ ReportPanel::ReportPanel(QPoint position, QWidget *parent) : QGroupBox(QStringLi
 
 void ReportPanel::showResults(const TestRun &run)
 {
-    m_wrongCount->setText(QString::number(run.wrongCount()));
-    m_correctCount->setText(qtText(run.correctCountText()));
-    m_grade->setText(qtText(run.gradeMark()));
+    // A screen reader reads each value with its caption.
+    const auto show = [](QLabel *value, const QLabel *caption, const QString &text) {
+        value->setText(text);
+        value->setAccessibleName(caption->text() + QLatin1Char(' ') + text);
+    };
+    show(m_wrongCount, m_wrongCaption, QString::number(run.wrongCount()));
+    show(m_correctCount, m_correctCaption, qtText(run.correctCountText()));
+    show(m_grade, m_gradeCaption, qtText(run.gradeMark()));
 }
 
 DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &profile, QWidget *parent)

@@ -25,6 +25,9 @@ public:
     QPushButton *exitButton() const { return m_exitButton; }
 
 private:
+    QLabel *m_wrongCaption = nullptr;
+    QLabel *m_correctCaption = nullptr;
+    QLabel *m_gradeCaption = nullptr;
     QLabel *m_wrongCount = nullptr;
     QLabel *m_correctCount = nullptr;
     QLabel *m_grade = nullptr;

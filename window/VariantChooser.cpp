@@ -8,19 +8,19 @@ VariantChooser::VariantChooser(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text
     setCompleter(nullptr);
-    lineEdit()->installEventFilter(this);
 }
 
-bool VariantChooser::eventFilter(QObject *watched, QEvent *event)
+// Typed keys arrive here, at the focus widget, before the combo box hands
+// them to its edit field.
+void VariantChooser::keyPressEvent(QKeyEvent *event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool plainCharacter = !key->text().isEmpty() && key->text().front().isPrint()
-                                    && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (plainCharacter && complete(key->text()))
-            return true;
+    const bool plainCharacter = !event->text().isEmpty() && event->text().front().isPrint()
+                                && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plainCharacter && complete(event->text())) {
+        event->accept();
+        return;
     }
-    return QComboBox::eventFilter(watched, event);
+    QComboBox::keyPressEvent(event);
 }
 
 bool VariantChooser::complete(const QString &typed)

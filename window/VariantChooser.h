@@ -19,7 +19,7 @@ public:
     explicit VariantChooser(QWidget *parent = nullptr);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool complete(const QString &typed);

@@ -1,22 +1,26 @@
-// The real window of both programs, driven by mouse and keyboard through
-// whole runs, with the results file it leaves behind.
+// The real window of both programs, driven through whole runs by the mouse
+// and by the keyboard alone, with the results file it leaves behind. Clicks
+// go to points of the window and keys to the active window, as a desktop
+// delivers them.
 
-#include "LayoutChecks.h"
-#include "Look.h"
 #include "ExpectedRecord.h"
 #include "Files.h"
-#include "ResultsFile.h"
+#include "LayoutChecks.h"
+#include "Look.h"
+#include "NamePrompt.h"
 #include "RunDriver.h"
-#include "BuiltInTests.h"
 #include "WindowDriver.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -29,7 +33,7 @@ const Program &program(const QString &name)
     return name == QLatin1String("test20") ? Test20Program : Test10Program;
 }
 
-// How the whole run answers question k: right after a wrong try, wrong after
+// How the mouse run answers question k: right after a wrong try, wrong after
 // the right one, or nothing at all.
 enum class Answer { Right, ChangedToWrong, Nothing };
 
@@ -45,6 +49,29 @@ QColor textColor(const QWidget *w)
     return w->palette().color(QPalette::WindowText);
 }
 
+QStringList shownChildren(const QWidget *w)
+{
+    QStringList shown;
+    for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            shown << child->objectName();
+    shown.sort();
+    return shown;
+}
+
+// A student reads the page before moving on: a button that has just
+// appeared takes no click within the double-click interval.
+void readPage()
+{
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+}
+
+// The desktop's close command, as the window system delivers it.
+void closeFromTheDesktop(QWidget *w)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
+}
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -52,24 +79,26 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Look::useClassicStyle(); }
+    void initTestCase();
     void init();
     void cleanup();
 
     void startScreen_data();
     void startScreen();
-    void wholeRun_data();
-    void wholeRun();
-    void okRefusesAnyOtherText_data();
-    void okRefusesAnyOtherText();
-    void typedCompletion_data();
-    void typedCompletion();
-    void arrowKeysCountLikeClicks();
+    void wholeRunByMouse_data();
+    void wholeRunByMouse();
+    void wholeRunByKeyboard_data();
+    void wholeRunByKeyboard();
+    void chooserTakesOnlyTheNames_data();
+    void chooserTakesOnlyTheNames();
+    void doubleClickMovesOnOnePage_data();
+    void doubleClickMovesOnOnePage();
+    void closeCommandEndsAtOnce_data();
+    void closeCommandEndsAtOnce();
     void everyExitButtonPausesThenCloses_data();
     void everyExitButtonPausesThenCloses();
     void unwritableResultsFileShowsTheErrorAndKeepsTheReport();
     void cancelledPromptWritesToTheAnonymousFile();
-    void closingWhileAnsweringWritesNothing();
 
 private:
     MainWindow *open(const QString &name);
@@ -80,6 +109,14 @@ private:
     std::unique_ptr<MainWindow> m_window;
     QString m_previousDir;
 };
+
+void MainWindowTest::initTestCase()
+{
+    Look::useClassicStyle();
+    // Each test opens and closes windows of its own; the test program goes on.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+}
 
 void MainWindowTest::init()
 {
@@ -99,8 +136,9 @@ MainWindow *MainWindowTest::open(const QString &name)
 {
     m_window = std::make_unique<MainWindow>(program(name));
     m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
-        qWarning("the window was not exposed");
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the window did not become active");
     return m_window.get();
 }
 
@@ -116,6 +154,7 @@ void MainWindowTest::passAllPages(int variant, const std::function<void(int k)> 
     for (int k = 1; k <= test.questionCount(); ++k) {
         if (onPage)
             onPage(k);
+        readPage();
         click(m_window.get(), k < test.questionCount() ? nextButtonName(variant, k) : QStringLiteral("Button20"));
     }
 }
@@ -137,6 +176,7 @@ void MainWindowTest::startScreen()
     MainWindow *w = open(program);
     QCOMPARE(w->objectName(), QStringLiteral("Form1"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Тест"));
+    QCOMPARE(w->accessibleName(), QStringLiteral("Тест"));
     QCOMPARE(w->size(), size);
     QCOMPARE(w->minimumSize(), size);
     QCOMPARE(w->maximumSize(), size);
@@ -144,19 +184,13 @@ void MainWindowTest::startScreen()
     QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
     QCOMPARE(w->palette().color(QPalette::Window).rgb() & 0xFFFFFF, Look::Silver);
     QCOMPARE(QFontInfo(find(w, QStringLiteral("Button21"))->font()).family(), QStringLiteral("Liberation Sans"));
-
-    QStringList shown;
-    for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible())
-            shown << child->objectName();
-    shown.sort();
-    QCOMPARE(shown, (QStringList{"Button21", "Button22"}));
-    w->activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), find(w, QStringLiteral("Button21")));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans")); // dialogs and menus too
+    QCOMPARE(shownChildren(w), (QStringList{"Button21", "Button22"}));
+    QCOMPARE(QApplication::focusWidget(), find(w, QStringLiteral("Button21")));
     QCOMPARE(LayoutChecks::firstFault(w), QString());
 }
 
-void MainWindowTest::wholeRun_data()
+void MainWindowTest::wholeRunByMouse_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("variant");
@@ -169,7 +203,7 @@ void MainWindowTest::wholeRun_data()
 // Every page of a variant: only that page and its button are shown, the
 // telling pages have their given geometry, nothing is cut off; the report,
 // the marks, the details and the record in the file agree.
-void MainWindowTest::wholeRun()
+void MainWindowTest::wholeRunByMouse()
 {
     QFETCH(QString, program);
     QFETCH(int, variant);
@@ -179,7 +213,7 @@ void MainWindowTest::wholeRun()
     const int n = test.questionCount();
     const QString student = QStringLiteral("Мария Иванова");
 
-    registerAs(w, student);
+    QVERIFY(*registerAs(w, student));
     QVERIFY(find(w, QStringLiteral("ComboBox1"))->isVisible());
     QVERIFY(!find(w, QStringLiteral("Button21"))->isVisible());
     QCOMPARE(LayoutChecks::firstFault(w), QString());
@@ -194,13 +228,9 @@ void MainWindowTest::wholeRun()
         QCOMPARE(qobject_cast<QGroupBox *>(frame)->title(), QString::fromUtf8(q.heading.data(), q.heading.size()));
         for (int p = 1; p <= OptionCount; ++p)
             QCOMPARE(option(w, variant, k, p)->text().toStdString(), std::string(q.optionText(p)));
-        QStringList shown;
-        for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (child->isVisible())
-                shown << child->objectName();
-        QCOMPARE(shown.size(), 2);
-        QVERIFY(shown.contains(questionFrameName(variant, k)));
-        QVERIFY(shown.contains(k < n ? nextButtonName(variant, k) : QStringLiteral("Button20")));
+        QCOMPARE(shownChildren(w).size(), 2);
+        QVERIFY(shownChildren(w).contains(questionFrameName(variant, k)));
+        QVERIFY(shownChildren(w).contains(k < n ? nextButtonName(variant, k) : QStringLiteral("Button20")));
         for (const FixedPage &fixed : layout.fixedPages)
             if (fixed.page == PageRef{variant, k}) {
                 QCOMPARE(frame->geometry(), QRect(QPoint(8, 16), fixed.frame));
@@ -225,13 +255,13 @@ void MainWindowTest::wholeRun()
 
     // The report panel
     QWidget *report = find(w, QStringLiteral("GroupBox41"));
-    QVERIFY(report->isVisible());
-    QVERIFY(!find(w, questionFrameName(variant, n))->isVisible());
-    QVERIFY(!find(w, QStringLiteral("Button20"))->isVisible());
+    QCOMPARE(shownChildren(w), QStringList{"GroupBox41"});
     const QString grade = QString::fromUtf8(test.gradeFor(expectedRight).data());
     QCOMPARE(find<QLabel>(w, QStringLiteral("Label155"))->text(), QString::number(n - expectedRight));
     QCOMPARE(find<QLabel>(w, QStringLiteral("Label156"))->text(), QString::number(expectedRight));
     QCOMPARE(find<QLabel>(w, QStringLiteral("Label157"))->text(), grade);
+    QCOMPARE(find<QLabel>(w, QStringLiteral("Label155"))->accessibleName(),
+             QStringLiteral("Неправильных ответов: %1").arg(n - expectedRight));
     QCOMPARE(LayoutChecks::firstFault(report), QString());
 
     // The record
@@ -245,13 +275,11 @@ void MainWindowTest::wholeRun()
     // The details panel
     click(w, QStringLiteral("Button43"));
     QWidget *details = find(w, QStringLiteral("GroupBox42"));
-    QVERIFY(details->isVisible());
-    QVERIFY(!report->isVisible());
+    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
     for (int k = 1; k <= n; ++k) {
         const auto *mark = find<QLabel>(details, QStringLiteral("Mark%1").arg(k));
-        const bool right = answerFor(k) == Answer::Right;
-        QCOMPARE(mark->text(), right ? QStringLiteral("+") : QStringLiteral("-"));
-        QCOMPARE(textColor(mark).rgb() & 0xFFFFFF, right ? Look::Red : Look::Black);
+        QCOMPARE(mark->text(), marks[k - 1] ? QStringLiteral("+") : QStringLiteral("-"));
+        QCOMPARE(textColor(mark).rgb() & 0xFFFFFF, marks[k - 1] ? Look::Red : Look::Black);
     }
     QCOMPARE(LayoutChecks::firstFault(details), QString());
 
@@ -260,94 +288,219 @@ void MainWindowTest::wholeRun()
     QCOMPARE(readFile(resultsFile), record); // written once
 }
 
-void MainWindowTest::okRefusesAnyOtherText_data()
+void MainWindowTest::wholeRunByKeyboard_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("initial text") << QString();
-    QTest::newRow("lower case") << "вариант 1";
-    QTest::newRow("trailing blank") << "Вариант 2 ";
-    QTest::newRow("Latin B") << "Bариант 1";
-    QTest::newRow("empty") << "";
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("variant");
+    QTest::newRow("test20 variant 1") << "test20" << 1;
+    QTest::newRow("test10 variant 2") << "test10" << 2;
 }
 
-void MainWindowTest::okRefusesAnyOtherText()
+// Enter, Space, Tab, the arrow keys and typing only. How question k is
+// answered: by Space on the first option, by arrow keys onto an option
+// (right, wrong, or right again after a wrong one), or not at all.
+void MainWindowTest::wholeRunByKeyboard()
 {
-    QFETCH(QString, text);
-    MainWindow *w = open(QStringLiteral("test10"));
-    registerAs(w, QStringLiteral("A"));
+    QFETCH(QString, program);
+    QFETCH(int, variant);
+    MainWindow *w = open(program);
+    const TestDefinition &test = w->run().definition();
+    const int n = test.questionCount();
+    const auto focusShown = [] {
+        QWidget *focus = visibleFocus();
+        return focus ? focus->objectName() : QStringLiteral("(none shown)");
+    };
+
+    QCOMPARE(focusShown(), QStringLiteral("Button21"));
+    const auto prompted = whenDialog<NamePrompt>([](NamePrompt *) {
+        type(QStringLiteral("Пётр Сидоров"));
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_Return); // Enter starts the test
+    QVERIFY(*prompted);
+    QCOMPARE(focusShown(), QStringLiteral("ComboBox1"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(variant == 1 ? QStringLiteral("В") : QStringLiteral("Вариант 2"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focusShown(), QStringLiteral("Button23"));
+    press(Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter as well
+
+    std::vector<bool> marks;
+    for (int k = 1; k <= n; ++k) {
+        QVERIFY2(find(w, questionFrameName(variant, k))->isVisible(), qPrintable(QString::number(k)));
+        QCOMPARE(QApplication::focusWidget(), option(w, variant, k, 1));
+        const Question &q = test.variant(variant).question(k);
+        const auto arrowsTo = [&](int position) { // from the first option, nothing selected
+            for (int p = 1; p < position; ++p)
+                press(Qt::Key_Down);
+        };
+        bool right = false;
+        switch (k % 4) {
+        case 0: // nothing
+            break;
+        case 1: // onto the correct option by the arrows, or Space where it is the first
+            if (q.correctPosition == 1)
+                press(Qt::Key_Space);
+            else
+                arrowsTo(q.correctPosition);
+            right = true;
+            break;
+        case 2: // onto a wrong option (the first is reached by arrows only past the last)
+            arrowsTo(std::max(2, wrongPosition(q)));
+            break;
+        case 3: // past the correct option and back up to it
+            arrowsTo(q.correctPosition);
+            press(Qt::Key_Down);
+            press(Qt::Key_Up);
+            right = true;
+            break;
+        }
+        QCOMPARE(w->run().flags()[k - 1], right ? 1 : 0);
+        marks.push_back(right);
+        QVERIFY(visibleFocus());
+        press(Qt::Key_Tab);
+        QCOMPARE(focusShown(), k < n ? nextButtonName(variant, k) : QStringLiteral("Button20"));
+        press(Qt::Key_Return);
+    }
+
+    QCOMPARE(focusShown(), QStringLiteral("Button43"));
+    const std::string record = readFile("Пётр Сидоров.txt");
+    const auto right = std::count(marks.begin(), marks.end(), true);
+    QCOMPARE(record, expectedRecord(variant, marks, test.gradeFor(static_cast<int>(right))));
+    press(Qt::Key_Return);
+    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+    QCOMPARE(focusShown(), QStringLiteral("Button45"));
+    press(Qt::Key_Space);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(readFile("Пётр Сидоров.txt"), record);
+}
+
+void MainWindowTest::chooserTakesOnlyTheNames_data()
+{
+    QTest::addColumn<QString>("typed"); // null: the initial text left as it is
+    QTest::addColumn<bool>("emptyFirst");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("variant"); // 0: "ОК" does nothing
+    QTest::newRow("initial text") << QString() << false << "Выберите вариант......." << 0;
+    QTest::newRow("upper-case В completes") << "В" << true << "Вариант 1" << 1;
+    QTest::newRow("lower-case в completes as typed") << "в" << true << "вариант 1" << 0;
+    QTest::newRow("Вар completes") << "Вар" << true << "Вариант 1" << 1;
+    QTest::newRow("typed on to the second") << "Вариант 2" << true << "Вариант 2" << 2;
+    QTest::newRow("trailing blank") << "Вариант 2 " << true << "Вариант 2 " << 0;
+    QTest::newRow("Latin B") << "Bариант 1" << true << "Bариант 1" << 0;
+    QTest::newRow("emptied") << "" << true << "" << 0;
+    QTest::newRow("behind the initial text") << "x" << false << "Выберите вариант.......x" << 0;
+}
+
+// Typed keys, then Enter (which adds no item), then "ОК"; a refused text
+// leaves the chooser for another try.
+void MainWindowTest::chooserTakesOnlyTheNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, emptyFirst);
+    QFETCH(QString, shown);
+    QFETCH(int, variant);
+    MainWindow *w = open(QStringLiteral("test20"));
+    QVERIFY(*registerAs(w, QStringLiteral("A")));
     auto *chooser = find<QComboBox>(w, QStringLiteral("ComboBox1"));
-    QCOMPARE(chooser->currentText(), QStringLiteral("Выберите вариант......."));
     QCOMPARE(chooser->currentIndex(), -1);
     QCOMPARE(chooser->count(), 2);
-    if (text.isNull())
-        click(w, QStringLiteral("Button23"));
-    else
-        chooseVariant(w, text);
+    click(w, QStringLiteral("ComboBox1"));
+    if (emptyFirst) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Backspace);
+    } else {
+        press(Qt::Key_End);
+    }
+    type(typed);
+    QCOMPARE(chooser->currentText(), shown);
+    press(Qt::Key_Return);
+    QCOMPARE(chooser->count(), 2);
+    QCOMPARE(chooser->currentText(), shown);
+    click(w, QStringLiteral("Button23"));
+    if (variant) {
+        QCOMPARE(w->run().chosenVariant(), variant);
+        QVERIFY(find(w, questionFrameName(variant, 1))->isVisible());
+        return;
+    }
     QCOMPARE(w->run().state(), RunState::VariantChoice);
-    QVERIFY(chooser->isVisible());
-    QVERIFY(find(w, QStringLiteral("Button23"))->isVisible());
-    QVERIFY(!find(w, questionFrameName(1, 1)));
-
-    chooseVariant(w, QStringLiteral("Вариант 1")); // another try is still possible
+    QCOMPARE(shownChildren(w), (QStringList{"Button23", "ComboBox1"}));
+    chooseVariant(w, QStringLiteral("Вариант 1")); // another try
     QVERIFY(find(w, questionFrameName(1, 1))->isVisible());
 }
 
-void MainWindowTest::typedCompletion_data()
+void MainWindowTest::doubleClickMovesOnOnePage_data()
 {
-    QTest::addColumn<bool>("emptyFirst");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("upper-case В completes") << true << "В" << "Вариант 1" << true;
-    QTest::newRow("lower-case в completes as typed") << true << "в" << "вариант 1" << false;
-    QTest::newRow("typed on to the second") << true << "Вариант 2" << "Вариант 2" << true;
-    QTest::newRow("behind the initial text") << false << "x" << "Выберите вариант.......x" << false;
+    QTest::addColumn<int>("page");
+    QTest::newRow("the first Далее") << 1;
+    QTest::newRow("the last Далее, before the check") << 19;
 }
 
-void MainWindowTest::typedCompletion()
+void MainWindowTest::doubleClickMovesOnOnePage()
 {
-    QFETCH(bool, emptyFirst);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(bool, accepted);
+    QFETCH(int, page);
     MainWindow *w = open(QStringLiteral("test20"));
-    registerAs(w, QStringLiteral("A"));
-    auto *chooser = find<QComboBox>(w, QStringLiteral("ComboBox1"));
-    QLineEdit *edit = chooser->lineEdit();
-    edit->setFocus();
-    if (emptyFirst) {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    } else {
-        edit->end(false);
+    startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 1"));
+    for (int k = 1; k < page; ++k) {
+        readPage();
+        click(w, nextButtonName(1, k));
     }
-    typeText(edit, typed);
-    QCOMPARE(chooser->currentText(), shown);
-    QTest::keyClick(edit, Qt::Key_Return); // Enter adds no item
-    QCOMPARE(chooser->count(), 2);
-    click(w, QStringLiteral("Button23"));
-    QCOMPARE(w->run().state(), accepted ? RunState::Answering : RunState::VariantChoice);
+    readPage();
+    doubleClick(w, nextButtonName(1, page));
+    QCOMPARE(w->run().questionNumber(), page + 1);
+    QCOMPARE(w->run().state(), RunState::Answering);
+    QVERIFY(find(w, questionFrameName(1, page + 1))->isVisible());
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+    readPage();
+    click(w, page + 1 < 20 ? nextButtonName(1, page + 1) : QStringLiteral("Button20")); // a single click still works
+    QCOMPARE(w->run().questionNumber(), std::min(page + 2, 20));
 }
 
-void MainWindowTest::arrowKeysCountLikeClicks()
+void MainWindowTest::closeCommandEndsAtOnce_data()
 {
-    MainWindow *w = open(QStringLiteral("test20"));
-    startAnswering(QStringLiteral("A"), QStringLiteral("Вариант 1"));
-    const int correct = Test20.variant(1).question(1).correctPosition; // 4
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    clickOption(w, 1, 1, 1);
-    QCOMPARE(QApplication::focusWidget(), option(w, 1, 1, 1));
-    QCOMPARE(w->run().flags()[0], 0);
-    for (int p = 2; p <= correct; ++p)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QVERIFY(option(w, 1, 1, correct)->isChecked());
-    QCOMPARE(w->run().flags()[0], 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QVERIFY(option(w, 1, 1, correct + 1)->isChecked());
-    QCOMPARE(w->run().flags()[0], 0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(w->run().flags()[0], 1);
+    QTest::addColumn<QString>("when");
+    QTest::newRow("name prompt open") << "prompt";
+    QTest::newRow("answering") << "answering";
+    QTest::newRow("error box open") << "error box";
+}
+
+// The desktop's close command closes the window at once in any state, also
+// over a dialog; a run closed before the check leaves no file.
+void MainWindowTest::closeCommandEndsAtOnce()
+{
+    QFETCH(QString, when);
+    MainWindow *w = open(QStringLiteral("test10"));
+    QElapsedTimer clock;
+    std::shared_ptr<bool> answered;
+    if (when == QLatin1String("prompt")) {
+        answered = whenDialog<NamePrompt>([&](NamePrompt *) {
+            clock.start();
+            closeFromTheDesktop(w);
+        });
+        click(w, QStringLiteral("Button21"));
+    } else {
+        startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 1"));
+        if (when == QLatin1String("answering")) {
+            readPage();
+            click(w, nextButtonName(1, 1));
+            clock.start();
+            closeFromTheDesktop(w);
+        } else {
+            QVERIFY(QDir().mkdir(QStringLiteral("Петров.txt")));
+            answered = whenDialog<QMessageBox>([&](QMessageBox *) {
+                clock.start();
+                closeFromTheDesktop(w);
+            });
+            passAllPages(1);
+        }
+    }
+    QVERIFY(!answered || *answered);
+    QVERIFY(!w->isVisible());
+    QVERIFY(clock.elapsed() < ExitPauseMs.count()); // no pause
+    QVERIFY(!QApplication::activeModalWidget());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void MainWindowTest::everyExitButtonPausesThenCloses_data()
@@ -383,20 +536,22 @@ void MainWindowTest::unwritableResultsFileShowsTheErrorAndKeepsTheReport()
     startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 1"));
     QString shownError;
     bool panelShownMeanwhile = false;
-    whenModal([&](QWidget *box) {
-        shownError = qobject_cast<QMessageBox *>(box)->text();
+    const auto answered = whenDialog<QMessageBox>([&](QMessageBox *box) {
+        shownError = box->text();
         panelShownMeanwhile = find(w, QStringLiteral("GroupBox41"))->isVisible();
-        QTest::keyClick(box, Qt::Key_Return);
+        press(Qt::Key_Return);
     });
     passAllPages(1);
+    QVERIFY(*answered);
     QVERIFY2(shownError.startsWith(QStringLiteral("File access denied")), qPrintable(shownError));
     QVERIFY(shownError.contains(QStringLiteral("Петров.txt")));
     QVERIFY(panelShownMeanwhile);
-    QVERIFY(find(w, QStringLiteral("GroupBox41"))->isVisible());
+    QCOMPARE(shownChildren(w), QStringList{"GroupBox41"});
     QCOMPARE(find<QLabel>(w, QStringLiteral("Label155"))->text(), QStringLiteral("10"));
     QCOMPARE(w->run().state(), RunState::Report);
-    click(w, QStringLiteral("Button43")); // the run goes on
-    QVERIFY(find(w, QStringLiteral("GroupBox42"))->isVisible());
+    QTRY_VERIFY(w->isActiveWindow());
+    press(Qt::Key_Return); // the run goes on, from the keyboard too
+    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
 }
 
 void MainWindowTest::cancelledPromptWritesToTheAnonymousFile()
@@ -407,16 +562,6 @@ void MainWindowTest::cancelledPromptWritesToTheAnonymousFile()
     passAllPages(2);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{".txt"});
     QVERIFY(readFile(".txt").starts_with("\xC2\xE0\xF0\xE8\xE0\xED\xF2 2\r\n"));
-}
-
-void MainWindowTest::closingWhileAnsweringWritesNothing()
-{
-    MainWindow *w = open(QStringLiteral("test20"));
-    startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 1"));
-    click(w, nextButtonName(1, 1));
-    QVERIFY(w->close());
-    QVERIFY(!w->isVisible());
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,20 +1,22 @@
 #pragma once
-// Drives the real window the way a student does: widgets are found by their
-// object names and pressed with mouse and key events; modal dialogs are
-// answered from a timer once they are up.
+// Drives the real window the way a student's keyboard and mouse do: a click
+// goes to the window at a point on the screen, and the window hands it to
+// whatever control lies there; a key goes to the active window, which hands
+// it to its focus widget. Controls are found by their object names only to
+// learn where they are. Dialogs are answered from a timer once they are up.
 
 #include "ControlNames.h"
 #include "MainWindow.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QDialog>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace WindowDriver {
 
@@ -24,58 +26,125 @@ T *find(const QWidget *window, const QString &name)
     return window->findChild<T *>(name);
 }
 
-inline void click(const QWidget *window, const QString &name)
+// The control, which must be there and shown.
+inline QWidget *shown(const QWidget *window, const QString &name)
 {
     QWidget *widget = find(window, name);
-    if (!widget)
-        qFatal("no control named %s to click", qPrintable(name));
-    QTest::mouseClick(widget, Qt::LeftButton);
+    if (!widget || !widget->isVisible())
+        qFatal("no control named %s is shown", qPrintable(name));
+    return widget;
 }
 
-// Types text of any alphabet, one key event a character.
-inline void typeText(QWidget *widget, const QString &text)
+// The point of `control` in its window.
+inline QPoint pointOf(const QWidget *control, QPoint inside)
+{
+    return control->mapTo(control->window(), inside);
+}
+
+inline void clickAt(const QWidget *control, QPoint inside)
+{
+    QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {}, pointOf(control, inside));
+}
+
+// A click in the middle of the named control.
+inline void click(const QWidget *window, const QString &name)
+{
+    const QWidget *control = shown(window, name);
+    clickAt(control, control->rect().center());
+}
+
+inline void doubleClick(const QWidget *window, const QString &name)
+{
+    const QWidget *control = shown(window, name);
+    QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, {}, pointOf(control, control->rect().center()));
+}
+
+// Keys go where the keyboard sends them: to the active window.
+inline QWindow *keyboardWindow()
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        qFatal("no window is active to take the keys");
+    return window;
+}
+
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(keyboardWindow(), key, modifiers);
+}
+
+// Types text of any alphabet, one key a character, as a keyboard layout
+// for that alphabet would.
+inline void type(const QString &text)
 {
     for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        const auto key = c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, keyboardWindow(), key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, keyboardWindow(), key, QString(c), Qt::NoModifier);
     }
 }
 
-// Runs `answer` on the next modal dialog as soon as it is shown.
-inline void whenModal(std::function<void(QWidget *)> answer)
+// The focus widget, when it is a control a student can see and use.
+inline QWidget *visibleFocus()
 {
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->isVisible() && focus->isEnabled() ? focus : nullptr;
+}
+
+// Runs `answer` on the next dialog of type T once it is up and has the
+// keyboard; gives up after the deadline. Tells whether it answered.
+template <class T>
+std::shared_ptr<bool> whenDialog(std::function<void(T *)> answer, int deadlineMs = 5000)
+{
+    auto answered = std::make_shared<bool>(false);
     auto *poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (QWidget *dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible()) {
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, answered, waited, deadlineMs] {
+        *waited += poll->interval();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            T *dialog = qobject_cast<T *>(top);
+            if (dialog && dialog->isVisible() && QGuiApplication::focusWindow() == dialog->windowHandle()) {
+                poll->deleteLater();
+                poll->stop();
+                *answered = true;
+                answer(dialog);
+                return;
+            }
+        }
+        if (*waited >= deadlineMs) {
+            qWarning("no dialog came up within %d ms", deadlineMs);
             poll->stop();
             poll->deleteLater();
-            answer(dialog);
         }
     });
     poll->start();
+    return answered;
 }
 
 // Presses "Начать Тест" and types `name` into the prompt, then Enter; a
 // null name presses Escape instead.
-inline void registerAs(const QWidget *window, const QString &name)
+inline std::shared_ptr<bool> registerAs(const QWidget *window, const QString &name)
 {
-    whenModal([name](QWidget *prompt) {
-        auto *edit = prompt->findChild<QLineEdit *>(QStringLiteral("NameEdit"));
-        if (!name.isNull())
-            typeText(edit, name);
-        QTest::keyClick(edit, name.isNull() ? Qt::Key_Escape : Qt::Key_Return);
+    auto answered = whenDialog<QDialog>([name](QDialog *) {
+        if (name.isNull()) {
+            press(Qt::Key_Escape);
+            return;
+        }
+        type(name);
+        press(Qt::Key_Return);
     });
     click(window, QStringLiteral("Button21"));
+    return answered;
 }
 
-// Replaces the chooser's text by typing `text` over it, then presses "ОК".
+// Empties the chooser, types `text` into it and presses "ОК".
 inline void chooseVariant(const QWidget *window, const QString &text)
 {
-    QLineEdit *edit = find<QComboBox>(window, QStringLiteral("ComboBox1"))->lineEdit();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    edit->setText(text);
+    click(window, QStringLiteral("ComboBox1"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    type(text);
     click(window, QStringLiteral("Button23"));
 }
 
@@ -89,8 +158,8 @@ inline QRadioButton *option(const QWidget *window, int variant, int k, int posit
 // Clicks an option button on its round indicator.
 inline void clickOption(const QWidget *window, int variant, int k, int position)
 {
-    QRadioButton *button = option(window, variant, k, position);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    const QRadioButton *button = option(window, variant, k, position);
+    clickAt(button, QPoint(6, button->height() / 2));
 }
 
 } // namespace WindowDriver

@@ -51,19 +51,20 @@ void tour(const Program &program, const QList<PageRef> &pages)
     for (int variant = 1; variant <= VariantCount; ++variant) {
         MainWindow window(program);
         window.show();
+        window.activateWindow();
         if (!QTest::qWaitForWindowExposed(&window))
             std::fprintf(stderr, "the window did not appear\n");
         const bool first = variant == 1;
         if (first)
             shoot(&window, name + QStringLiteral("-1-start"));
 
-        whenModal([&](QWidget *prompt) {
-            typeText(prompt->findChild<QLineEdit *>(QStringLiteral("NameEdit")), QStringLiteral("Иван Петров"));
+        whenDialog<QDialog>([&](QDialog *prompt) {
+            type(QStringLiteral("Иван Петров"));
             settle();
             if (first)
                 shootScreenArea(&window, window.frameGeometry().united(prompt->frameGeometry()),
                                 name + QStringLiteral("-2-name-prompt"));
-            QTest::keyClick(prompt, Qt::Key_Return);
+            press(Qt::Key_Return);
         });
         click(&window, QStringLiteral("Button21"));
         if (first)
@@ -75,6 +76,7 @@ void tour(const Program &program, const QList<PageRef> &pages)
             clickOption(&window, variant, k, k % 3 ? q.correctPosition : wrongPosition(q));
             if (pages.contains(PageRef{variant, k}))
                 shoot(&window, name + QStringLiteral("-page-v%1-q%2").arg(variant).arg(k, 2, 10, QLatin1Char('0')));
+            QTest::qWait(QApplication::doubleClickInterval() + 10); // a new button takes no click before
             click(&window, k < test.questionCount() ? nextButtonName(variant, k) : QStringLiteral("Button20"));
         }
         if (first) {

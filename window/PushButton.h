@@ -1,0 +1,29 @@
+#pragma once
+// A push button as on the classic desktop: Enter presses it, as Space does.
+// A button that leads on to the next page can also ignore clicks for the
+// double-click interval after it appears, so that the second click of a
+// double click on the button before it does not press it too.
+
+#include <QElapsedTimer>
+#include <QPushButton>
+
+class PushButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    PushButton(const QString &caption, QWidget *parent);
+
+    void ignoreClicksRightAfterShow() { m_guardAfterShow = true; }
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool justAppeared() const;
+
+    bool m_guardAfterShow = false;
+    QElapsedTimer m_shown;
+};
