@@ -125,3 +125,15 @@ std::string_view firstCharacters(std::string_view utf8, std::size_t count)
         decodeAt(utf8, pos);
     return utf8.substr(0, pos);
 }
+
+std::string_view firstBytes(std::string_view utf8, std::size_t maxBytes)
+{
+    std::size_t end = 0;
+    for (std::size_t next = 0; next < utf8.size();) {
+        decodeAt(utf8, next);
+        if (next > maxBytes)
+            break;
+        end = next;
+    }
+    return utf8.substr(0, end);
+}

@@ -17,3 +17,5 @@ bool looksLikeUtf8(std::string_view bytes);
 
 // The UTF-8 text cut to its first `count` characters, never inside one.
 std::string_view firstCharacters(std::string_view utf8, std::size_t count);
+// The UTF-8 text cut to at most `maxBytes` bytes, never inside a character.
+std::string_view firstBytes(std::string_view utf8, std::size_t maxBytes);

@@ -4,6 +4,8 @@
 
 #include "ResultReport.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,19 +15,32 @@ struct ResultsFileError
 {
     std::string text;     // "File access denied", "Invalid filename", "Disk full", "I/O error N"
     std::string fileName; // the results file it concerns
+    std::string reason{}; // what lay behind it, where the text alone would mislead
 };
 
 inline constexpr std::size_t MaxFileNameCharacters = 80;
+inline constexpr std::size_t MaxFileNameBytes = 255; // what file systems take
+// How long a record waits for another program to let go of the file.
+inline constexpr std::chrono::milliseconds LockDeadline{5000};
 
-// The name with every '/', '\' and ':' made '_', then ".txt", cut to its
-// first 80 characters.
+// The name with every '/', '\', ':' and NUL made '_', then ".txt", cut to
+// its first 80 characters and then to 255 bytes, never inside a character.
 std::string resultsFileName(std::string_view studentName);
 
 // The record's bytes: every line in Windows-1251, each followed by CR LF.
 std::string encodeRecord(const ResultReport &report);
 
-// Appends the report whole or not at all: an existing file is never
-// truncated, a failed write leaves it exactly as it was, and a lock keeps
-// records of programs writing the same file at once apart.
-std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName,
-                                                    const ResultReport &report);
+struct AppendOptions
+{
+    std::chrono::milliseconds lockDeadline = LockDeadline;
+    std::function<void()> whileWaiting{}; // called now and then while the lock is awaited
+};
+
+// Appends the report whole or not at all. An existing file is never
+// truncated, a failed write leaves it exactly as it was, a file the append
+// created and could not fill is removed again, and a lock keeps records of
+// programs writing the same file at once apart. Only a regular file is
+// written, never through a link in its place, and the lock is awaited for
+// a limited time only.
+std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const ResultReport &report,
+                                                    const AppendOptions &options = {});

@@ -2,50 +2,56 @@
 
 TestRun::TestRun(const TestDefinition &definition) : m_definition(definition) {}
 
-void TestRun::begin()
+bool TestRun::begin()
 {
-    if (m_state == RunState::Start)
-        m_state = RunState::Registration;
+    if (m_state != RunState::Start)
+        return false;
+    m_state = RunState::Registration;
+    return true;
 }
 
-void TestRun::registerStudent(std::string name)
+bool TestRun::registerStudent(std::string name)
 {
     if (m_state != RunState::Registration)
-        return;
+        return false;
     m_studentName = std::move(name);
     m_state = RunState::VariantChoice;
+    return true;
 }
 
-void TestRun::confirmVariant(std::string_view text)
+bool TestRun::confirmVariant(std::string_view text)
 {
-    if (m_state != RunState::VariantChoice)
-        return;
-    if (const auto position = m_definition.variantNamed(text)) {
-        m_variant = *position;
-        m_question = 1;
-        m_state = RunState::Answering;
-    }
+    const auto position = m_definition.variantNamed(text);
+    if (m_state != RunState::VariantChoice || !position)
+        return false;
+    m_variant = *position;
+    m_question = 1;
+    m_state = RunState::Answering;
+    return true;
 }
 
 // A question counts as right when the option selected on its page is the
 // correct one, so a changed answer replaces the earlier one.
-void TestRun::optionSelected(int position)
+bool TestRun::optionSelected(int position)
 {
     if (m_state != RunState::Answering)
-        return;
+        return false;
     m_flags[m_question - 1] = position == shownQuestion().correctPosition ? 1 : 0;
+    return true;
 }
 
-void TestRun::next()
+bool TestRun::next()
 {
-    if (m_state == RunState::Answering && !onLastQuestion())
-        ++m_question;
+    if (m_state != RunState::Answering || onLastQuestion())
+        return false;
+    ++m_question;
+    return true;
 }
 
-void TestRun::check()
+bool TestRun::check()
 {
     if (m_state != RunState::Answering || !onLastQuestion())
-        return;
+        return false;
     std::uint8_t sum = 0;
     for (int k = 1; k <= m_definition.questionCount(); ++k)
         sum = static_cast<std::uint8_t>(sum + m_flags[k - 1]);
@@ -53,18 +59,23 @@ void TestRun::check()
     m_correctCountText = std::to_string(m_correctCount);
     m_gradeMark = m_definition.gradeFor(m_correctCount);
     m_state = RunState::Report;
+    return true;
 }
 
-void TestRun::showDetails()
+bool TestRun::showDetails()
 {
-    if (m_state == RunState::Report)
-        m_state = RunState::Details;
+    if (m_state != RunState::Report)
+        return false;
+    m_state = RunState::Details;
+    return true;
 }
 
-void TestRun::exit()
+bool TestRun::exit()
 {
-    if (m_state == RunState::Start || m_state == RunState::Report || m_state == RunState::Details)
-        m_state = RunState::Closing;
+    if (m_state != RunState::Start && m_state != RunState::Report && m_state != RunState::Details)
+        return false;
+    m_state = RunState::Closing;
+    return true;
 }
 
 const Question &TestRun::shownQuestion() const

@@ -1,7 +1,8 @@
 #pragma once
 // One student's pass through a test, from the start screen to the exit.
 // The window calls an operation for each user action; every operation acts
-// only in the states it names and does nothing in any other.
+// only in the states it names and does nothing in any other; each tells
+// whether it acted, so that a repeated click does nothing twice.
 
 #include "TestDefinition.h"
 
@@ -24,14 +25,14 @@ class TestRun
 public:
     explicit TestRun(const TestDefinition &definition);
 
-    void begin();                                 // Start -> Registration
-    void registerStudent(std::string name);       // Registration -> VariantChoice
-    void confirmVariant(std::string_view text);   // VariantChoice -> Answering on a variant's name
-    void optionSelected(int position);            // Answering: records the shown question's answer
-    void next();                                  // Answering, k < N: k + 1
-    void check();                                 // Answering, k = N -> Report
-    void showDetails();                           // Report -> Details
-    void exit();                                  // Start, Report, Details -> Closing
+    bool begin();                                 // Start -> Registration
+    bool registerStudent(std::string name);       // Registration -> VariantChoice
+    bool confirmVariant(std::string_view text);   // VariantChoice -> Answering on a variant's name
+    bool optionSelected(int position);            // Answering: records the shown question's answer
+    bool next();                                  // Answering, k < N: k + 1
+    bool check();                                 // Answering, k = N -> Report
+    bool showDetails();                           // Report -> Details
+    bool exit();                                  // Start, Report, Details -> Closing
 
     RunState state() const { return m_state; }
     const TestDefinition &definition() const { return m_definition; }

@@ -79,8 +79,7 @@ void MainWindow::FormCreate()
 
 void MainWindow::Button21Click()
 {
-    m_run.begin();
-    if (m_run.state() != RunState::Registration)
+    if (!m_run.begin())
         return;
     const QString name = NamePrompt::ask(this);
     if (!isVisible()) // closed from the desktop meanwhile
@@ -96,8 +95,7 @@ void MainWindow::Button21Click()
 
 void MainWindow::Button23Click()
 {
-    m_run.confirmVariant(m_chooser->currentText().toStdString());
-    if (m_run.state() != RunState::Answering)
+    if (!m_run.confirmVariant(m_chooser->currentText().toStdString()))
         return;
     showPage(m_run.chosenVariant(), 1);
     m_okButton->hide();
@@ -112,8 +110,7 @@ void MainWindow::OptionClick(int position)
 void MainWindow::NextButtonClick()
 {
     const int k = m_run.questionNumber();
-    m_run.next();
-    if (m_run.questionNumber() == k)
+    if (!m_run.next())
         return;
     showPage(m_run.chosenVariant(), k + 1);
     hidePage(m_run.chosenVariant(), k);
@@ -121,8 +118,7 @@ void MainWindow::NextButtonClick()
 
 void MainWindow::Button20Click()
 {
-    m_run.check();
-    if (m_run.state() != RunState::Report)
+    if (!m_run.check()) // a second press appends no second record
         return;
     m_checkButton->hide();
     for (int variant = 1; variant <= VariantCount; ++variant)
@@ -136,18 +132,20 @@ void MainWindow::Button20Click()
     m_detailsPanel->showMarks(m_run);
 
     m_reportLines = buildReport(m_run);
-    if (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines)) {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                        QStringLiteral("%1\n\n%2").arg(qtText(error->text), qtText(error->fileName)),
-                        QMessageBox::Ok, this);
+    AppendOptions options;
+    // The window keeps repainting while another program holds the file.
+    options.whileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    if (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines, options)) {
+        const QString text = QStringLiteral("%1\n\n%2\n%3").arg(qtText(error->text), qtText(error->fileName),
+                                                                   qtText(error->reason));
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text.trimmed(), QMessageBox::Ok, this);
         waitForAnswer(box);
     }
 }
 
 void MainWindow::Button43Click()
 {
-    m_run.showDetails();
-    if (m_run.state() != RunState::Details)
+    if (!m_run.showDetails())
         return;
     m_detailsPanel->show();
     m_detailsPanel->exitButton()->setFocus();
@@ -156,14 +154,14 @@ void MainWindow::Button43Click()
 
 void MainWindow::Button22Click()
 {
-    m_run.exit();
-    pauseAndClose();
+    if (m_run.exit())
+        pauseAndClose();
 }
 
 void MainWindow::Button44Click()
 {
-    m_run.exit();
-    pauseAndClose();
+    if (m_run.exit())
+        pauseAndClose();
 }
 
 // The desktop's close command: at once, in any state, even with a dialog up.
@@ -178,8 +176,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
 // The window neither repaints nor reacts during the pause.
 void MainWindow::pauseAndClose()
 {
-    if (m_run.state() != RunState::Closing)
-        return;
     std::this_thread::sleep_for(ExitPauseMs);
     close();
 }

@@ -1,18 +1,17 @@
 // Appending records to the results file: names, and a file that never loses
 // or mixes what it holds, even when a write fails or programs write at once.
 
-#include "ResultsFile.h"
+#include "BuiltInTests.h"
 #include "Files.h"
+#include "ResultsFile.h"
 #include "RunDriver.h"
 #include "ScratchDirectory.h"
-#include "BuiltInTests.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +54,11 @@ TEST_F(ResultsFileTest, FileNames)
         {cyrillic76 + "Ж", cyrillic76 + "Ж.tx"},
         {repeat("Я", 80), repeat("Я", 80)},
         {repeat("Я", 100), repeat("Я", 80)},
+        // 80 characters are 320 bytes here: cut to the 63 characters within 255 bytes
+        {repeat("😀", 80), repeat("😀", 63)},
+        {repeat("😀", 63), repeat("😀", 63) + ".tx"}, // 255 bytes
+        {std::string("seed\0tail", 9), "seed_tail.txt"},
+        {std::string("\0", 1), "_.txt"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(resultsFileName(c.name), c.file) << c.name;
@@ -80,6 +84,24 @@ TEST_F(ResultsFileTest, NamesStayInTheWorkingDirectory)
     EXPECT_EQ(files, (std::set<std::string>{".txt", "a_b.txt", "...txt", ".._x.txt", "C__temp_x.txt"}));
 }
 
+// What a student can type or paste reaches a file of its own, named as
+// expected, and nothing else in the folder changes.
+TEST_F(ResultsFileTest, EveryNameAStudentCanEnterKeepsItsRecord)
+{
+    writeFile("seed", "someone else's file");
+    const struct { std::string name; std::string file; } cases[] = {
+        {repeat("😀", 80), repeat("😀", 63)},
+        {std::string("seed\0tail", 9), "seed_tail.txt"},
+        {std::string("\0", 1), "_.txt"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_FALSE(appendToResultsFile(c.name, m_report)) << c.file;
+        EXPECT_EQ(readFile(c.file), encodeRecord(m_report)) << c.file;
+    }
+    EXPECT_EQ(readFile("seed"), "someone else's file");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 4);
+}
+
 TEST_F(ResultsFileTest, FailuresAreReportedAndTouchNothing)
 {
     fs::create_directory("Каталог.txt");
@@ -87,11 +109,6 @@ TEST_F(ResultsFileTest, FailuresAreReportedAndTouchNothing)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "File access denied");
     EXPECT_EQ(error->fileName, "Каталог.txt");
-
-    const std::string tooLongInBytes = repeat("😀", 80); // 80 characters, 320 bytes
-    error = appendToResultsFile(tooLongInBytes, m_report);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->text, "Invalid filename");
 
     fs::create_directory("gone");
     fs::current_path("gone");
@@ -102,26 +119,36 @@ TEST_F(ResultsFileTest, FailuresAreReportedAndTouchNothing)
     fs::current_path(m_dir);
 }
 
+// A disk that fills up half way through the record, for a file that held
+// records before and for a new one: the file is left exactly as it was, and
+// a new one is not left behind empty.
 TEST_F(ResultsFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
 {
-    const std::string earlier = "earlier record\r\n";
-    writeFile("Иван.txt", earlier);
-
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t limit = earlier.size() + 100; // room for a part of the record only
-        const rlimit small = {limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        const auto error = appendToResultsFile("Иван", m_report);
-        ::_exit(!error ? 1 : error->text == "Disk full" ? 0 : 2);
+    for (const std::optional<std::string> &earlier : {std::optional<std::string>("earlier record\r\n"),
+                                                    std::optional<std::string>()}) {
+        SCOPED_TRACE(earlier ? "existing file" : "new file");
+        fs::remove("Иван.txt");
+        if (earlier)
+            writeFile("Иван.txt", *earlier);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlim_t limit = (earlier ? earlier->size() : 0) + 100; // room for a part of the record only
+            const rlimit small = {limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            const auto error = appendToResultsFile("Иван", m_report);
+            ::_exit(!error ? 1 : error->text == "Disk full" ? 0 : 2);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: another error text";
+        if (earlier)
+            EXPECT_EQ(readFile("Иван.txt"), *earlier);
+        else
+            EXPECT_FALSE(fs::exists(fs::symlink_status("Иван.txt")));
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: another error text";
-    EXPECT_EQ(readFile("Иван.txt"), earlier);
 }
 
 TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)

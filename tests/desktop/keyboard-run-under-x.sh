@@ -31,14 +31,22 @@ app=$!
 window=$(timeout 20 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
 xdotool windowactivate --sync "$window"
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+# Waits until the window titled $1 has the keyboard.
+waitActive() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "no window \"$1\" took the keyboard"
+}
 
+waitActive 'Тест'
 keys Return                                  # "Начать Тест" has the focus
-timeout 20 xdotool search --sync --name '^Регистрация$' >/dev/null || fail "the name prompt did not appear"
-sleep 0.3
-xdotool type --delay 60 'Иван Петров'
+waitActive 'Регистрация'
+xdotool type --delay 60 'Иван Петров'        # keys of the Russian layout
 keys Return
-sleep 0.3
-keys ctrl+a
+waitActive 'Тест'
+keys Home shift+End                          # the chooser's text, selected
 xdotool type --delay 60 'Вариант 2'          # completed as it is typed
 keys Tab Return                              # "ОК"
 

@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,6 +100,7 @@ private slots:
     void everyExitButtonPausesThenCloses();
     void unwritableResultsFileShowsTheErrorAndKeepsTheReport();
     void cancelledPromptWritesToTheAnonymousFile();
+    void aRepeatedCheckAppendsNothing();
 
 private:
     MainWindow *open(const QString &name);
@@ -562,6 +564,25 @@ void MainWindowTest::cancelledPromptWritesToTheAnonymousFile()
     passAllPages(2);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{".txt"});
     QVERIFY(readFile(".txt").starts_with("\xC2\xE0\xF0\xE8\xE0\xED\xF2 2\r\n"));
+}
+
+// A hidden "Проверить" can still be activated, by a Space reaching it while
+// the window is not active: the record is written once all the same.
+void MainWindowTest::aRepeatedCheckAppendsNothing()
+{
+    MainWindow *w = open(QStringLiteral("test10"));
+    startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 2"));
+    passAllPages(2);
+    const std::string record = readFile("Петров.txt");
+    QCOMPARE(record, expectedRecord(2, std::vector<bool>(10, false), "2"));
+    auto *check = find<QPushButton>(w, QStringLiteral("Button20"));
+    QVERIFY(!check->isVisible());
+    check->click();
+    QCOMPARE(readFile("Петров.txt"), record);
+    click(w, QStringLiteral("Button43"));
+    check->click();
+    QCOMPARE(readFile("Петров.txt"), record);
+    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,135 @@
+// A shared results folder where anyone can put anything: whatever lies
+// under the results file's name, the append neither hangs, nor writes
+// through a link, nor waits beyond its deadline, nor loses a byte.
+
+#include "BuiltInTests.h"
+#include "Files.h"
+#include "ResultsFile.h"
+#include "RunDriver.h"
+#include "ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto Deadline = 1000ms;
+constexpr auto Margin = 1500ms;
+
+// Another program holding a write lock on the file for `hold`.
+class LockHolder
+{
+public:
+    LockHolder(const std::string &path, std::chrono::milliseconds hold)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            const int fd = ::open(path.c_str(), O_WRONLY);
+            struct flock lock = {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            ::fcntl(fd, F_SETLKW, &lock);
+            (void)!::write(ready[1], "x", 1);
+            ::usleep(static_cast<useconds_t>(hold.count() * 1000));
+            ::_exit(0);
+        }
+        char byte;
+        (void)!::read(ready[0], &byte, 1); // the lock is held
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~LockHolder()
+    {
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
+    }
+
+private:
+    pid_t m_child = -1;
+};
+
+class HostileFolderTest : public ::testing::Test
+{
+protected:
+    ScratchDirectory m_scratch;
+    const ResultReport m_report = checkedReport(Test20, 1, questionsUpTo(15));
+};
+
+TEST_F(HostileFolderTest, WhateverLiesUnderTheNameTheAppendEndsInTimeAndMisdirectsNothing)
+{
+    const std::string earlier = "an earlier record\r\n";
+    const struct
+    {
+        const char *name;
+        std::function<void()> plant;
+        std::chrono::milliseconds lockHeld; // 0: no lock
+        const char *error;                  // null: the record is appended
+        std::string fileAfterwards;         // what the name leads to then, if a file
+        const char *reason = nullptr;       // beside the error text
+    } cases[] = {
+        {"a FIFO", [] { ::mkfifo("Иван Петров.txt", 0644); }, 0ms, "File access denied", {}},
+        {"a link to a file elsewhere", [] { fs::create_symlink("elsewhere/target.txt", "Иван Петров.txt"); }, 0ms,
+         "File access denied", {}},
+        {"a dangling link", [] { fs::create_symlink("elsewhere/new.txt", "Иван Петров.txt"); }, 0ms,
+         "File access denied", {}},
+        {"a link to a folder", [] { fs::create_directory_symlink("elsewhere", "Иван Петров.txt"); }, 0ms,
+         "File access denied", {}},
+        {"a folder", [] { fs::create_directory("Иван Петров.txt"); }, 0ms, "File access denied", {}},
+        {"a lock held past the deadline", [&] { writeFile("Иван Петров.txt", earlier); }, Deadline + Margin,
+         "File access denied", earlier, "Файл занят другой программой."},
+        {"a lock let go within the deadline", [&] { writeFile("Иван Петров.txt", earlier); }, Deadline / 3,
+         nullptr, earlier + encodeRecord(m_report)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("Иван Петров.txt");
+        fs::remove_all("elsewhere");
+        fs::create_directory("elsewhere");
+        writeFile("elsewhere/target.txt", "the target's own text");
+        c.plant();
+        std::optional<LockHolder> holder;
+        if (c.lockHeld > 0ms)
+            holder.emplace("Иван Петров.txt", c.lockHeld);
+
+        int waits = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const auto error = appendToResultsFile("Иван Петров", m_report, {Deadline, [&] { ++waits; }});
+        const auto took = std::chrono::steady_clock::now() - start;
+
+        EXPECT_LT(took, Deadline + Margin);
+        if (c.error) {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->text, c.error);
+            EXPECT_EQ(error->fileName, "Иван Петров.txt");
+            if (c.reason) {
+                EXPECT_EQ(error->reason, c.reason);
+            }
+        } else {
+            EXPECT_FALSE(error) << error->text;
+        }
+        if (c.lockHeld > 0ms) {
+            EXPECT_GT(waits, 0) << "the window gets to repaint while it waits";
+        }
+        if (!c.fileAfterwards.empty()) {
+            EXPECT_EQ(readFile("Иван Петров.txt"), c.fileAfterwards);
+        }
+        EXPECT_EQ(readFile("elsewhere/target.txt"), "the target's own text");
+        EXPECT_FALSE(fs::exists("elsewhere/new.txt"));
+        EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator()), 1);
+    }
+}
+
+} // namespace
