@@ -39,9 +39,9 @@ std::size_t sequenceLength(unsigned char lead)
     return 0;
 }
 
-// Decodes the character at pos and moves past it; -1 for a byte
-// that starts no valid sequence.
-long decodeAt(std::string_view s, std::size_t &pos)
+} // namespace
+
+long decodeUtf8(std::string_view s, std::size_t &pos)
 {
     const auto lead = static_cast<unsigned char>(s[pos]);
     const std::size_t length = sequenceLength(lead);
@@ -61,6 +61,8 @@ long decodeAt(std::string_view s, std::size_t &pos)
     pos += length;
     return static_cast<long>(c);
 }
+
+namespace {
 
 void appendUtf8(std::string &out, char32_t c)
 {
@@ -83,7 +85,7 @@ std::string utf8ToCp1251(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const long c = decodeAt(utf8, pos);
+        const long c = decodeUtf8(utf8, pos);
         const int byte = c < 0 ? -1 : byteFor(static_cast<char32_t>(c));
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
@@ -110,7 +112,7 @@ bool looksLikeUtf8(std::string_view bytes)
 {
     bool beyondAscii = false;
     for (std::size_t pos = 0; pos < bytes.size();) {
-        const long c = decodeAt(bytes, pos);
+        const long c = decodeUtf8(bytes, pos);
         if (c < 0)
             return false;
         beyondAscii |= c >= 0x80;
@@ -122,7 +124,7 @@ std::string_view firstCharacters(std::string_view utf8, std::size_t count)
 {
     std::size_t pos = 0;
     for (std::size_t n = 0; n < count && pos < utf8.size(); ++n)
-        decodeAt(utf8, pos);
+        decodeUtf8(utf8, pos);
     return utf8.substr(0, pos);
 }
 
@@ -130,7 +132,7 @@ std::string_view firstBytes(std::string_view utf8, std::size_t maxBytes)
 {
     std::size_t end = 0;
     for (std::size_t next = 0; next < utf8.size();) {
-        decodeAt(utf8, next);
+        decodeUtf8(utf8, next);
         if (next > maxBytes)
             break;
         end = next;

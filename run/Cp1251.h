@@ -11,6 +11,10 @@ std::string utf8ToCp1251(std::string_view utf8);
 // Byte 0x98, unassigned in the code page, becomes U+FFFD.
 std::string cp1251ToUtf8(std::string_view bytes);
 
+// Decodes the UTF-8 character at pos and moves past it; -1 for a byte that
+// starts no valid sequence.
+long decodeUtf8(std::string_view utf8, std::size_t &pos);
+
 // Valid UTF-8 that holds at least one character beyond ASCII: text that
 // was written in UTF-8 rather than in a one-byte code page.
 bool looksLikeUtf8(std::string_view bytes);

@@ -12,12 +12,13 @@ namespace {
 
 using namespace ReportFormat;
 
+constexpr std::size_t QuotedCharacters = 60; // of a line shown in a message
+
+// Text has no NUL byte; a stray control byte, such as the old end-of-file
+// mark 0x1A, only spoils its own line.
 bool isBinary(std::string_view bytes)
 {
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && b != '\r' && b != '\n' && b != '\t';
-    });
+    return bytes.find('\0') != std::string_view::npos;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes)
@@ -47,7 +48,8 @@ std::optional<int> number(std::string_view text)
 
 std::string quoted(std::string_view text)
 {
-    return "«" + std::string(text) + "»";
+    const std::string_view shown = firstCharacters(text, QuotedCharacters);
+    return "«" + std::string(shown) + (shown.size() < text.size() ? "…" : "") + "»";
 }
 
 class Parser

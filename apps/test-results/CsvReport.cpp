@@ -4,13 +4,16 @@
 
 namespace {
 
-// A cell a spreadsheet would run as a formula is kept as text.
+// A cell a spreadsheet would run as a formula is kept as text. A cell with
+// the separator, the ";" or tab that other spreadsheets split on, a quote or
+// a line break is quoted, so that no split can make a piece of it a cell of
+// its own that starts like a formula.
 std::string cell(const std::string &text)
 {
     std::string value = text;
     if (!value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos)
         value.insert(value.begin(), '\'');
-    if (value.find_first_of(",\"\r\n") == std::string::npos)
+    if (value.find_first_of(",;\t\"\r\n") == std::string::npos)
         return value;
     std::string quoted = "\"";
     for (char c : value)

@@ -1,13 +1,11 @@
 #include "Summary.h"
 
 #include "BuiltInTests.h"
+#include "RegularFile.h"
+#include "VisibleText.h"
 #include "TestRun.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -27,7 +25,7 @@ void check(StudentRecord &r)
     r.variant = r.test->variantNamed(rec.variantName).value_or(0);
     if (r.variant == 0)
         r.faults.push_back("вариант «" + rec.variantName + "» не из теста " + r.testName);
-    if (rec.wrongCount + rec.rightCount != n)
+    if (static_cast<long long>(rec.wrongCount) + rec.rightCount != n) // counts read from a file may be huge
         r.faults.push_back("неправильных " + std::to_string(rec.wrongCount) + " и правильных "
                            + std::to_string(rec.rightCount) + " вместе не " + std::to_string(n));
     const int plus = static_cast<int>(std::count(rec.marks.begin(), rec.marks.end(), true));
@@ -39,26 +37,39 @@ void check(StudentRecord &r)
                            + " правильных полагается «" + std::string(due) + "»");
 }
 
-void readFile(const fs::path &given, Summary &summary)
+// A file found in a folder that does not even begin like a record is some
+// other file the teacher keeps there, not a spoilt results file.
+bool beginsAsResults(const ResultsFileContents &contents)
 {
-    const fs::path path = given.lexically_normal();
+    return !contents.records.empty() || (!contents.problems.empty() && contents.problems.front().line >= 2);
+}
+
+void readFile(const InputFile &input, Summary &summary)
+{
+    const fs::path path = input.path.lexically_normal();
+    const std::string shownPath = visibleText(path.string());
+    std::string refusal;
+    const std::optional<std::string> bytes = readRegularFile(path, refusal);
+    if (!bytes) {
+        summary.problems.push_back({shownPath, 0, "не удалось прочитать: " + refusal});
+        return;
+    }
     const std::string fileName = path.filename().string();
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        summary.problems.push_back({path.string(), 0, std::string("не удалось прочитать: ") + std::strerror(errno)});
+    const bool txt = fileName.ends_with(".txt");
+    ResultsFileContents contents = readResults(*bytes);
+    if (!txt && !input.named && !beginsAsResults(contents)) {
+        summary.problems.push_back({shownPath, 0, "пропущен: не файл результатов", false});
         return;
     }
     ++summary.filesRead;
-    const std::string student = fileName.ends_with(".txt") ? fileName.substr(0, fileName.size() - 4) : fileName;
-    ResultsFileContents contents = readResults(bytes);
+    const std::string student = visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName);
     for (const ReadProblem &p : contents.problems)
-        summary.problems.push_back({path.string(), p.line, p.text});
+        summary.problems.push_back({shownPath, p.line, visibleText(p.text)});
     int number = 0;
     for (ReadRecord &read : contents.records) {
-        StudentRecord r{student, path.string(), ++number, read.firstLine, std::move(read.record)};
+        read.record.variantName = visibleText(read.record.variantName);
+        read.record.grade = visibleText(read.record.grade);
+        StudentRecord r{student, shownPath, ++number, read.firstLine, std::move(read.record)};
         check(r);
         summary.records.push_back(std::move(r));
     }
@@ -68,29 +79,29 @@ void readFile(const fs::path &given, Summary &summary)
 
 bool Summary::allSound() const
 {
-    return problems.empty()
+    return std::none_of(problems.begin(), problems.end(), [](const FileProblem &p) { return p.spoilsTheSummary; })
            && std::all_of(records.begin(), records.end(), [](const StudentRecord &r) { return r.faults.empty(); });
 }
 
-std::vector<fs::path> collectFiles(const std::vector<fs::path> &paths, std::vector<FileProblem> &problems)
+std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, std::vector<FileProblem> &problems)
 {
-    std::vector<fs::path> files;
+    std::vector<InputFile> files;
     for (const fs::path &path : paths.empty() ? std::vector<fs::path>{"."} : paths) {
         std::error_code error;
         if (fs::is_directory(path, error)) {
             std::vector<fs::path> found;
             for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
-                if (it->path().extension() == ".txt" || it->path().filename() == ".txt")
-                    if (!it->is_directory(error))
-                        found.push_back(it->path());
+                if (!it->is_directory(error))
+                    found.push_back(it->path());
             if (error)
-                problems.push_back({path.string(), 0, "не удалось просмотреть папку: " + error.message()});
+                problems.push_back({visibleText(path.string()), 0, "не удалось просмотреть папку: " + error.message()});
             std::sort(found.begin(), found.end());
-            files.insert(files.end(), found.begin(), found.end());
-        } else if (fs::exists(path, error)) {
-            files.push_back(path);
+            for (const fs::path &file : found)
+                files.push_back({file, false});
+        } else if (fs::exists(fs::symlink_status(path, error))) {
+            files.push_back({path, true});
         } else {
-            problems.push_back({path.string(), 0, "нет такого файла или папки"});
+            problems.push_back({visibleText(path.string()), 0, "нет такого файла или папки"});
         }
     }
     return files;
@@ -99,8 +110,10 @@ std::vector<fs::path> collectFiles(const std::vector<fs::path> &paths, std::vect
 Summary summarize(const std::vector<fs::path> &paths)
 {
     Summary summary;
-    for (const fs::path &file : collectFiles(paths, summary.problems))
+    for (const InputFile &file : collectFiles(paths, summary.problems)) {
+        summary.inputs.push_back(file.path);
         readFile(file, summary);
+    }
     return summary;
 }
 

@@ -11,7 +11,7 @@
 
 struct StudentRecord
 {
-    std::string student;       // the file name without ".txt"
+    std::string student;       // the file name without ".txt", shown safely
     std::string fileName;
     int number = 0;            // 1-based, within its file
     int firstLine = 0;
@@ -27,21 +27,30 @@ struct FileProblem
     std::string fileName;
     int line = 0; // 0 for the file as a whole
     std::string text;
+    bool spoilsTheSummary = true; // false for a file in a folder that is no results file at all
 };
 
 struct Summary
 {
     std::vector<StudentRecord> records;
     std::vector<FileProblem> problems;
+    std::vector<std::filesystem::path> inputs; // every file looked at
     int filesRead = 0;
 
     bool allSound() const;
 };
 
-// The files named, and the *.txt files of the folders named; the current
-// folder when nothing is named. Missing paths become problems.
-std::vector<std::filesystem::path> collectFiles(const std::vector<std::filesystem::path> &paths,
-                                                std::vector<FileProblem> &problems);
+struct InputFile
+{
+    std::filesystem::path path;
+    bool named = false; // named by the teacher rather than found in a folder
+};
+
+// The files named, and every file of the folders named (a long student
+// name leaves its file without ".txt"); the current folder when nothing is
+// named. Missing paths become problems.
+std::vector<InputFile> collectFiles(const std::vector<std::filesystem::path> &paths,
+                                    std::vector<FileProblem> &problems);
 
 Summary summarize(const std::vector<std::filesystem::path> &paths);
 

@@ -1,4 +1,5 @@
 // test-results: sums up the results files collected from test20 and test10.
+#include "RegularFile.h"
 #include "Reports.h"
 
 #include <cstring>
@@ -11,9 +12,10 @@ namespace {
 constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [ПУТЬ...]
 
 Сводка файлов результатов, которые оставляют программы test20 и test10.
-ПУТЬ — файл результатов или папка: из папки берутся все файлы *.txt
-(и файл ".txt", куда пишутся ответы ученика без имени). Без путей
-берётся текущая папка.
+ПУТЬ — файл результатов или папка: из папки берутся все файлы
+результатов, и с окончанием .txt, и без него (у длинного имени ученика
+окончание обрезается); прочие файлы папки называются пропущенными. Без
+путей берётся текущая папка.
 
 Печатает таблицу всех записей (ученик, номер записи в его файле, тест,
 вариант, неправильные и правильные ответы, оценка, ответы по вопросам) и
@@ -26,10 +28,28 @@ constexpr const char *Help = R"(Использование: test-results [--csv 
   --help        показать эту справку
 
 Что не удалось прочитать, называется строкой «файл:строка: причина» и
-пропускается; остальное всё равно сводится.
+пропускается; остальное всё равно сводится. Управляющие знаки в именах
+и строках файлов показываются видимыми, например \x1B. Файл, который
+читается или хранит записи, отчётом не перезаписывается.
 Код выхода: 0 — всё прочитано и сходится; 1 — что-то пропущено или не
 сходится; 2 — неверный вызов.
 )";
+
+// Why `path` may not take a report: it is one of the files read, or holds
+// results records of its own. Empty when it may.
+std::string whyNotAnOutput(const std::string &path, const Summary &summary)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return {};
+    for (const std::filesystem::path &input : summary.inputs)
+        if (std::filesystem::equivalent(path, input, error))
+            return "это один из прочитанных файлов";
+    std::string refusal;
+    if (const auto bytes = readRegularFile(path, refusal); bytes && !readResults(*bytes).records.empty())
+        return "в нём записи результатов";
+    return {};
+}
 
 bool writeTo(const std::string &path, void (*write)(std::ostream &, const Summary &), const Summary &summary)
 {
@@ -71,6 +91,12 @@ int main(int argc, char *argv[])
     const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
 
     const Summary summary = summarize(paths);
+    for (const std::string *output : {&csvPath, &htmlPath})
+        if (const std::string why = output->empty() ? std::string() : whyNotAnOutput(*output, summary);
+            !why.empty()) {
+            std::cerr << "test-results: не перезаписываю " << *output << ": " << why << '\n';
+            return 2;
+        }
     printTable(std::cout, summary);
     printQuestionResults(std::cout, summary);
     printProblems(std::cerr, summary);

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -50,9 +51,10 @@ protected:
     const fs::path m_dir = m_scratch.path();
 };
 
+// The tool as a teacher runs it, given at most 30 seconds.
 std::string run(const std::string &arguments, int &status)
 {
-    const std::string command = "'" TEST_RESULTS_BINARY "' " + arguments + " 2>errors.log";
+    const std::string command = "timeout 30 '" TEST_RESULTS_BINARY "' " + arguments + " 2>errors.log";
     std::string out;
     if (FILE *pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -195,6 +197,90 @@ TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
     EXPECT_EQ(count(std::regex("<svg class=\"chart\"")), 3); // test20 v1, test10 v1, test10 v2
     EXPECT_EQ(count(std::regex("<rect class=\"bar\"")), 20 + 10 + 10);
     EXPECT_NE(page.find("<h2>test20, Вариант 1 — записей: 2</h2>"), std::string::npos);
+}
+
+// The cells of a CSV line as a spreadsheet whose list separator is `separator`
+// reads them: quoted cells whole, their doubled quotes single.
+std::vector<std::string> spreadsheetCells(const std::string &line, char separator)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"')
+            cells.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+// Real class folders: long names whose files lost ".txt", stray bytes,
+// things that are no files at all, names made to act, an output path that
+// would overwrite what is read.
+TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
+{
+    const std::string name77(77, 'a'), name80(80, 'b');
+    ASSERT_FALSE(appendToResultsFile(name77, checkedReport(Test10, 1, {1})));           // "….tx"
+    ASSERT_FALSE(appendToResultsFile(name77 + "cd", checkedReport(Test10, 1, {1, 2}))); // "….", 80 characters
+    ASSERT_FALSE(appendToResultsFile(name80, checkedReport(Test20, 2, {3})));           // no extension at all
+    const std::string whole = encodeRecord(checkedReport(Test10, 2, {4}));
+    writeFile("Стёртый конец.txt", whole + whole + "\x1A");
+    writeFile("notes.csv", "учительская таблица\r\n");
+    ASSERT_EQ(::mkfifo("pipe.txt", 0644), 0);
+    fs::create_symlink("/dev/zero", "zero.txt");
+    ASSERT_FALSE(appendToResultsFile("\x1B]0;взлом\x07\x1B[2JИван", checkedReport(Test10, 1, {})));
+    ASSERT_FALSE(appendToResultsFile("Иван;=1+1", checkedReport(Test10, 1, {})));
+    std::string forged = encodeRecord(checkedReport(Test10, 1, {}));
+    forged.replace(0, 9, "=cmd|' /C calc'!A0");
+    forged.replace(forged.find("10\r\n"), 2, "2147483647"); // the wrong count near the integer limit
+    writeFile("Подделка.txt", forged);
+
+    int status = -1;
+    const std::string table = run(". --csv=out.csv", status);
+    EXPECT_EQ(status, 1);
+    const std::string errors = readFile("errors.log");
+    std::map<std::string, int> recordsOf;
+    for (const StudentRecord &r : summarize({}).records)
+        ++recordsOf[fs::path(r.fileName).filename().string()];
+    EXPECT_EQ(recordsOf[name77 + ".tx"], 1);
+    EXPECT_EQ(recordsOf[name77 + "cd."], 1);
+    EXPECT_EQ(recordsOf[name80], 1);
+    EXPECT_EQ(recordsOf["Стёртый конец.txt"], 2) << "the whole records before the stray byte";
+    EXPECT_NE(errors.find("Стёртый конец.txt:" + std::to_string(2 * 17 + 1) + ": "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("pipe.txt: не удалось прочитать: не обычный файл"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("zero.txt: не удалось прочитать: не обычный файл"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("notes.csv: пропущен: не файл результатов"), std::string::npos) << errors;
+
+    // Nothing reaches the terminal raw, and the name still shows.
+    for (const std::string &output : {table, errors})
+        EXPECT_EQ(output.find_first_of("\x1B\x07\x1A"), std::string::npos);
+    EXPECT_NE(table.find("\\x1B]0;взлом\\x07\\x1B[2JИван"), std::string::npos) << table;
+
+    // No cell a spreadsheet splits off starts like a formula, with either separator.
+    std::istringstream csv(readFile("out.csv"));
+    int rows = 0;
+    for (std::string line; std::getline(csv, line); ++rows)
+        for (char separator : {',', ';', '\t'})
+            for (const std::string &cell : spreadsheetCells(line.substr(0, line.size() - 1), separator))
+                EXPECT_TRUE(cell.empty() || std::string_view("=+-@").find(cell.front()) == std::string_view::npos)
+                    << "«" << cell << "» in " << line;
+    EXPECT_GT(rows, 8);
+    EXPECT_NE(readFile("out.csv").find("\"Иван;=1+1\""), std::string::npos);
+
+    // The report never overwrites what it reads.
+    const std::string before = readFile("Подделка.txt");
+    run("--csv Подделка.txt .", status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(readFile("Подделка.txt"), before);
+    fs::copy_file("Подделка.txt", "elsewhere.csv");
+    run("--html elsewhere.csv Мария.txt", status);
+    EXPECT_EQ(status, 2) << "a file that holds records";
+    EXPECT_NE(readFile("errors.log").find("не перезаписываю elsewhere.csv"), std::string::npos);
 }
 
 } // namespace
