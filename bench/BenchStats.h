@@ -62,7 +62,8 @@ inline ProcessRun runProcess(const std::vector<std::string> &argv)
         ::dup2(out[1], 1);
         ::close(out[0]);
         ::close(out[1]);
-        std::freopen("/dev/null", "w", stderr);
+        if (!std::freopen("/dev/null", "w", stderr))
+            ::_exit(127);
         std::vector<char *> args;
         for (const std::string &a : argv)
             args.push_back(const_cast<char *>(a.c_str()));

@@ -153,9 +153,9 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
             const int code = errno;
             // Take back whatever part of the record reached the file, and a
             // file this append made, so that no empty file is left behind.
-            (void)::ftruncate(file.fd(), before.st_size);
+            [[maybe_unused]] const int truncated = ::ftruncate(file.fd(), before.st_size);
             if (created && before.st_size == 0)
-                (void)::unlink(fileName.c_str());
+                ::unlink(fileName.c_str());
             return failure(code);
         }
         if (file.close() != 0)

@@ -50,8 +50,11 @@ int runTestProgram(int argc, char *argv[], const Program &program)
     if (toolkitTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
-    app.setWindowIcon(QPixmap::fromImage(
-        QImage(AppIconPixels, AppIconSize, AppIconSize, QImage::Format_ARGB32)));
+    QIcon icon; // several sizes, for docks and screens of any density
+    for (const EmbeddedIcon &embedded : AppIcons)
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(embedded.pixels, embedded.size, embedded.size, QImage::Format_ARGB32)));
+    QApplication::setWindowIcon(icon);
     MainWindow window(program);
     window.show();
     return app.exec();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and validates what a desktop
-# reads from it; builds the Debian package, checks its files and
-# dependencies, installs it into a scratch root and runs a command from it.
+# reads from it; builds the Debian package, has Debian's own checker look at
+# it, checks its files and dependencies, installs it into a scratch root and
+# runs a command from it.
 #   check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -17,22 +18,35 @@ done
 appstreamcli validate --no-net "$scratch"/prefix/share/metainfo/*.metainfo.xml >/dev/null \
     || fail "AppStream metainfo"
 for f in test20 test10 test-results; do
-    man -l "$scratch/prefix/share/man/man1/$f.1" >/dev/null 2>&1 || fail "man page $f.1"
+    for page in "$scratch/prefix/share/man/man1/$f.1.gz" "$scratch/prefix/share/man/ru/man1/$f.1.gz"; do
+        man -l "$page" >/dev/null 2>&1 || fail "man page $page"
+        if zcat "$page" | sed -n '/^\.SH \(SEE ALSO\|СМ. ТАКЖЕ\)/,$p' | grep -q "^\.BR $f "; then
+            fail "$page lists itself among the pages to see"
+        fi
+    done
 done
 
-# The Debian package.
+# The Debian package, and what lintian says of it: no error, no warning.
 (cd "$build" && cpack -B "$scratch/package" >/dev/null 2>&1) || fail "cpack"
 deb=$(ls "$scratch"/package/*.deb)
+lintian --fail-on error,warning "$deb" \
+    || fail "lintian found errors or warnings"
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for expected in ./usr/bin/test20 ./usr/bin/test10 ./usr/bin/test-results \
         ./usr/share/applications/ru.shkola.test20.desktop ./usr/share/applications/ru.shkola.test10.desktop \
         ./usr/share/metainfo/ru.shkola.test20.metainfo.xml ./usr/share/metainfo/ru.shkola.test10.metainfo.xml \
-        ./usr/share/icons/hicolor/scalable/apps/school-test.svg ./usr/share/icons/hicolor/32x32/apps/school-test.png \
-        ./usr/share/man/man1/test20.1 ./usr/share/man/man1/test10.1 ./usr/share/man/man1/test-results.1; do
+        ./usr/share/icons/hicolor/scalable/apps/ru.shkola.school-test.svg \
+        ./usr/share/man/man1/test20.1.gz ./usr/share/man/man1/test10.1.gz ./usr/share/man/man1/test-results.1.gz \
+        ./usr/share/man/ru/man1/test20.1.gz ./usr/share/man/ru/man1/test10.1.gz ./usr/share/man/ru/man1/test-results.1.gz \
+        ./usr/share/doc/school-cs-test/copyright ./usr/share/doc/school-cs-test/changelog.Debian.gz; do
     grep -qxF "$expected" <<<"$files" || fail "the package lacks $expected"
 done
+for size in 16 24 32 48 64 128 256; do
+    grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/ru.shkola.school-test.png" <<<"$files" \
+        || fail "the package lacks the ${size} x ${size} icon"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 
