@@ -3,10 +3,11 @@
 #   make test               build everything and run every test
 APP ?= test20
 BUILD ?= build
+WINBUILD ?= build-windows
 RESULTS ?= results
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps deps-run build test run screenshots bench package fresh-check clean
+.PHONY: all deps deps-run build test run screenshots bench package fresh-check windows test-windows clean
 
 all: build
 
@@ -44,10 +45,28 @@ bench: build
 package: build
 	cd $(BUILD) && cpack
 
+# The Windows programs, cross-built against a static Qt made once from
+# Debian's source (scripts/build-qt-windows), with the zip and the installer.
+windows:
+	@scripts/install-deps windows
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
+	cmake --build $(BUILD) -j $(JOBS) --target embed-icon answer-key append-helper test-results
+	qt=$$(scripts/build-qt-windows) && cmake -S . -B $(WINBUILD) -G Ninja \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_PREFIX_PATH="$$qt" -DCMAKE_FIND_ROOT_PATH="$$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
+	    -DNATIVE_BUILD_DIR=$(CURDIR)/$(BUILD) -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
+	    -DBUILD_TESTING=ON
+	cmake --build $(WINBUILD) -j $(JOBS)
+
+# The core, test-results and window tests, run under Wine, with a keyboard
+# run at a real X server and test-results.exe against the native build.
+test-windows: windows
+	ctest --test-dir $(WINBUILD) --output-on-failure -j $(JOBS)
+
 # make test and make package on a pristine Debian 12 root, from a clone of
 # the committed HEAD, as a newcomer would run them. Needs root; takes minutes.
 fresh-check:
 	../shared/tools/fresh-machine.sh . 'make test && make package'
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINBUILD)

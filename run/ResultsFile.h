@@ -27,6 +27,12 @@ inline constexpr std::chrono::milliseconds LockDeadline{5000};
 // its first 80 characters and then to 255 bytes, never inside a character.
 std::string resultsFileName(std::string_view studentName);
 
+// Whether Windows would take the name for something else than a file of the
+// working directory: a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to
+// LPT9, with any extension), a name with < > " | ? *, or one ending in a dot
+// or a blank.
+bool isRefusedByWindows(std::string_view fileName);
+
 // The record's bytes: every line in Windows-1251, each followed by CR LF.
 std::string encodeRecord(const ResultReport &report);
 

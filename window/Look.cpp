@@ -22,7 +22,12 @@ QFont font(const QString &family, int pixelSize, Weight weight)
 
 QFont msSansSerif(int pixelSize, Weight weight)
 {
+#ifdef Q_OS_WIN
+    // The bitmap MS Sans Serif of old scales badly; Windows has its outline successor.
+    return font(QStringLiteral("Microsoft Sans Serif"), pixelSize, weight);
+#else
     return font(QStringLiteral("MS Sans Serif"), pixelSize, weight);
+#endif
 }
 
 QFont arial(int pixelSize, Weight weight)

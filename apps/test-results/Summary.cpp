@@ -11,6 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A path as UTF-8 text, whatever the system's own narrow encoding.
+std::string utf8(const fs::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 void check(StudentRecord &r)
 {
     const ResultRecord &rec = r.record;
@@ -47,14 +54,14 @@ bool beginsAsResults(const ResultsFileContents &contents)
 void readFile(const InputFile &input, Summary &summary)
 {
     const fs::path path = input.path.lexically_normal();
-    const std::string shownPath = visibleText(path.string());
+    const std::string shownPath = visibleText(utf8(path));
     std::string refusal;
     const std::optional<std::string> bytes = readRegularFile(path, refusal);
     if (!bytes) {
         summary.problems.push_back({shownPath, 0, "не удалось прочитать: " + refusal});
         return;
     }
-    const std::string fileName = path.filename().string();
+    const std::string fileName = utf8(path.filename());
     const bool txt = fileName.ends_with(".txt");
     ResultsFileContents contents = readResults(*bytes);
     if (!txt && !input.named && !beginsAsResults(contents)) {
@@ -94,14 +101,14 @@ std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, std::vec
                 if (!it->is_directory(error))
                     found.push_back(it->path());
             if (error)
-                problems.push_back({visibleText(path.string()), 0, "не удалось просмотреть папку: " + error.message()});
+                problems.push_back({visibleText(utf8(path)), 0, "не удалось просмотреть папку: " + error.message()});
             std::sort(found.begin(), found.end());
             for (const fs::path &file : found)
                 files.push_back({file, false});
         } else if (fs::exists(fs::symlink_status(path, error))) {
             files.push_back({path, true});
         } else {
-            problems.push_back({visibleText(path.string()), 0, "нет такого файла или папки"});
+            problems.push_back({visibleText(utf8(path)), 0, "нет такого файла или папки"});
         }
     }
     return files;

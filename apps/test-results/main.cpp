@@ -5,6 +5,10 @@
 #include <cstring>
 #include <fstream>
 #include <getopt.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <iostream>
 
 namespace {
@@ -68,6 +72,9 @@ bool writeTo(const std::string &path, void (*write)(std::ostream &, const Summar
 
 int main(int argc, char *argv[])
 {
+#ifdef _WIN32
+    ::SetConsoleOutputCP(CP_UTF8); // the Russian output reads right in a Windows console
+#endif
     std::string csvPath, htmlPath;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},

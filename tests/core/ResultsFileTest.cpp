@@ -1,20 +1,11 @@
 // Appending records to the results file: names, and a file that never loses
 // or mixes what it holds, even when a write fails or programs write at once.
 
-#include "BuiltInTests.h"
 #include "Files.h"
-#include "ResultsFile.h"
-#include "RunDriver.h"
-#include "ScratchDirectory.h"
+#include "ResultsFileFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <csignal>
 #include <filesystem>
 #include <optional>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -27,15 +18,6 @@ std::string repeat(std::string_view s, int times)
         out += s;
     return out;
 }
-
-// Each test works in a working directory of its own.
-class ResultsFileTest : public ::testing::Test
-{
-protected:
-    ScratchDirectory m_scratch;
-    const fs::path m_dir = m_scratch.path();
-    const ResultReport m_report = checkedReport(Test10, 2, questionsUpTo(7));
-};
 
 TEST_F(ResultsFileTest, FileNames)
 {
@@ -62,6 +44,22 @@ TEST_F(ResultsFileTest, FileNames)
     };
     for (const auto &c : cases)
         EXPECT_EQ(resultsFileName(c.name), c.file) << c.name;
+}
+
+TEST_F(ResultsFileTest, NamesWindowsTakesForSomethingElse)
+{
+    const struct { const char *studentName; bool refused; } cases[] = {
+        {"CON", true},       {"con", true},     {"Nul", true},        {"PRN", true},   {"aux", true},
+        {"COM1", true},      {"com9", true},    {"LPT1", true},       {"lpt9", true},  {"CON.list", true},
+        {"NUL ", true},      {"COM0", false},   {"COM10", false},     {"CONSOLE", false}, {"Иван", false},
+        {"a<b", true},       {"a>b", true},     {"\"quoted\"", true}, {"a|b", true},  {"why?", true},
+        {"star*", true},     {"Иван Петров", false}, {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isRefusedByWindows(resultsFileName(c.studentName)), c.refused) << c.studentName;
+    // A long name cut to 80 characters may end in a dot, which Windows drops.
+    EXPECT_TRUE(isRefusedByWindows(resultsFileName(std::string(79, 'a'))));
+    EXPECT_TRUE(isRefusedByWindows("name "));
 }
 
 TEST_F(ResultsFileTest, RecordsFollowOneAnotherDirectly)
@@ -104,95 +102,11 @@ TEST_F(ResultsFileTest, EveryNameAStudentCanEnterKeepsItsRecord)
 
 TEST_F(ResultsFileTest, FailuresAreReportedAndTouchNothing)
 {
-    fs::create_directory("Каталог.txt");
+    fs::create_directory(utf8Path("Каталог.txt"));
     auto error = appendToResultsFile("Каталог", m_report);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "File access denied");
     EXPECT_EQ(error->fileName, "Каталог.txt");
-
-    fs::create_directory("gone");
-    fs::current_path("gone");
-    fs::remove("../gone");
-    error = appendToResultsFile("Иван", m_report);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->text, "Invalid filename");
-    fs::current_path(m_dir);
-}
-
-// A disk that fills up half way through the record, for a file that held
-// records before and for a new one: the file is left exactly as it was, and
-// a new one is not left behind empty.
-TEST_F(ResultsFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
-{
-    for (const std::optional<std::string> &earlier : {std::optional<std::string>("earlier record\r\n"),
-                                                    std::optional<std::string>()}) {
-        SCOPED_TRACE(earlier ? "existing file" : "new file");
-        fs::remove("Иван.txt");
-        if (earlier)
-            writeFile("Иван.txt", *earlier);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlim_t limit = (earlier ? earlier->size() : 0) + 100; // room for a part of the record only
-            const rlimit small = {limit, limit};
-            ::setrlimit(RLIMIT_FSIZE, &small);
-            const auto error = appendToResultsFile("Иван", m_report);
-            ::_exit(!error ? 1 : error->text == "Disk full" ? 0 : 2);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: another error text";
-        if (earlier)
-            EXPECT_EQ(readFile("Иван.txt"), *earlier);
-        else
-            EXPECT_FALSE(fs::exists(fs::symlink_status("Иван.txt")));
-    }
-}
-
-TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
-{
-    constexpr int Writers = 8, RecordsEach = 150;
-    std::vector<ResultReport> reports;
-    std::vector<std::string> records;
-    for (int w = 0; w < Writers; ++w) {
-        reports.push_back(checkedReport(w % 2 ? Test20 : Test10, 1 + w % 2, questionsUpTo(w)));
-        records.push_back(encodeRecord(reports.back()));
-    }
-
-    std::vector<pid_t> children;
-    for (int w = 0; w < Writers; ++w) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0; i < RecordsEach; ++i)
-                if (appendToResultsFile("Общий", reports[w]))
-                    ::_exit(1);
-            ::_exit(0);
-        }
-        children.push_back(child);
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-
-    const std::string contents = readFile("Общий.txt");
-    std::vector<int> seen(Writers, 0);
-    for (std::size_t pos = 0; pos < contents.size();) {
-        bool matched = false;
-        for (int w = 0; w < Writers && !matched; ++w) {
-            if (contents.compare(pos, records[w].size(), records[w]) == 0) {
-                ++seen[w];
-                pos += records[w].size();
-                matched = true;
-            }
-        }
-        ASSERT_TRUE(matched) << "damaged record at byte " << pos;
-    }
-    EXPECT_EQ(seen, std::vector<int>(Writers, RecordsEach));
 }
 
 } // namespace

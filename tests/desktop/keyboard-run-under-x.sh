@@ -2,9 +2,10 @@
 # A whole run of test10 by keyboard alone at a real X server: Xvfb with a
 # window manager and a Russian keyboard layout, keys sent through the server
 # with xdotool. The record it leaves must be byte for byte the expected one.
-#   keyboard-run-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD
+#   keyboard-run-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD [RUNNER]
+# A RUNNER such as scripts/wine-run runs the program through it.
 set -euo pipefail
-program=$1 answerKey=$2 expected=$3
+program=$1 answerKey=$2 expected=$3 runner=${4:-}
 for tool in Xvfb openbox xdotool setxkbmap; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
 done
@@ -12,7 +13,13 @@ scratch=$(mktemp -d)
 pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"; }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)" >&2
+    ls -la "$scratch/results" >&2
+    for f in "$scratch"/results/*; do [ -f "$f" ] && od -c "$f" | head -20 >&2; done
+    exit 1
+}
 
 exec 3>"$scratch/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
@@ -25,15 +32,15 @@ setxkbmap ru
 sleep 0.5
 
 mkdir "$scratch/results"
-(cd "$scratch/results" && exec env -u QT_QPA_PLATFORM "$program") &
+(cd "$scratch/results" && exec env -u QT_QPA_PLATFORM $runner "$program") &
 pids+=($!)
 app=$!
-window=$(timeout 20 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
+window=$(timeout 60 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
 xdotool windowactivate --sync "$window"
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 # Waits until the window titled $1 has the keyboard.
 waitActive() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -41,6 +48,7 @@ waitActive() {
 }
 
 waitActive 'Тест'
+sleep 1                                      # a program under Wine takes its first keys late
 keys Return                                  # "Начать Тест" has the focus
 waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'        # keys of the Russian layout

@@ -15,12 +15,20 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The last part of a path as the summary gives it, in UTF-8.
+std::string baseName(const std::string &path)
+{
+    return path.substr(path.find_last_of("/\\") + 1);
+}
 
 class TestResultsTest : public ::testing::Test
 {
@@ -44,26 +52,14 @@ protected:
         std::string forged = encodeRecord(checkedReport(Test10, 1, {1, 2}));
         forged.replace(forged.find(utf8ToCp1251("Оценка: 2")), 9, utf8ToCp1251("Оценка: 5"));
         writeFile("Подделка.txt", forged);
-        fs::create_symlink("nowhere", "gone.txt");
+#ifndef _WIN32
+        fs::create_symlink("nowhere", "gone.txt"); // a link left dangling
+#endif
     }
 
     ScratchDirectory m_scratch;
     const fs::path m_dir = m_scratch.path();
 };
-
-// The tool as a teacher runs it, given at most 30 seconds.
-std::string run(const std::string &arguments, int &status)
-{
-    const std::string command = "timeout 30 '" TEST_RESULTS_BINARY "' " + arguments + " 2>errors.log";
-    std::string out;
-    if (FILE *pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        status = WEXITSTATUS(::pclose(pipe));
-    }
-    return out;
-}
 
 TEST_F(TestResultsTest, RecordsComeBackAsWritten)
 {
@@ -111,13 +107,19 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
     const Summary summary = summarize({m_dir});
     std::map<std::string, std::string> problemOf;
     for (const FileProblem &p : summary.problems)
-        problemOf[fs::path(p.fileName).filename().string()] = p.text;
+        problemOf[baseName(p.fileName)] = p.text;
+#ifdef _WIN32
+    EXPECT_EQ(problemOf.size(), 4u);
+#else
     EXPECT_EQ(problemOf.size(), 5u);
+#endif
     EXPECT_TRUE(problemOf["notes.txt"].starts_with("не начало записи"));
     EXPECT_TRUE(problemOf["utf8.txt"].starts_with("файл записан в UTF-8"));
     EXPECT_TRUE(problemOf["binary.txt"].starts_with("двоичные данные"));
     EXPECT_TRUE(problemOf["Обрезан.txt"].starts_with("запись оборвана"));
+#ifndef _WIN32
     EXPECT_TRUE(problemOf["gone.txt"].starts_with("не удалось прочитать"));
+#endif
 
     std::map<std::string, int> recordsOf;
     for (const StudentRecord &r : summary.records)
@@ -130,6 +132,60 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
     ASSERT_EQ(forged->faults.size(), 1u);
     EXPECT_EQ(forged->faults[0], "оценка «5», а за 2 правильных полагается «2»");
     EXPECT_FALSE(summary.allSound());
+}
+
+TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
+{
+    ASSERT_FALSE(appendToResultsFile("=HYPERLINK(1),2", checkedReport(Test10, 1, {})));
+    std::ostringstream csv;
+    writeCsv(csv, summarize({}));
+    const std::string text = csv.str();
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFУченик,Файл,Запись,Тест,Вариант,Неправильных,Правильных,Оценка,"
+                                 "Сходится,В1,"));
+    EXPECT_NE(text.find("\r\nМария,Мария.txt,1,test10,Вариант 2,0,10,5,да,1,1,1,1,1,1,1,1,1,1,,,,,,,,,,\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\r\n\"'=HYPERLINK(1),2\","), std::string::npos) << text;
+}
+
+TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
+{
+    ASSERT_FALSE(appendToResultsFile("Ольга", checkedReport(Test10, 1, {})));
+    std::string planted = encodeRecord(checkedReport(Test10, 1, {}));
+    planted.replace(0, 9, "<script>alert(1)</script>"); // the variant line of a planted file
+    writeFile("Вставка.txt", planted);
+    std::ostringstream html;
+    writeHtml(html, summarize({}));
+    const std::string page = html.str();
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    for (const char *external : {"src=", "href=", "url(", "@import"})
+        EXPECT_EQ(page.find(external), std::string::npos) << external;
+    const auto count = [&](const std::regex &pattern) {
+        return std::distance(std::sregex_iterator(page.begin(), page.end(), pattern), std::sregex_iterator());
+    };
+    EXPECT_EQ(count(std::regex("<svg class=\"chart\"")), 3); // test20 v1, test10 v1, test10 v2
+    EXPECT_EQ(count(std::regex("<rect class=\"bar\"")), 20 + 10 + 10);
+    EXPECT_NE(page.find("<h2>test20, Вариант 1 — записей: 2</h2>"), std::string::npos);
+}
+
+// The command itself, as a teacher runs it from a shell; under Wine the
+// same is checked by comparing its CSV with this system's.
+#ifndef _WIN32
+
+// The tool as a teacher runs it, given at most 30 seconds.
+std::string run(const std::string &arguments, int &status)
+{
+    const std::string command = "timeout 30 '" TEST_RESULTS_BINARY "' " + arguments + " 2>errors.log";
+    std::string out;
+    if (FILE *pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        status = WEXITSTATUS(::pclose(pipe));
+    }
+    return out;
 }
 
 TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
@@ -164,39 +220,6 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
     EXPECT_TRUE(readFile("out.csv").starts_with("\xEF\xBB\xBFУченик,")) << "--csv=FILE";
     EXPECT_NE(run("--help", status).find("Использование: test-results"), std::string::npos);
     EXPECT_EQ(status, 0);
-}
-
-TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
-{
-    ASSERT_FALSE(appendToResultsFile("=HYPERLINK(\"x\"),1", checkedReport(Test10, 1, {})));
-    std::ostringstream csv;
-    writeCsv(csv, summarize({}));
-    const std::string text = csv.str();
-    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFУченик,Файл,Запись,Тест,Вариант,Неправильных,Правильных,Оценка,"
-                                 "Сходится,В1,"));
-    EXPECT_NE(text.find("\r\nМария,Мария.txt,1,test10,Вариант 2,0,10,5,да,1,1,1,1,1,1,1,1,1,1,,,,,,,,,,\r\n"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("\r\n\"'=HYPERLINK(\"\"x\"\"),1\","), std::string::npos) << text;
-}
-
-TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
-{
-    ASSERT_FALSE(appendToResultsFile("<script>alert(1)</script>", checkedReport(Test10, 1, {})));
-    std::ostringstream html;
-    writeHtml(html, summarize({}));
-    const std::string page = html.str();
-    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
-    EXPECT_EQ(page.find("<script"), std::string::npos);
-    EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;_script&gt;"), std::string::npos);
-    for (const char *external : {"src=", "href=", "url(", "@import"})
-        EXPECT_EQ(page.find(external), std::string::npos) << external;
-    const auto count = [&](const std::regex &pattern) {
-        return std::distance(std::sregex_iterator(page.begin(), page.end(), pattern), std::sregex_iterator());
-    };
-    EXPECT_EQ(count(std::regex("<svg class=\"chart\"")), 3); // test20 v1, test10 v1, test10 v2
-    EXPECT_EQ(count(std::regex("<rect class=\"bar\"")), 20 + 10 + 10);
-    EXPECT_NE(page.find("<h2>test20, Вариант 1 — записей: 2</h2>"), std::string::npos);
 }
 
 // The cells of a CSV line as a spreadsheet whose list separator is `separator`
@@ -246,7 +269,7 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
     const std::string errors = readFile("errors.log");
     std::map<std::string, int> recordsOf;
     for (const StudentRecord &r : summarize({}).records)
-        ++recordsOf[fs::path(r.fileName).filename().string()];
+        ++recordsOf[baseName(r.fileName)];
     EXPECT_EQ(recordsOf[name77 + ".tx"], 1);
     EXPECT_EQ(recordsOf[name77 + "cd."], 1);
     EXPECT_EQ(recordsOf[name80], 1);
@@ -282,5 +305,7 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
     EXPECT_EQ(status, 2) << "a file that holds records";
     EXPECT_NE(readFile("errors.log").find("не перезаписываю elsewhere.csv"), std::string::npos);
 }
+
+#endif
 
 } // namespace

@@ -2,9 +2,8 @@
 // Makes a fresh directory the working directory for as long as it lives,
 // then goes back and removes it.
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
+#include <random>
 #include <string>
 
 class ScratchDirectory
@@ -12,10 +11,10 @@ class ScratchDirectory
 public:
     ScratchDirectory() : m_previous(std::filesystem::current_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "school-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a scratch directory");
-        m_path = pattern;
+        std::random_device random;
+        do
+            m_path = std::filesystem::temp_directory_path() / ("school-test-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(m_path)); // false when it was there already
         std::filesystem::current_path(m_path);
     }
     ScratchDirectory(const ScratchDirectory &) = delete;

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The installer, run silently in a Wine prefix of its own: the programs, the
+# Start menu entries and the shared results folder are there; the uninstaller
+# takes away all but the results folder, which holds the students' work.
+#   installer-under-wine.sh SETUP.exe RUNNER
+set -euo pipefail
+setup=$1 runner=$2
+export WINEPREFIX=$(mktemp -d)
+trap 'rm -rf "$WINEPREFIX"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+c="$WINEPREFIX/drive_c"
+programs="$c/Program Files/Школьный тест"
+menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Школьный тест"
+results="$c/users/Public/Documents/Результаты теста"
+
+"$runner" "$setup" /S
+for f in test20.exe test10.exe test-results.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
+for f in "Тест (20 вопросов)" "Тест (10 вопросов)" "Сводка результатов" "Папка результатов"; do
+    [ -f "$menu/$f.lnk" ] || fail "no Start menu entry: $f"
+done
+[ -d "$results" ] || fail "no shared results folder"
+echo "an earlier record" >"$results/Иван.txt"
+
+"$runner" "C:\\Program Files\\Школьный тест\\uninstall.exe" /S
+for _ in $(seq 50); do [ -e "$programs" ] || break; sleep 0.2; done   # the uninstaller runs from a copy of itself
+[ -e "$programs" ] && fail "the programs are still there"
+[ -e "$menu" ] && fail "the Start menu entries are still there"
+[ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "the uninstaller touched the results"
+echo "installer: installed, uninstalled, results kept"
