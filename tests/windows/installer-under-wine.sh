@@ -22,7 +22,10 @@ done
 echo "an earlier record" >"$results/Иван.txt"
 
 "$runner" "C:\\Program Files\\Школьный тест\\uninstall.exe" /S
-for _ in $(seq 50); do [ -e "$programs" ] || break; sleep 0.2; done   # the uninstaller runs from a copy of itself
+for _ in $(seq 150); do   # the uninstaller runs on from a copy of itself
+    [ -e "$programs" ] || [ -e "$menu" ] || break
+    sleep 0.2
+done
 [ -e "$programs" ] && fail "the programs are still there"
 [ -e "$menu" ] && fail "the Start menu entries are still there"
 [ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "the uninstaller touched the results"
