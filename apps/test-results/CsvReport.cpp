@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "Columns.h"
+#include "ItemAnalysis.h"
 
 namespace {
 
@@ -45,4 +46,21 @@ void writeCsv(std::ostream &out, const Summary &summary)
             out << ',' << (k <= r.record.questionCount() ? (r.record.marks[k - 1] ? "1" : "0") : "");
         out << "\r\n";
     }
+}
+
+// A figure for a spreadsheet: two decimals, or an empty cell.
+std::string csvFigure(const std::optional<double> &value)
+{
+    return value ? figure(value) : std::string();
+}
+
+void writeItemsCsv(std::ostream &out, const Summary &summary)
+{
+    out << "\xEF\xBB\xBF"
+        << "Тест,Вариант,Вопрос,Записей,Доля верных,Дискриминация,Индекс 27%,Замечание\r\n";
+    for (const VariantAnalysis &a : analyse(summary))
+        for (const QuestionFigures &q : a.questions)
+            out << a.testName << ',' << cell(std::string(a.test->variant(a.variant).name)) << ',' << q.question << ','
+                << a.records << ',' << csvFigure(q.facility) << ',' << csvFigure(q.discrimination) << ','
+                << csvFigure(q.upperLower) << ',' << cell(q.remark) << "\r\n";
 }

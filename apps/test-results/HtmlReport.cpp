@@ -1,6 +1,9 @@
 #include "Reports.h"
 
 #include "Columns.h"
+#include "ItemAnalysis.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,44 @@ td.marks { font-family: "Liberation Mono", monospace; }
 tr.fault td { background: #ffe0e0; }
 svg text { font-size: 12px; }
 .problems li, .faults li { color: #a00000; }
+td.flag { background: #fff0c0; }
+th.sortable { cursor: pointer; }
+th.sortable::after { content: " \\2195"; color: #808080; }
+p.figures { margin: 0.3em 0; }
+@media print {
+  @page { size: A4; margin: 15mm; }
+  body { margin: 0; font-size: 10pt; }
+  th.sortable::after { content: ""; }
+  tr, svg { break-inside: avoid; }
+  h2 { break-after: avoid; }
+  td, th { white-space: normal; }
+}
+)";
+
+// Sorts a table by the column whose header is clicked, numbers as numbers;
+// a second click on the same header turns the order round.
+constexpr const char *SortScript = R"(
+document.querySelectorAll("table.sortable").forEach(function (table) {
+  table.querySelectorAll("th").forEach(function (header, column) {
+    header.classList.add("sortable");
+    header.addEventListener("click", function () {
+      var rows = Array.prototype.slice.call(table.querySelectorAll("tr")).slice(1);
+      var down = header.dataset.down !== "1";
+      header.dataset.down = down ? "1" : "0";
+      var key = function (row) {
+        var text = row.children[column].textContent.trim();
+        var number = parseFloat(text.replace(",", "."));
+        return isNaN(number) ? text : number;
+      };
+      rows.sort(function (a, b) {
+        var x = key(a), y = key(b);
+        var order = typeof x === "number" && typeof y === "number" ? x - y : String(x).localeCompare(String(y), "ru");
+        return down ? order : -order;
+      });
+      rows.forEach(function (row) { table.appendChild(row); });
+    });
+  });
+});
 )";
 
 constexpr int ChartLabelWidth = 260;
@@ -38,25 +79,81 @@ constexpr int ChartBarWidth = 400;
 constexpr int ChartRowHeight = 20;
 
 // One bar a question: the share of runs that answered it right.
-void chart(std::ostream &out, const VariantResults &group)
+void questionChart(std::ostream &out, const VariantAnalysis &a)
 {
-    const int height = ChartRowHeight * static_cast<int>(group.questions.size()) + 10;
+    const int height = ChartRowHeight * static_cast<int>(a.questions.size()) + 10;
     const int width = ChartLabelWidth + ChartBarWidth + 80;
     out << "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" role=\"img\" aria-label=\"Верные ответы по вопросам\">\n";
     int top = 5;
-    for (const QuestionResult &q : group.questions) {
-        const int bar = group.runs ? q.right * ChartBarWidth / group.runs : 0;
+    for (const QuestionFigures &q : a.questions) {
+        const int bar = q.right * ChartBarWidth / a.records;
         out << "<text x=\"0\" y=\"" << top + 14 << "\">" << q.question << ". " << escaped(q.heading) << "</text>"
             << "<rect x=\"" << ChartLabelWidth << "\" y=\"" << top + 3 << "\" width=\"" << ChartBarWidth
             << "\" height=\"14\" fill=\"#e8e8e8\"/>"
             << "<rect class=\"bar\" x=\"" << ChartLabelWidth << "\" y=\"" << top + 3 << "\" width=\"" << bar
             << "\" height=\"14\" fill=\"#008080\"/>"
             << "<text x=\"" << ChartLabelWidth + ChartBarWidth + 8 << "\" y=\"" << top + 14 << "\">" << q.right
-            << " из " << group.runs << "</text>\n";
+            << " из " << a.records << "</text>\n";
         top += ChartRowHeight;
     }
     out << "</svg>\n";
+}
+
+// One column a grade, "5" to "2": how many runs got it.
+void gradeChart(std::ostream &out, const VariantAnalysis &a)
+{
+    constexpr int Column = 60, Height = 120;
+    const int most = std::max(1, *std::max_element(a.grades.begin(), a.grades.end()));
+    out << "<svg class=\"grades\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Column * 4 + 20
+        << "\" height=\"" << Height + 40 << "\" role=\"img\" aria-label=\"Оценки\">\n";
+    for (std::size_t g = 0; g < GradeMarks.size(); ++g) {
+        const int bar = a.grades[g] * Height / most;
+        const auto x = static_cast<int>(g) * Column + 10;
+        out << "<rect class=\"grade\" x=\"" << x + 10 << "\" y=\"" << Height - bar + 15 << "\" width=\"" << Column - 20
+            << "\" height=\"" << bar << "\" fill=\"#000080\"/>"
+            << "<text x=\"" << x + 22 << "\" y=\"" << Height + 32 << "\">«" << GradeMarks[g] << "»</text>"
+            << "<text x=\"" << x + 24 << "\" y=\"" << Height - bar + 11 << "\">" << a.grades[g] << "</text>\n";
+    }
+    out << "</svg>\n";
+}
+
+std::string promptText(const Question &q)
+{
+    std::string text;
+    for (const PromptColumn *column : {&q.prompt, &q.secondColumn})
+        for (std::string_view line : column->lines())
+            text += (text.empty() ? "" : " ") + std::string(line);
+    return text;
+}
+
+void variantSection(std::ostream &out, const VariantAnalysis &a)
+{
+    const TestVariant &variant = a.test->variant(a.variant);
+    out << "<h2>" << a.testName << ", " << escaped(variant.name) << " — записей: " << a.records << "</h2>\n"
+        << "<p class=\"figures\">Средний балл " << figure(a.mean) << " из " << a.test->questionCount() << ", SD "
+        << figure(a.sd);
+    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+        out << (g ? ", «" : "; оценки «") << GradeMarks[g] << "» " << a.grades[g];
+    if (a.enoughRecords())
+        out << "; KR-20 " << figure(a.kr20) << ", SEM " << figure(a.sem) << ".</p>\n";
+    else
+        out << ".</p>\n<p class=\"figures\">Надёжность, дискриминация и индекс 27% — от " << MinimumRecordsForAnalysis
+            << " записей; пока только доли верных.</p>\n";
+    gradeChart(out, a);
+    questionChart(out, a);
+    out << "<table class=\"questions sortable\">\n<tr><th>Вопрос</th><th>Верно</th><th>Доля верных</th>"
+        << "<th>Дискриминация</th><th>Индекс 27%</th><th>Замечание</th><th>Текст вопроса</th><th>Верный ответ</th></tr>\n";
+    for (const QuestionFigures &q : hardestFirst(a)) {
+        const Question &question = variant.question(q.question);
+        out << "<tr><td class=\"number\">" << q.question << "</td><td class=\"number\">" << q.right
+            << "</td><td class=\"number\">" << figure(q.facility) << "</td><td class=\"number\">"
+            << figure(q.discrimination) << "</td><td class=\"number\">" << figure(q.upperLower) << "</td>"
+            << (q.remark.empty() ? "<td>" : "<td class=\"flag\">") << escaped(q.remark) << "</td><td>"
+            << escaped(q.heading) << ": " << escaped(promptText(question)) << "</td><td>"
+            << escaped(question.optionText(question.correctPosition)) << "</td></tr>\n";
+    }
+    out << "</table>\n";
 }
 
 } // namespace
@@ -66,7 +163,7 @@ void writeHtml(std::ostream &out, const Summary &summary)
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>Результаты теста</title>\n<style>" << Style << "</style>\n</head>\n<body>\n"
         << "<h1>Результаты теста</h1>\n<p>Записей: " << summary.records.size() << ", файлов: " << summary.filesRead
-        << "</p>\n<table class=\"records\">\n<tr>";
+        << "</p>\n<table class=\"records sortable\">\n<tr>";
     for (const Column &column : recordColumns())
         if (shownIn(column, Output::Html))
             out << "<th>" << escaped(column.header) << "</th>";
@@ -91,16 +188,8 @@ void writeHtml(std::ostream &out, const Summary &summary)
         }
     if (anyFault)
         out << "</ul>\n";
-    for (const VariantResults &group : resultsByVariant(summary)) {
-        out << "<h2>" << group.testName << ", " << escaped(group.test->variant(group.variant).name)
-            << " — записей: " << group.runs << "</h2>\n";
-        chart(out, group);
-        out << "<table class=\"questions\">\n<tr><th>Вопрос</th><th>Верно</th><th>Заголовок</th></tr>\n";
-        for (const QuestionResult &q : hardestFirst(group))
-            out << "<tr><td class=\"number\">" << q.question << "</td><td class=\"number\">" << q.right << " из "
-                << group.runs << "</td><td>" << escaped(q.heading) << "</td></tr>\n";
-        out << "</table>\n";
-    }
+    for (const VariantAnalysis &a : analyse(summary))
+        variantSection(out, a);
     if (!summary.problems.empty()) {
         out << "<h2>Что не удалось прочитать</h2>\n<ul class=\"problems\">\n";
         for (const FileProblem &p : summary.problems)
@@ -108,5 +197,5 @@ void writeHtml(std::ostream &out, const Summary &summary)
                 << escaped(p.text) << "</li>\n";
         out << "</ul>\n";
     }
-    out << "</body>\n</html>\n";
+    out << "<script>" << SortScript << "</script>\n</body>\n</html>\n";
 }

@@ -10,4 +10,5 @@ void printTable(std::ostream &out, const Summary &summary);
 void printQuestionResults(std::ostream &out, const Summary &summary);
 void printProblems(std::ostream &out, const Summary &summary);
 void writeCsv(std::ostream &out, const Summary &summary);
+void writeItemsCsv(std::ostream &out, const Summary &summary); // the figures of every question
 void writeHtml(std::ostream &out, const Summary &summary);

@@ -124,37 +124,6 @@ Summary summarize(const std::vector<fs::path> &paths)
     return summary;
 }
 
-std::vector<VariantResults> resultsByVariant(const Summary &summary)
-{
-    std::vector<VariantResults> groups;
-    for (const BuiltInTest &builtIn : BuiltInTests) {
-        const TestDefinition &test = *builtIn.definition;
-        for (int variant = 1; variant <= VariantCount; ++variant) {
-            VariantResults group{&test, std::string(builtIn.name), variant, 0, {}};
-            for (int k = 1; k <= test.questionCount(); ++k)
-                group.questions.push_back({k, test.variant(variant).question(k).heading, 0});
-            for (const StudentRecord &r : summary.records) {
-                if (r.test != &test || r.variant != variant || !r.faults.empty())
-                    continue;
-                ++group.runs;
-                for (int k = 1; k <= test.questionCount(); ++k)
-                    group.questions[k - 1].right += r.record.marks[k - 1];
-            }
-            if (group.runs > 0)
-                groups.push_back(std::move(group));
-        }
-    }
-    return groups;
-}
-
-std::vector<QuestionResult> hardestFirst(const VariantResults &results)
-{
-    std::vector<QuestionResult> sorted = results.questions;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const QuestionResult &a, const QuestionResult &b) { return a.right < b.right; });
-    return sorted;
-}
-
 std::string studentLabel(const std::string &student)
 {
     return student.empty() ? "(без имени)" : student;

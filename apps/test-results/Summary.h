@@ -54,28 +54,5 @@ std::vector<InputFile> collectFiles(const std::vector<std::filesystem::path> &pa
 
 Summary summarize(const std::vector<std::filesystem::path> &paths);
 
-// How the runs of one test and variant answered each question.
-struct QuestionResult
-{
-    int question = 0;
-    std::string_view heading;
-    int right = 0;
-};
-
-struct VariantResults
-{
-    const TestDefinition *test = nullptr;
-    std::string testName;
-    int variant = 0;
-    int runs = 0;
-    std::vector<QuestionResult> questions; // in question order
-};
-
-// Per test and variant; records with faults are left out.
-std::vector<VariantResults> resultsByVariant(const Summary &summary);
-
-// The questions hardest first: fewest right, then by number.
-std::vector<QuestionResult> hardestFirst(const VariantResults &results);
-
 std::string studentLabel(const std::string &student); // a name for the anonymous file
 std::string marksText(const ResultRecord &record);    // "++-+…"

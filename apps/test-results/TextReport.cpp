@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "Columns.h"
+#include "ItemAnalysis.h"
 
 #include <algorithm>
 
@@ -62,15 +63,27 @@ void printTable(std::ostream &out, const Summary &summary)
             out << "  " << studentLabel(r.student) << ", запись " << r.number << ": " << fault << '\n';
 }
 
+// The test and variant's figures on one line, then its questions hardest first.
 void printQuestionResults(std::ostream &out, const Summary &summary)
 {
-    for (const VariantResults &group : resultsByVariant(summary)) {
-        out << '\n' << group.testName << ", " << group.test->variant(group.variant).name << " — записей: " << group.runs
-            << ", самые трудные вопросы первыми\n";
-        for (const QuestionResult &q : hardestFirst(group))
-            out << "  " << padded(std::to_string(q.question), 2, true) << "  "
-                << padded(std::to_string(q.right), 3, true) << " из " << padded(std::to_string(group.runs), 3) << ' '
-                << bar(q.right, group.runs) << "  " << q.heading << '\n';
+    for (const VariantAnalysis &a : analyse(summary)) {
+        out << '\n' << a.testName << ", " << a.test->variant(a.variant).name << " — записей: " << a.records
+            << ", средний балл " << figure(a.mean) << " из " << a.test->questionCount() << ", SD " << figure(a.sd)
+            << "; оценки";
+        for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+            out << (g ? ", «" : " «") << GradeMarks[g] << "» " << a.grades[g];
+        if (a.enoughRecords())
+            out << "; KR-20 " << figure(a.kr20) << ", SEM " << figure(a.sem) << '\n';
+        else
+            out << "\n  Надёжность, дискриминация и индекс 27% — от " << MinimumRecordsForAnalysis
+                << " записей; пока только доли верных.\n";
+        out << "  Вопрос  Верно       Доля  Дискр.  Инд.27%  (самые трудные вопросы первыми)\n";
+        for (const QuestionFigures &q : hardestFirst(a))
+            out << "  " << padded(std::to_string(q.question), 6, true) << "  "
+                << padded(std::to_string(q.right), 3, true) << " из " << padded(std::to_string(a.records), 3) << ' '
+                << padded(figure(q.facility), 5, true) << "  " << padded(figure(q.discrimination), 6, true) << "  "
+                << padded(figure(q.upperLower), 7, true) << "  " << bar(q.right, a.records) << "  " << q.heading
+                << (q.remark.empty() ? "" : "  — " + q.remark) << '\n';
     }
 }
 

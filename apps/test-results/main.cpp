@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [ПУТЬ...]
+constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [--items ФАЙЛ] [ПУТЬ...]
 
 Сводка файлов результатов, которые оставляют программы test20 и test10.
 ПУТЬ — файл результатов или папка: из папки берутся все файлы
@@ -24,11 +24,16 @@ constexpr const char *Help = R"(Использование: test-results [--csv 
 Печатает таблицу всех записей (ученик, номер записи в его файле, тест,
 вариант, неправильные и правильные ответы, оценка, ответы по вопросам) и
 проверяет каждую: сходятся ли счёт с ответами и оценка со счётом. Затем
-для каждого теста и варианта — сколько учеников ответили на каждый вопрос
-верно, самые трудные вопросы первыми.
+для каждого теста и варианта — средний балл, SD, оценки, надёжность
+KR-20 и её стандартная ошибка SEM, и по каждому вопросу (самые трудные
+первыми) доля верных, дискриминация (корреляция вопроса с остальными) и
+индекс 27% (доля верных у лучших 27% минус у худших) с замечаниями.
+Надёжность, дискриминация и индекс считаются от 10 записей.
 
   --csv ФАЙЛ    записать таблицу для электронной таблицы (CSV, UTF-8)
   --html ФАЙЛ   записать отчёт одной страницей с диаграммами
+  --items ФАЙЛ  записать показатели вопросов (CSV): доля верных,
+                дискриминация, индекс 27%, замечание
   --help        показать эту справку
 
 Что не удалось прочитать, называется строкой «файл:строка: причина» и
@@ -75,9 +80,10 @@ int main(int argc, char *argv[])
 #ifdef _WIN32
     ::SetConsoleOutputCP(CP_UTF8); // the Russian output reads right in a Windows console
 #endif
-    std::string csvPath, htmlPath;
+    std::string csvPath, htmlPath, itemsPath;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},
+                              {"items", required_argument, nullptr, 'i'},
                               {"help", no_argument, nullptr, 'h'},
                               {nullptr, 0, nullptr, 0}};
     opterr = 0; // the messages below are in Russian
@@ -85,6 +91,7 @@ int main(int argc, char *argv[])
         switch (opt) {
         case 'c': csvPath = optarg; break;
         case 'w': htmlPath = optarg; break;
+        case 'i': itemsPath = optarg; break;
         case 'h': std::cout << Help; return 0;
         case ':':
             std::cerr << "test-results: " << argv[optind - 1] << " ждёт имя файла (справка: test-results --help)\n";
@@ -98,7 +105,7 @@ int main(int argc, char *argv[])
     const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
 
     const Summary summary = summarize(paths);
-    for (const std::string *output : {&csvPath, &htmlPath})
+    for (const std::string *output : {&csvPath, &htmlPath, &itemsPath})
         if (const std::string why = output->empty() ? std::string() : whyNotAnOutput(*output, summary);
             !why.empty()) {
             std::cerr << "test-results: не перезаписываю " << *output << ": " << why << '\n';
@@ -112,5 +119,7 @@ int main(int argc, char *argv[])
         written &= writeTo(csvPath, writeCsv, summary);
     if (!htmlPath.empty())
         written &= writeTo(htmlPath, writeHtml, summary);
+    if (!itemsPath.empty())
+        written &= writeTo(itemsPath, writeItemsCsv, summary);
     return summary.allSound() && written ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "ScratchDirectory.h"
 #include "Cp1251.h"
 #include "Files.h"
+#include "ItemAnalysis.h"
 #include "Reports.h"
 #include "ResultsFile.h"
 #include "BuiltInTests.h"
@@ -88,13 +89,13 @@ TEST_F(TestResultsTest, RecordsComeBackAsWritten)
 
 TEST_F(TestResultsTest, QuestionsAreCountedPerTestAndVariantHardestFirst)
 {
-    const std::vector<VariantResults> groups = resultsByVariant(summarize({}));
+    const std::vector<VariantAnalysis> groups = analyse(summarize({}));
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].testName, "test20");
-    EXPECT_EQ(groups[0].runs, 2);
+    EXPECT_EQ(groups[0].records, 2);
     EXPECT_EQ(groups[0].questions[17].right, 2); // question 18, right in both runs
     EXPECT_EQ(groups[0].questions[18].right, 0);
-    const std::vector<QuestionResult> order = hardestFirst(groups[1]); // test10 variant 2: {1,2,3,9} and all
+    const std::vector<QuestionFigures> order = hardestFirst(groups[1]); // test10 variant 2: {1,2,3,9} and all
     EXPECT_EQ(order.front().question, 4);
     EXPECT_EQ(order.front().right, 1);
     EXPECT_EQ(order.back().right, 2);
@@ -158,7 +159,9 @@ TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
     writeHtml(html, summarize({}));
     const std::string page = html.str();
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
-    EXPECT_EQ(page.find("<script"), std::string::npos);
+    // One script, the page's own few lines for sorting; a planted one is text.
+    EXPECT_EQ(page.find("<script"), page.rfind("<script"));
+    EXPECT_TRUE(page.substr(page.find("<script")).starts_with("<script>\ndocument.querySelectorAll(\"table.sortable\")"));
     EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
     for (const char *external : {"src=", "href=", "url(", "@import"})
         EXPECT_EQ(page.find(external), std::string::npos) << external;

@@ -1,0 +1,56 @@
+#pragma once
+// Item analysis of each test and variant, as assessment software gives it:
+// the spread of the right counts, the reliability (KR-20) with its standard
+// error of measurement, and for each question its share right, how well it
+// tells stronger runs from weaker ones, and what a teacher should look at.
+
+#include "Summary.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Below this many records only the shares right are shown: the other
+// figures would say more about chance than about the questions.
+inline constexpr int MinimumRecordsForAnalysis = 10;
+
+struct QuestionFigures
+{
+    int question = 0;
+    std::string_view heading;
+    int right = 0;
+    double facility = 0;                  // share of the runs that got it right
+    std::optional<double> discrimination; // corrected item-rest correlation
+    std::optional<double> upperLower;     // share right among the top 27 % minus the bottom 27 %
+    std::string remark;                   // what to look at, or empty
+};
+
+struct VariantAnalysis
+{
+    const TestDefinition *test = nullptr;
+    std::string testName;
+    int variant = 0;
+    int records = 0;
+    double mean = 0;
+    std::optional<double> sd;       // with n - 1; none for a single record
+    std::array<int, 4> grades{};    // how many "5", "4", "3", "2"
+    std::optional<double> kr20;     // none below the minimum or when every run scored alike
+    std::optional<double> sem;
+    std::vector<QuestionFigures> questions; // in question order
+
+    bool enoughRecords() const { return records >= MinimumRecordsForAnalysis; }
+};
+
+// Per test and variant with at least one sound record; records with faults
+// are left out.
+std::vector<VariantAnalysis> analyse(const Summary &summary);
+
+// The questions hardest first: fewest right, then by number.
+std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis);
+
+inline constexpr std::array<std::string_view, 4> GradeMarks = {"5", "4", "3", "2"};
+
+// A figure with two decimals, or "—" when there is none.
+std::string figure(const std::optional<double> &value);

@@ -1,0 +1,127 @@
+// The item analysis against figures worked out independently: a class of
+// twelve runs of test10, variant 1, whose KR-20, SEM, item-rest correlations
+// and 27 % indices were computed with R (psych::alpha for the correlations,
+// the KR-20 formula over all ten questions), written here to two decimals.
+
+#include "BuiltInTests.h"
+#include "Files.h"
+#include "ItemAnalysis.h"
+#include "Reports.h"
+#include "ResultsFile.h"
+#include "ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// One run a row, question 1 to 10: everyone got question 1 right, and
+// question 10 goes the wrong way round.
+const char *const ClassMarks[] = {
+    "1111111111", "1111111110", "1111111100", "1111110100", "1110111010", "1101101100",
+    "1110010001", "1011001001", "1100100001", "1010000001", "1000000001", "1000000000",
+};
+
+ResultRecord recordOf(std::string_view marks)
+{
+    ResultRecord record{"Вариант 1", 0, 0, {}, {}};
+    for (char mark : marks)
+        record.marks.push_back(mark == '1');
+    record.rightCount = static_cast<int>(std::count(record.marks.begin(), record.marks.end(), true));
+    record.wrongCount = 10 - record.rightCount;
+    record.grade = std::string(Test10.gradeFor(record.rightCount));
+    return record;
+}
+
+class ItemAnalysisTest : public ::testing::Test
+{
+protected:
+    // Each run in a student's file of its own, as the programs write them.
+    void writeClass(const std::vector<std::string> &marks)
+    {
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            ASSERT_FALSE(appendToResultsFile("Ученик " + std::to_string(i + 1), reportLines(recordOf(marks[i]))));
+    }
+    std::vector<std::string> classMarks() const { return {std::begin(ClassMarks), std::end(ClassMarks)}; }
+
+    ScratchDirectory m_scratch;
+};
+
+TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
+{
+    writeClass(classMarks());
+    const std::vector<VariantAnalysis> analyses = analyse(summarize({}));
+    ASSERT_EQ(analyses.size(), 1u);
+    const VariantAnalysis &a = analyses[0];
+    EXPECT_EQ(a.records, 12);
+    EXPECT_EQ(figure(a.mean), "5.58");
+    EXPECT_EQ(figure(a.sd), "2.78");
+    EXPECT_EQ(figure(a.kr20), "0.78");
+    EXPECT_EQ(figure(a.sem), "1.31");
+    EXPECT_EQ(a.grades, (std::array<int, 4>{2, 4, 3, 3}));
+
+    const char *facility[] = {"1.00", "0.67", "0.67", "0.50", "0.58", "0.50", "0.50", "0.42", "0.25", "0.50"};
+    const char *discrimination[] = {"—", "0.66", "0.49", "0.61", "0.66", "0.69", "0.61", "0.67", "0.56", "-0.44"};
+    const char *upperLower[] = {"0.00", "1.00", "0.67", "1.00", "1.00", "1.00", "1.00", "1.00", "0.67", "-0.33"};
+    for (int k = 1; k <= 10; ++k) {
+        const QuestionFigures &q = a.questions[k - 1];
+        EXPECT_EQ(figure(q.facility), facility[k - 1]) << k;
+        EXPECT_EQ(figure(q.discrimination), discrimination[k - 1]) << k;
+        EXPECT_EQ(figure(q.upperLower), upperLower[k - 1]) << k;
+    }
+    EXPECT_EQ(a.questions[0].remark, "слишком лёгкий");
+    EXPECT_EQ(a.questions[9].remark, "сильные ошибаются чаще слабых: проверьте ключ и формулировку");
+    EXPECT_EQ(a.questions[4].remark, "");
+
+    // The same figures in the text, the items CSV and the page.
+    const Summary summary = summarize({});
+    std::ostringstream text, items, html;
+    printQuestionResults(text, summary);
+    writeItemsCsv(items, summary);
+    writeHtml(html, summary);
+    EXPECT_NE(text.str().find("KR-20 0.78, SEM 1.31"), std::string::npos) << text.str();
+    EXPECT_TRUE(items.str().starts_with(
+        "\xEF\xBB\xBFТест,Вариант,Вопрос,Записей,Доля верных,Дискриминация,Индекс 27%,Замечание\r\n"));
+    EXPECT_NE(items.str().find("\r\ntest10,Вариант 1,1,12,1.00,,0.00,слишком лёгкий\r\n"), std::string::npos);
+    EXPECT_NE(items.str().find("\r\ntest10,Вариант 1,10,12,0.50,-0.44,-0.33,"), std::string::npos);
+    EXPECT_NE(html.str().find("KR-20 0.78, SEM 1.31"), std::string::npos);
+    EXPECT_NE(html.str().find("<td class=\"number\">-0.44</td>"), std::string::npos);
+}
+
+// What the figures become where the sample cannot carry them.
+TEST_F(ItemAnalysisTest, EdgeCases)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<std::string> marks;
+        const char *sd, *kr20, *discriminationOf2;
+    } cases[] = {
+        {"fewer than 10 records", {ClassMarks, ClassMarks + 9}, "1.99", "—", "—"},
+        {"one record", {"1101100000"}, "—", "—", "—"},
+        {"all records identical", std::vector<std::string>(12, "1101100000"), "0.00", "—", "—"},
+        {"ten records: the figures appear", {ClassMarks, ClassMarks + 10}, "2.22", "0.62", "0.42"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto &entry : std::filesystem::directory_iterator("."))
+            std::filesystem::remove(entry.path());
+        writeClass(c.marks);
+        const Summary summary = summarize({});
+        const VariantAnalysis a = analyse(summary).at(0);
+        EXPECT_EQ(figure(a.sd), c.sd);
+        EXPECT_EQ(figure(a.kr20), c.kr20);
+        EXPECT_EQ(figure(a.questions[1].discrimination), c.discriminationOf2);
+        std::ostringstream text;
+        printQuestionResults(text, summary);
+        EXPECT_EQ(text.str().find("KR-20") != std::string::npos && text.str().find("SEM") != std::string::npos,
+                  a.enoughRecords())
+            << text.str();
+        if (!a.enoughRecords()) {
+            EXPECT_NE(text.str().find("от 10 записей"), std::string::npos);
+        }
+    }
+}
+
+} // namespace
