@@ -15,6 +15,8 @@ std::string cp1251ToUtf8(std::string_view bytes);
 // starts no valid sequence.
 long decodeUtf8(std::string_view utf8, std::size_t &pos);
 
+void appendUtf8(std::string &out, char32_t c);
+
 // Valid UTF-8 that holds at least one character beyond ASCII: text that
 // was written in UTF-8 rather than in a one-byte code page.
 bool looksLikeUtf8(std::string_view bytes);

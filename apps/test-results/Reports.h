@@ -2,12 +2,14 @@
 // The summary as the teacher reads it: a table on the terminal, a CSV file
 // for spreadsheets and a self-contained HTML page.
 
+#include "Students.h"
 #include "Summary.h"
 
 #include <ostream>
 
 void printTable(std::ostream &out, const Summary &summary);
 void printQuestionResults(std::ostream &out, const Summary &summary);
+void printStudents(std::ostream &out, const ClassView &view);
 void printProblems(std::ostream &out, const Summary &summary);
 void writeCsv(std::ostream &out, const Summary &summary);
 void writeItemsCsv(std::ostream &out, const Summary &summary); // the figures of every question

@@ -72,11 +72,13 @@ void readFile(const InputFile &input, Summary &summary)
     const std::string student = visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName);
     for (const ReadProblem &p : contents.problems)
         summary.problems.push_back({shownPath, p.line, visibleText(p.text)});
+    std::error_code noTime;
+    const fs::file_time_type written = fs::last_write_time(path, noTime);
     int number = 0;
     for (ReadRecord &read : contents.records) {
         read.record.variantName = visibleText(read.record.variantName);
         read.record.grade = visibleText(read.record.grade);
-        StudentRecord r{student, shownPath, ++number, read.firstLine, std::move(read.record)};
+        StudentRecord r{student, shownPath, ++number, read.firstLine, std::move(read.record), written};
         check(r);
         summary.records.push_back(std::move(r));
     }

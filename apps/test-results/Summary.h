@@ -16,6 +16,7 @@ struct StudentRecord
     int number = 0;            // 1-based, within its file
     int firstLine = 0;
     ResultRecord record;
+    std::filesystem::file_time_type written{}; // when its file was last written: the record holds no date
     const TestDefinition *test = nullptr; // by the number of question lines
     std::string testName{};    // "test20" or "test10"
     int variant = 0;           // 0 when the name is no variant of the test

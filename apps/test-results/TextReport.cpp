@@ -2,6 +2,7 @@
 
 #include "Columns.h"
 #include "ItemAnalysis.h"
+#include "Students.h"
 
 #include <algorithm>
 
@@ -84,6 +85,31 @@ void printQuestionResults(std::ostream &out, const Summary &summary)
                 << padded(figure(q.facility), 5, true) << "  " << padded(figure(q.discrimination), 6, true) << "  "
                 << padded(figure(q.upperLower), 7, true) << "  " << bar(q.right, a.records) << "  " << q.heading
                 << (q.remark.empty() ? "" : "  — " + q.remark) << '\n';
+    }
+}
+
+void printStudents(std::ostream &out, const ClassView &view)
+{
+    out << "\nУченики (в записи нет даты: время — последняя запись в файл ученика)\n";
+    for (const StudentRuns &student : view.students) {
+        const auto run = [&](std::size_t i) {
+            const StudentRecord &r = *student.runs[i];
+            return std::to_string(r.number) + " (" + r.testName + ", " + std::to_string(r.record.rightCount)
+                   + " верных, «" + r.record.grade + "»)";
+        };
+        out << "  " << student.name << ": записей " << student.runs.size() << ", последняя — " << run(student.latest)
+            << ", лучшая — " << run(student.best) << ", файл записан " << writtenText(*student.runs[student.latest])
+            << '\n';
+    }
+    for (const auto &[a, b] : view.maybeSame)
+        out << "  «" << a << "» и «" << b << "»: возможно, один ученик\n";
+    if (!view.withoutRecord.empty() || !view.offRoster.empty()) {
+        out << "По списку класса: нет записей — " << view.withoutRecord.size() << ", записей не из списка — "
+            << view.offRoster.size() << '\n';
+        for (const std::string &name : view.withoutRecord)
+            out << "  нет записей: " << name << '\n';
+        for (const std::string &name : view.offRoster)
+            out << "  нет в списке: " << name << '\n';
     }
 }
 

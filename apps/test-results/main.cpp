@@ -1,6 +1,7 @@
 // test-results: sums up the results files collected from test20 and test10.
 #include "RegularFile.h"
 #include "Reports.h"
+#include "Students.h"
 
 #include <cstring>
 #include <fstream>
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [--items ФАЙЛ] [ПУТЬ...]
+constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [--items ФАЙЛ]
+                    [--roster ФАЙЛ] [ПУТЬ...]
 
 Сводка файлов результатов, которые оставляют программы test20 и test10.
 ПУТЬ — файл результатов или папка: из папки берутся все файлы
@@ -34,6 +36,8 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
   --html ФАЙЛ   записать отчёт одной страницей с диаграммами
   --items ФАЙЛ  записать показатели вопросов (CSV): доля верных,
                 дискриминация, индекс 27%, замечание
+  --roster ФАЙЛ список класса, по имени в строке (UTF-8 или Windows-1251):
+                у кого нет записей и чьи записи не из списка
   --help        показать эту справку
 
 Что не удалось прочитать, называется строкой «файл:строка: причина» и
@@ -80,10 +84,11 @@ int main(int argc, char *argv[])
 #ifdef _WIN32
     ::SetConsoleOutputCP(CP_UTF8); // the Russian output reads right in a Windows console
 #endif
-    std::string csvPath, htmlPath, itemsPath;
+    std::string csvPath, htmlPath, itemsPath, rosterPath;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},
                               {"items", required_argument, nullptr, 'i'},
+                              {"roster", required_argument, nullptr, 'r'},
                               {"help", no_argument, nullptr, 'h'},
                               {nullptr, 0, nullptr, 0}};
     opterr = 0; // the messages below are in Russian
@@ -92,6 +97,7 @@ int main(int argc, char *argv[])
         case 'c': csvPath = optarg; break;
         case 'w': htmlPath = optarg; break;
         case 'i': itemsPath = optarg; break;
+        case 'r': rosterPath = optarg; break;
         case 'h': std::cout << Help; return 0;
         case ':':
             std::cerr << "test-results: " << argv[optind - 1] << " ждёт имя файла (справка: test-results --help)\n";
@@ -113,6 +119,17 @@ int main(int argc, char *argv[])
         }
     printTable(std::cout, summary);
     printQuestionResults(std::cout, summary);
+    std::vector<std::string> roster;
+    if (!rosterPath.empty()) {
+        std::string refusal;
+        const auto bytes = readRegularFile(rosterPath, refusal);
+        if (!bytes) {
+            std::cerr << "test-results: не удалось прочитать список класса " << rosterPath << ": " << refusal << '\n';
+            return 2;
+        }
+        roster = readRoster(*bytes);
+    }
+    printStudents(std::cout, classView(summary, roster));
     printProblems(std::cerr, summary);
     bool written = true;
     if (!csvPath.empty())

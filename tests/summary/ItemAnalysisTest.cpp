@@ -9,9 +9,13 @@
 #include "Reports.h"
 #include "ResultsFile.h"
 #include "ScratchDirectory.h"
+#include "Students.h"
+#include "Cp1251.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -121,6 +125,40 @@ TEST_F(ItemAnalysisTest, EdgeCases)
         if (!a.enoughRecords()) {
             EXPECT_NE(text.str().find("от 10 записей"), std::string::npos);
         }
+    }
+}
+
+// Runs grouped by student, names a letter or two apart reported, and the
+// class list beside the runs.
+TEST(Students, GroupedComparedAndListed)
+{
+    ScratchDirectory scratch;
+    for (const char *name : {"Мария Иванова", "мария иванова ", "Маия Иванова", "Олег", "Олга", "Пётр Сидоров",
+                             "Ученик 3", "Ученик 8"})
+        ASSERT_FALSE(appendToResultsFile(name, reportLines(recordOf(ClassMarks[std::strlen(name) % 12]))));
+    ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", reportLines(recordOf(ClassMarks[11]))));
+    const std::string roster = "\xEF\xBB\xBFМария Иванова\r\n  ПЁТР СИДОРОВ\r\n\r\nАнна Кузнецова\r\n";
+    const struct { const char *name; std::string rosterBytes; } encodings[] = {
+        {"UTF-8", roster}, {"Windows-1251", utf8ToCp1251(roster.substr(3))}};
+    for (const auto &encoding : encodings) {
+        SCOPED_TRACE(encoding.name);
+        const ClassView view = classView(summarize({}), readRoster(encoding.rosterBytes));
+        std::map<std::string, std::size_t> runsOf;
+        for (const StudentRuns &s : view.students)
+            runsOf[comparableName(s.name)] = s.runs.size();
+        EXPECT_EQ(runsOf["мария иванова"], 2u) << "case and blanks round the name do not count";
+        EXPECT_EQ(runsOf["пётр сидоров"], 2u);
+        const StudentRuns &petr = *std::find_if(view.students.begin(), view.students.end(),
+                                                [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
+        EXPECT_EQ(petr.latest, 1u);
+        EXPECT_EQ(petr.runs[petr.best]->record.rightCount, std::max(petr.runs[0]->record.rightCount, 1));
+        // "Олег" and "Олга" are too short to be taken for one student, and
+        // numbered names are different students.
+        ASSERT_EQ(view.maybeSame.size(), 1u);
+        EXPECT_EQ(comparableName(view.maybeSame[0].first) + " / " + comparableName(view.maybeSame[0].second),
+                  "маия иванова / мария иванова");
+        EXPECT_EQ(view.withoutRecord, std::vector<std::string>{"Анна Кузнецова"});
+        EXPECT_EQ(view.offRoster.size(), 5u); // Маия Иванова, Олег, Олга, the two numbered
     }
 }
 

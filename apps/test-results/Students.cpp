@@ -1,0 +1,167 @@
+#include "Students.h"
+
+#include "Cp1251.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <map>
+
+namespace {
+
+constexpr std::size_t NearNameLetters = 6; // shorter names differ by a letter too easily
+constexpr std::size_t NearNameDistance = 2;
+
+std::u32string characters(std::string_view utf8)
+{
+    std::u32string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const long c = decodeUtf8(utf8, pos);
+        out += c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+    }
+    return out;
+}
+
+char32_t lower(char32_t c)
+{
+    if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я'))
+        return c + 0x20;
+    if (c == U'Ё')
+        return U'ё';
+    return c;
+}
+
+bool isLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'я') || c == U'Ё' || c == U'ё';
+}
+
+// Only its letters: "Ученик 3" and "Ученик 8" are two students, not one misspelt.
+std::u32string lettersOf(std::string_view name)
+{
+    std::u32string out;
+    for (char32_t c : characters(name))
+        if (isLetter(c))
+            out += c;
+    return out;
+}
+
+} // namespace
+
+std::string comparableName(std::string_view name)
+{
+    std::u32string text = characters(name);
+    const auto blank = [](char32_t c) { return c == U' ' || c == U'\t'; };
+    while (!text.empty() && blank(text.back()))
+        text.pop_back();
+    const auto first = std::find_if_not(text.begin(), text.end(), blank);
+    std::string out;
+    for (auto it = first; it != text.end(); ++it)
+        appendUtf8(out, lower(*it));
+    return out;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b)
+{
+    const std::u32string x = characters(a), y = characters(b);
+    std::vector<std::size_t> row(y.size() + 1);
+    for (std::size_t j = 0; j <= y.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= x.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= y.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[y.size()];
+}
+
+std::vector<std::string> readRoster(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    const std::string text = looksLikeUtf8(bytes) ? std::string(bytes) : cp1251ToUtf8(bytes);
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!comparableName(line).empty())
+            names.push_back(line);
+        start = end + 1;
+    }
+    return names;
+}
+
+std::string writtenText(const StudentRecord &record)
+{
+    const std::time_t time =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(record.written));
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &time);
+#else
+    localtime_r(&time, &local);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+namespace {
+
+bool maybeOneStudent(std::string_view a, std::string_view b)
+{
+    const std::u32string x = lettersOf(a), y = lettersOf(b);
+    return x.size() >= NearNameLetters && y.size() >= NearNameLetters && x != y
+           && editDistance(a, b) <= NearNameDistance;
+}
+
+} // namespace
+
+ClassView classView(const Summary &summary, const std::vector<std::string> &roster)
+{
+    ClassView view;
+    std::map<std::string, StudentRuns> byName;
+    for (const StudentRecord &r : summary.records) {
+        StudentRuns &student = byName[comparableName(r.student)];
+        if (student.runs.empty())
+            student.name = studentLabel(r.student);
+        student.runs.push_back(&r);
+    }
+    for (auto &[key, student] : byName) {
+        // Within a file records follow in the order written; across files the
+        // file written last holds the latest.
+        std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
+            return a->written < b->written;
+        });
+        student.latest = student.runs.size() - 1;
+        for (std::size_t i = 0; i < student.runs.size(); ++i)
+            if (student.runs[i]->record.rightCount > student.runs[student.best]->record.rightCount)
+                student.best = i;
+        view.students.push_back(student);
+    }
+    for (auto a = byName.begin(); a != byName.end(); ++a)
+        for (auto b = std::next(a); b != byName.end(); ++b)
+            if (maybeOneStudent(a->first, b->first))
+                view.maybeSame.emplace_back(a->second.name, b->second.name);
+    if (!roster.empty()) {
+        std::map<std::string, bool> listed;
+        for (const std::string &name : roster) {
+            listed[comparableName(name)] = true;
+            if (!byName.count(comparableName(name)))
+                view.withoutRecord.push_back(name);
+        }
+        for (const auto &[key, student] : byName)
+            if (!listed.count(key))
+                view.offRoster.push_back(student.name);
+    }
+    return view;
+}

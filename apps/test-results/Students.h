@@ -1,0 +1,40 @@
+#pragma once
+// The runs grouped by student, and the class list beside them. Names are
+// compared ignoring case and surrounding blanks; names a letter or two
+// apart are reported, never merged: two students may be called so.
+
+#include "Summary.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct StudentRuns
+{
+    std::string name;                       // as the first file spells it
+    std::vector<const StudentRecord *> runs; // in the order they were written
+    std::size_t latest = 0;                  // index in runs
+    std::size_t best = 0;                    // the most right answers, the first such
+};
+
+struct ClassView
+{
+    std::vector<StudentRuns> students;                  // by name
+    std::vector<std::pair<std::string, std::string>> maybeSame; // "возможно, один ученик"
+    std::vector<std::string> withoutRecord;              // on the roster, no run
+    std::vector<std::string> offRoster;                  // runs of names not on the roster
+};
+
+// The name as names are compared: blanks round it gone, letters in lower case.
+std::string comparableName(std::string_view name);
+
+// Letters to change, add or take away to turn one name into the other.
+std::size_t editDistance(std::string_view a, std::string_view b);
+
+// The names of a class list, one a line, UTF-8 or Windows-1251.
+std::vector<std::string> readRoster(std::string_view bytes);
+
+// When the record's file was last written, as "2026-12-21 11:02" in local time.
+std::string writtenText(const StudentRecord &record);
+
+ClassView classView(const Summary &summary, const std::vector<std::string> &roster);
