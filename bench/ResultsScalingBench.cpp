@@ -17,15 +17,17 @@ namespace {
 
 constexpr double GoalSeconds = 1.0;
 constexpr int RecordsPerFile = 10;
+constexpr int ClassRecords = 1'000'000, ClassFiles = 10'000;
+constexpr double ClassGoalSeconds = 3.0, ClassGoalMiB = 200.0;
 
 // Records of both tests, in every variant, with varied answers.
-void generate(const fs::path &dir, int records)
+void generate(const fs::path &dir, int records, int perFile = RecordsPerFile)
 {
     fs::create_directories(dir);
-    for (int file = 0; file < records / RecordsPerFile; ++file) {
+    for (int file = 0; file < records / perFile; ++file) {
         std::string bytes;
-        for (int i = 0; i < RecordsPerFile; ++i) {
-            const int seed = file * RecordsPerFile + i;
+        for (int i = 0; i < perFile; ++i) {
+            const int seed = file * perFile + i;
             TestRun run(seed % 3 ? Test20 : Test10);
             std::set<int> right;
             for (int k = 1; k <= run.definition().questionCount(); ++k)
@@ -66,6 +68,17 @@ int main(int argc, char *argv[])
             std::printf("  goal: 10,000 records under %.0f s: %s\n", GoalSeconds, bench::verdict(met));
         }
     }
+
+    // A whole school's worth: a million records in ten thousand files.
+    const fs::path school = root / "school";
+    generate(school, ClassRecords, ClassRecords / ClassFiles);
+    bench::runProcess({TEST_RESULTS_BINARY, school.string()});
+    const bench::ProcessRun run = bench::runProcess({TEST_RESULTS_BINARY, school.string()});
+    const double seconds = static_cast<double>(run.endNs - run.startNs) / 1e9;
+    const double mib = static_cast<double>(run.peakKiB) / 1024.0;
+    const bool schoolMet = seconds < ClassGoalSeconds && mib < ClassGoalMiB;
+    std::printf("  %d records in %d files: %.2f s, peak memory %.0f MiB (goal: under %.0f s and %.0f MiB: %s)\n",
+                ClassRecords, ClassFiles, seconds, mib, ClassGoalSeconds, ClassGoalMiB, bench::verdict(schoolMet));
     fs::remove_all(root);
-    return met ? 0 : 3;
+    return met && schoolMet ? 0 : 3;
 }

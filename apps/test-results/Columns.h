@@ -12,7 +12,7 @@
 enum class Align { Left, Right };
 
 namespace Output {
-inline constexpr unsigned Text = 1, Csv = 2, Html = 4, All = Text | Csv | Html;
+inline constexpr unsigned Text = 1, Csv = 2, Html = 4, Xlsx = 8, All = Text | Csv | Html | Xlsx;
 }
 
 struct Column

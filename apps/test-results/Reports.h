@@ -14,3 +14,5 @@ void printProblems(std::ostream &out, const Summary &summary);
 void writeCsv(std::ostream &out, const Summary &summary);
 void writeItemsCsv(std::ostream &out, const Summary &summary); // the figures of every question
 void writeHtml(std::ostream &out, const Summary &summary);
+// The workbook: records, questions and students; false when it could not be written.
+bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view);

@@ -117,10 +117,13 @@ std::string writtenText(const StudentRecord &record)
 
 namespace {
 
-bool maybeOneStudent(std::string_view a, std::string_view b)
+// Names a letter or two apart, long enough not to be so by chance.
+bool maybeOneStudent(const std::u32string &lettersA, const std::u32string &lettersB, std::string_view a,
+                     std::string_view b)
 {
-    const std::u32string x = lettersOf(a), y = lettersOf(b);
-    return x.size() >= NearNameLetters && y.size() >= NearNameLetters && x != y
+    return lettersA.size() >= NearNameLetters && lettersB.size() >= NearNameLetters && lettersA != lettersB
+           && (lettersA.size() > lettersB.size() ? lettersA.size() - lettersB.size() : lettersB.size() - lettersA.size())
+                  <= NearNameDistance
            && editDistance(a, b) <= NearNameDistance;
 }
 
@@ -148,10 +151,13 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
                 student.best = i;
         view.students.push_back(student);
     }
-    for (auto a = byName.begin(); a != byName.end(); ++a)
-        for (auto b = std::next(a); b != byName.end(); ++b)
-            if (maybeOneStudent(a->first, b->first))
-                view.maybeSame.emplace_back(a->second.name, b->second.name);
+    std::vector<std::pair<const std::string *, std::u32string>> names;
+    for (const auto &entry : byName)
+        names.emplace_back(&entry.first, lettersOf(entry.first));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            if (maybeOneStudent(names[i].second, names[j].second, *names[i].first, *names[j].first))
+                view.maybeSame.emplace_back(byName[*names[i].first].name, byName[*names[j].first].name);
     if (!roster.empty()) {
         std::map<std::string, bool> listed;
         for (const std::string &name : roster) {

@@ -76,8 +76,12 @@ void readFile(const InputFile &input, Summary &summary)
     const fs::file_time_type written = fs::last_write_time(path, noTime);
     int number = 0;
     for (ReadRecord &read : contents.records) {
-        read.record.variantName = visibleText(read.record.variantName);
-        read.record.grade = visibleText(read.record.grade);
+        // The texts a record should hold are safe as they are; others are shown safely.
+        const BuiltInTest *test = builtInTestWithQuestions(read.record.questionCount());
+        if (!test || !test->definition->variantNamed(read.record.variantName))
+            read.record.variantName = visibleText(read.record.variantName);
+        if (read.record.grade.size() != 1 || read.record.grade[0] < '2' || read.record.grade[0] > '5')
+            read.record.grade = visibleText(read.record.grade);
         StudentRecord r{student, shownPath, ++number, read.firstLine, std::move(read.record), written};
         check(r);
         summary.records.push_back(std::move(r));

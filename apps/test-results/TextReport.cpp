@@ -32,32 +32,31 @@ std::string bar(int part, int whole, int cells = 10)
 
 } // namespace
 
+// Two passes over the records, widths first, so that no copy of the whole
+// table is kept.
 void printTable(std::ostream &out, const Summary &summary)
 {
     std::vector<const Column *> columns;
     for (const Column &column : recordColumns())
         if (shownIn(column, Output::Text))
             columns.push_back(&column);
-    std::vector<std::vector<std::string>> rows(1);
+    std::vector<std::size_t> widths;
     for (const Column *column : columns)
-        rows[0].emplace_back(column->header);
-    for (const StudentRecord &r : summary.records) {
-        std::vector<std::string> &row = rows.emplace_back();
-        for (const Column *column : columns)
-            row.push_back(column->value(r));
-    }
-    std::vector<std::size_t> widths(columns.size());
-    for (const auto &row : rows)
+        widths.push_back(width(std::string(column->header)));
+    for (const StudentRecord &r : summary.records)
         for (std::size_t c = 0; c < columns.size(); ++c)
-            widths[c] = std::max(widths[c], width(row[c]));
-    for (const auto &row : rows) {
+            widths[c] = std::max(widths[c], width(columns[c]->value(r)));
+    const auto line = [&](auto cellOf) {
         std::string text;
         for (std::size_t c = 0; c < columns.size(); ++c)
-            text += padded(row[c], widths[c], columns[c]->align == Align::Right) + "  ";
+            text += padded(cellOf(*columns[c]), widths[c], columns[c]->align == Align::Right) + "  ";
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
         out << text << '\n';
-    }
+    };
+    line([](const Column &column) { return std::string(column.header); });
+    for (const StudentRecord &r : summary.records)
+        line([&](const Column &column) { return column.value(r); });
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.filesRead << '\n';
     for (const StudentRecord &r : summary.records)
         for (const std::string &fault : r.faults)

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [--items ФАЙЛ]
-                    [--roster ФАЙЛ] [ПУТЬ...]
+                    [--xlsx ФАЙЛ] [--roster ФАЙЛ] [ПУТЬ...]
 
 Сводка файлов результатов, которые оставляют программы test20 и test10.
 ПУТЬ — файл результатов или папка: из папки берутся все файлы
@@ -36,6 +36,8 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
   --html ФАЙЛ   записать отчёт одной страницей с диаграммами
   --items ФАЙЛ  записать показатели вопросов (CSV): доля верных,
                 дискриминация, индекс 27%, замечание
+  --xlsx ФАЙЛ   записать всё одной книгой для электронной таблицы: записи,
+                вопросы и учеников
   --roster ФАЙЛ список класса, по имени в строке (UTF-8 или Windows-1251):
                 у кого нет записей и чьи записи не из списка
   --help        показать эту справку
@@ -84,11 +86,12 @@ int main(int argc, char *argv[])
 #ifdef _WIN32
     ::SetConsoleOutputCP(CP_UTF8); // the Russian output reads right in a Windows console
 #endif
-    std::string csvPath, htmlPath, itemsPath, rosterPath;
+    std::string csvPath, htmlPath, itemsPath, rosterPath, xlsxPath;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},
                               {"items", required_argument, nullptr, 'i'},
                               {"roster", required_argument, nullptr, 'r'},
+                              {"xlsx", required_argument, nullptr, 'x'},
                               {"help", no_argument, nullptr, 'h'},
                               {nullptr, 0, nullptr, 0}};
     opterr = 0; // the messages below are in Russian
@@ -98,6 +101,7 @@ int main(int argc, char *argv[])
         case 'w': htmlPath = optarg; break;
         case 'i': itemsPath = optarg; break;
         case 'r': rosterPath = optarg; break;
+        case 'x': xlsxPath = optarg; break;
         case 'h': std::cout << Help; return 0;
         case ':':
             std::cerr << "test-results: " << argv[optind - 1] << " ждёт имя файла (справка: test-results --help)\n";
@@ -111,7 +115,7 @@ int main(int argc, char *argv[])
     const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
 
     const Summary summary = summarize(paths);
-    for (const std::string *output : {&csvPath, &htmlPath, &itemsPath})
+    for (const std::string *output : {&csvPath, &htmlPath, &itemsPath, &xlsxPath})
         if (const std::string why = output->empty() ? std::string() : whyNotAnOutput(*output, summary);
             !why.empty()) {
             std::cerr << "test-results: не перезаписываю " << *output << ": " << why << '\n';
@@ -129,7 +133,8 @@ int main(int argc, char *argv[])
         }
         roster = readRoster(*bytes);
     }
-    printStudents(std::cout, classView(summary, roster));
+    const ClassView view = classView(summary, roster);
+    printStudents(std::cout, view);
     printProblems(std::cerr, summary);
     bool written = true;
     if (!csvPath.empty())
@@ -138,5 +143,15 @@ int main(int argc, char *argv[])
         written &= writeTo(htmlPath, writeHtml, summary);
     if (!itemsPath.empty())
         written &= writeTo(itemsPath, writeItemsCsv, summary);
+    if (!xlsxPath.empty()) {
+#ifdef HAVE_XLSX
+        const bool xlsxWritten = writeXlsx(xlsxPath, summary, view);
+#else
+        const bool xlsxWritten = false;
+#endif
+        if (!xlsxWritten)
+            std::cerr << "test-results: не удалось записать " << xlsxPath << '\n';
+        written &= xlsxWritten;
+    }
     return summary.allSound() && written ? 0 : 1;
 }

@@ -162,4 +162,36 @@ TEST(Students, GroupedComparedAndListed)
     }
 }
 
+#ifndef _WIN32
+// The workbook read back from its sheets' XML: three sheets with frozen
+// headers, the figures as numbers, the questions to look at coloured.
+TEST_F(ItemAnalysisTest, TheWorkbookHoldsTheSameFigures)
+{
+    writeClass(classMarks());
+    const Summary summary = summarize({});
+    ASSERT_TRUE(writeXlsx("../class.xlsx", summary, classView(summary, {})));
+    const auto part = [](const char *name) {
+        std::string xml;
+        if (FILE *pipe = ::popen(("unzip -p ../class.xlsx " + std::string(name)).c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                xml.append(buffer, n);
+            ::pclose(pipe);
+        }
+        return xml;
+    };
+    const std::string workbook = part("xl/workbook.xml");
+    for (const char *sheet : {"Записи", "Вопросы", "Ученики"})
+        EXPECT_NE(workbook.find("name=\"" + std::string(sheet) + "\""), std::string::npos) << sheet;
+    const std::string questions = part("xl/worksheets/sheet2.xml");
+    EXPECT_NE(questions.find("ySplit=\"1\""), std::string::npos) << "the header row frozen";
+    EXPECT_NE(questions.find("<v>-0.4398"), std::string::npos) << "question 10's discrimination, as a number";
+    EXPECT_NE(questions.find("<v>0.4166"), std::string::npos) << "question 8's share right";
+    EXPECT_NE(part("xl/styles.xml").find("FFFFF0C0"), std::string::npos) << "the flag colour";
+    EXPECT_NE(part("xl/sharedStrings.xml").find("слишком лёгкий"), std::string::npos);
+    EXPECT_NE(part("xl/sharedStrings.xml").find("Ученик 12"), std::string::npos) << "the students' sheet";
+    std::filesystem::remove("../class.xlsx");
+}
+#endif
+
 } // namespace

@@ -1,0 +1,137 @@
+// The summary as one spreadsheet workbook: the records, the questions'
+// figures and the students, each sheet with its header row frozen, its
+// columns sized to their texts and the questions to look at coloured.
+#include "Reports.h"
+
+#include "Columns.h"
+#include "ItemAnalysis.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr double MaxColumnWidth = 60;
+
+// Writes rows of cells, numbers as numbers, and sizes the columns.
+class Sheet
+{
+public:
+    Sheet(lxw_workbook *book, const char *name, const std::vector<std::string> &headers, lxw_format *bold)
+        : m_sheet(workbook_add_worksheet(book, name)), m_widths(headers.size(), 6)
+    {
+        for (std::size_t c = 0; c < headers.size(); ++c)
+            text(0, c, headers[c], bold);
+        worksheet_freeze_panes(m_sheet, 1, 0);
+    }
+    ~Sheet()
+    {
+        for (std::size_t c = 0; c < m_widths.size(); ++c)
+            worksheet_set_column(m_sheet, lxw_col_t(c), lxw_col_t(c), std::min(m_widths[c], MaxColumnWidth), nullptr);
+    }
+    void text(std::size_t row, std::size_t column, const std::string &value, lxw_format *format = nullptr)
+    {
+        worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), value.c_str(), format);
+        fit(column, value);
+    }
+    void number(std::size_t row, std::size_t column, double value, lxw_format *format = nullptr)
+    {
+        worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format);
+        fit(column, "0.00");
+    }
+    void figure(std::size_t row, std::size_t column, const std::optional<double> &value, lxw_format *format)
+    {
+        if (value)
+            number(row, column, *value, format);
+    }
+
+private:
+    void fit(std::size_t column, const std::string &value)
+    {
+        const auto characters = std::count_if(value.begin(), value.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        m_widths[column] = std::max(m_widths[column], static_cast<double>(characters) + 2);
+    }
+
+    lxw_worksheet *m_sheet;
+    std::vector<double> m_widths;
+};
+
+} // namespace
+
+bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view)
+{
+    lxw_workbook *book = workbook_new(path.c_str());
+    if (!book)
+        return false;
+    lxw_format *bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format *decimals = workbook_add_format(book);
+    format_set_num_format(decimals, "0.00");
+    lxw_format *flagged = workbook_add_format(book);
+    format_set_bg_color(flagged, 0xFFF0C0);
+
+    {
+        std::vector<const Column *> columns;
+        std::vector<std::string> headers;
+        for (const Column &column : recordColumns())
+            if (shownIn(column, Output::Xlsx)) {
+                columns.push_back(&column);
+                headers.emplace_back(column.header);
+            }
+        Sheet records(book, "Записи", headers, bold);
+        for (std::size_t r = 0; r < summary.records.size(); ++r)
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const std::string value = columns[c]->value(summary.records[r]);
+                if (columns[c]->align == Align::Right)
+                    records.number(r + 1, c, std::stod(value));
+                else
+                    records.text(r + 1, c, value);
+            }
+    }
+    {
+        Sheet questions(book, "Вопросы",
+                        {"Тест", "Вариант", "Вопрос", "Записей", "Доля верных", "Дискриминация", "Индекс 27%",
+                         "Замечание"},
+                        bold);
+        std::size_t row = 1;
+        for (const VariantAnalysis &a : analyse(summary))
+            for (const QuestionFigures &q : a.questions) {
+                lxw_format *mark = q.remark.empty() ? nullptr : flagged;
+                questions.text(row, 0, a.testName);
+                questions.text(row, 1, std::string(a.test->variant(a.variant).name));
+                questions.number(row, 2, q.question);
+                questions.number(row, 3, a.records);
+                questions.figure(row, 4, q.facility, decimals);
+                questions.figure(row, 5, q.discrimination, decimals);
+                questions.figure(row, 6, q.upperLower, decimals);
+                questions.text(row, 7, q.remark, mark);
+                ++row;
+            }
+    }
+    {
+        Sheet students(book, "Ученики",
+                       {"Ученик", "Записей", "Последняя", "Лучшая", "Верных в лучшей", "Файл записан", "Замечание"},
+                       bold);
+        std::size_t row = 1;
+        for (const StudentRuns &s : view.students) {
+            students.text(row, 0, s.name);
+            students.number(row, 1, static_cast<double>(s.runs.size()));
+            students.number(row, 2, s.runs[s.latest]->number);
+            students.number(row, 3, s.runs[s.best]->number);
+            students.number(row, 4, s.runs[s.best]->record.rightCount);
+            students.text(row, 5, writtenText(*s.runs[s.latest]));
+            for (const auto &[a, b] : view.maybeSame)
+                if (a == s.name || b == s.name)
+                    students.text(row, 6, "возможно, один ученик с «" + (a == s.name ? b : a) + "»", flagged);
+            ++row;
+        }
+        for (const std::string &name : view.withoutRecord) {
+            students.text(row, 0, name);
+            students.number(row, 1, 0);
+            students.text(row++, 6, "по списку класса, записей нет", flagged);
+        }
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
