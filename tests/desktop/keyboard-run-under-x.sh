@@ -13,6 +13,7 @@ scratch=$(mktemp -d)
 pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"; }
 trap cleanup EXIT
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 fail() {
     echo "FAIL: $*" >&2
     echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)" >&2
@@ -38,10 +39,12 @@ app=$!
 window=$(timeout 60 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
 xdotool windowactivate --sync "$window"
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-# Waits until the window titled $1 has the keyboard.
+# Waits until the window titled $1 has the keyboard, and a moment more for
+# the program to take the focus over: keys typed at once, faster than any
+# student types, could still go to the window that had it before.
 waitActive() {
     for _ in $(seq 300); do
-        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
+        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && { sleep 0.5; return 0; }
         sleep 0.1
     done
     fail "no window \"$1\" took the keyboard"
