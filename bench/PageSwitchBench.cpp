@@ -36,7 +36,9 @@ void switchPages(const Program &program, int variant, Timings &timings)
     for (int k = 1; k < test.questionCount(); ++k) {
         QApplication::processEvents(); // the student reads the page: the event loop is idle
         const long long start = bench::monotonicNs();
-        click(&window, nextButtonName(variant, k));
+        // Straight to the button: the figure is the window's work, not the
+        // test driver's trip through the window system.
+        QTest::mouseClick(shown(&window, nextButtonName(variant, k)), Qt::LeftButton);
         const long long clicked = bench::monotonicNs();
         window.repaint(); // paint the new page now, as the next frame would
         timings.switchMs.push_back(static_cast<double>(bench::monotonicNs() - start) / 1e6);

@@ -1,15 +1,15 @@
 // Appending a record with the POSIX file calls.
 #include "ResultsFile.h"
 
+#include "LockRetry.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
-constexpr std::chrono::milliseconds LockRetryStep{50};
 constexpr int OpenAttempts = 5; // when another program removes the file between open and lock
 
 std::string errorText(int code)
@@ -64,27 +64,18 @@ int openForAppend(const std::string &name, bool &created)
     return fd;
 }
 
-enum class Lock { Taken, Busy, Failed };
-
-// Takes the whole-file write lock, trying again until the deadline. Where
-// the file system keeps no locks the record is still appended, in one write.
+// Takes the whole-file write lock. Where the file system keeps no locks
+// the record is still appended, in one write.
 Lock lockForAppend(int fd, const AppendOptions &options)
 {
-    const auto deadline = std::chrono::steady_clock::now() + options.lockDeadline;
-    for (;;) {
+    return lockWithDeadline(options, [fd] {
         struct flock lock = {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
         if (::fcntl(fd, F_SETLK, &lock) == 0 || errno == ENOLCK)
             return Lock::Taken;
-        if (errno != EACCES && errno != EAGAIN && errno != EINTR)
-            return Lock::Failed;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return Lock::Busy;
-        if (options.whileWaiting)
-            options.whileWaiting();
-        std::this_thread::sleep_for(LockRetryStep);
-    }
+        return errno == EACCES || errno == EAGAIN || errno == EINTR ? Lock::Busy : Lock::Failed;
+    });
 }
 
 // Whether the name still leads to the open file: another program may have

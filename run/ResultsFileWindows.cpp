@@ -1,14 +1,14 @@
 // Appending a record with the Windows file calls.
 #include "ResultsFile.h"
 
-#include <thread>
+#include "LockRetry.h"
+
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {
 
-constexpr std::chrono::milliseconds LockRetryStep{50};
 
 std::string errorText(DWORD code)
 {
@@ -58,24 +58,16 @@ private:
     HANDLE m_handle = INVALID_HANDLE_VALUE;
 };
 
-enum class Lock { Taken, Busy, Failed };
-
-// The whole file, locked for this handle alone, tried until the deadline.
+// The whole file, locked for this handle alone.
 Lock lockForAppend(HANDLE file, const AppendOptions &options)
 {
-    const auto deadline = std::chrono::steady_clock::now() + options.lockDeadline;
-    for (;;) {
+    return lockWithDeadline(options, [file] {
         OVERLAPPED whole = {};
         if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
             return Lock::Taken;
-        if (::GetLastError() != ERROR_LOCK_VIOLATION && ::GetLastError() != ERROR_IO_PENDING)
-            return Lock::Failed;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return Lock::Busy;
-        if (options.whileWaiting)
-            options.whileWaiting();
-        std::this_thread::sleep_for(LockRetryStep);
-    }
+        return ::GetLastError() == ERROR_LOCK_VIOLATION || ::GetLastError() == ERROR_IO_PENDING ? Lock::Busy
+                                                                                             : Lock::Failed;
+    });
 }
 
 bool writeAll(HANDLE file, std::string_view bytes)

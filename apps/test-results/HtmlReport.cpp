@@ -36,8 +36,9 @@ svg text { font-size: 12px; }
 .problems li, .faults li { color: #a00000; }
 td.flag { background: #fff0c0; }
 th.sortable { cursor: pointer; }
-th.sortable::after { content: " \\2195"; color: #808080; }
+th.sortable::after { content: " \2195"; color: #808080; }
 p.figures { margin: 0.3em 0; }
+td.text { white-space: normal; min-width: 16em; max-width: 28em; }
 @media print {
   @page { size: A4; margin: 15mm; }
   body { margin: 0; font-size: 10pt; }
@@ -131,15 +132,9 @@ void variantSection(std::ostream &out, const VariantAnalysis &a)
 {
     const TestVariant &variant = a.test->variant(a.variant);
     out << "<h2>" << a.testName << ", " << escaped(variant.name) << " — записей: " << a.records << "</h2>\n"
-        << "<p class=\"figures\">Средний балл " << figure(a.mean) << " из " << a.test->questionCount() << ", SD "
-        << figure(a.sd);
-    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
-        out << (g ? ", «" : "; оценки «") << GradeMarks[g] << "» " << a.grades[g];
-    if (a.enoughRecords())
-        out << "; KR-20 " << figure(a.kr20) << ", SEM " << figure(a.sem) << ".</p>\n";
-    else
-        out << ".</p>\n<p class=\"figures\">Надёжность, дискриминация и индекс 27% — от " << MinimumRecordsForAnalysis
-            << " записей; пока только доли верных.</p>\n";
+        << "<p class=\"figures\">" << escaped(figuresLine(a)) << ".</p>\n";
+    if (!a.enoughRecords())
+        out << "<p class=\"figures\">" << escaped(minimumSampleNote()) << "</p>\n";
     gradeChart(out, a);
     questionChart(out, a);
     out << "<table class=\"questions sortable\">\n<tr><th>Вопрос</th><th>Верно</th><th>Доля верных</th>"
@@ -149,9 +144,9 @@ void variantSection(std::ostream &out, const VariantAnalysis &a)
         out << "<tr><td class=\"number\">" << q.question << "</td><td class=\"number\">" << q.right
             << "</td><td class=\"number\">" << figure(q.facility) << "</td><td class=\"number\">"
             << figure(q.discrimination) << "</td><td class=\"number\">" << figure(q.upperLower) << "</td>"
-            << (q.remark.empty() ? "<td>" : "<td class=\"flag\">") << escaped(q.remark) << "</td><td>"
-            << escaped(q.heading) << ": " << escaped(promptText(question)) << "</td><td>"
-            << escaped(question.optionText(question.correctPosition)) << "</td></tr>\n";
+            << (q.remark.empty() ? "<td class=\"text\">" : "<td class=\"text flag\">") << escaped(q.remark)
+            << "</td><td class=\"text\">" << escaped(q.heading) << ": " << escaped(promptText(question))
+            << "</td><td class=\"text\">" << escaped(question.optionText(question.correctPosition)) << "</td></tr>\n";
     }
     out << "</table>\n";
 }

@@ -126,6 +126,23 @@ std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis)
     return sorted;
 }
 
+std::string figuresLine(const VariantAnalysis &a)
+{
+    std::string line = "средний балл " + figure(a.mean) + " из " + std::to_string(a.test->questionCount()) + ", SD "
+                       + figure(a.sd) + "; оценки";
+    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+        line += (g ? ", «" : " «") + std::string(GradeMarks[g]) + "» " + std::to_string(a.grades[g]);
+    if (a.enoughRecords())
+        line += "; KR-20 " + figure(a.kr20) + ", SEM " + figure(a.sem);
+    return line;
+}
+
+std::string minimumSampleNote()
+{
+    return "Надёжность, дискриминация и индекс 27% — от " + std::to_string(MinimumRecordsForAnalysis)
+           + " записей; пока только доли верных.";
+}
+
 std::string figure(const std::optional<double> &value)
 {
     if (!value)

@@ -52,5 +52,11 @@ std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis);
 
 inline constexpr std::array<std::string_view, 4> GradeMarks = {"5", "4", "3", "2"};
 
+// "средний балл 6.46 из 10, SD 1.71; оценки «5» 1, «4» 9, «3» 3, «2» 0",
+// then "; KR-20 0.41, SEM 1.32" where the records suffice.
+std::string figuresLine(const VariantAnalysis &analysis);
+// What the figures wait for below the minimum sample.
+std::string minimumSampleNote();
+
 // A figure with two decimals, or "—" when there is none.
 std::string figure(const std::optional<double> &value);

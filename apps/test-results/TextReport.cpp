@@ -67,16 +67,10 @@ void printTable(std::ostream &out, const Summary &summary)
 void printQuestionResults(std::ostream &out, const Summary &summary)
 {
     for (const VariantAnalysis &a : analyse(summary)) {
-        out << '\n' << a.testName << ", " << a.test->variant(a.variant).name << " — записей: " << a.records
-            << ", средний балл " << figure(a.mean) << " из " << a.test->questionCount() << ", SD " << figure(a.sd)
-            << "; оценки";
-        for (std::size_t g = 0; g < GradeMarks.size(); ++g)
-            out << (g ? ", «" : " «") << GradeMarks[g] << "» " << a.grades[g];
-        if (a.enoughRecords())
-            out << "; KR-20 " << figure(a.kr20) << ", SEM " << figure(a.sem) << '\n';
-        else
-            out << "\n  Надёжность, дискриминация и индекс 27% — от " << MinimumRecordsForAnalysis
-                << " записей; пока только доли верных.\n";
+        out << '\n' << a.testName << ", " << a.test->variant(a.variant).name << " — записей: " << a.records << ", "
+            << figuresLine(a) << '\n';
+        if (!a.enoughRecords())
+            out << "  " << minimumSampleNote() << '\n';
         out << "  Вопрос  Верно       Доля  Дискр.  Инд.27%  (самые трудные вопросы первыми)\n";
         for (const QuestionFigures &q : hardestFirst(a))
             out << "  " << padded(std::to_string(q.question), 6, true) << "  "
