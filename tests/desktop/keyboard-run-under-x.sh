@@ -37,7 +37,8 @@ mkdir "$scratch/results"
 pids+=($!)
 app=$!
 window=$(timeout 60 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
-xdotool windowactivate --sync "$window"
+# The window manager may still be starting: it takes the request once it is up.
+for _ in $(seq 100); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 # Waits until the window titled $1 has the keyboard, and a moment more for
 # the program to take the focus over: keys typed at once, faster than any
