@@ -14,7 +14,13 @@ class PushButton : public QPushButton
 public:
     PushButton(const QString &caption, QWidget *parent);
 
-    void ignoreClicksRightAfterShow() { m_guardAfterShow = true; }
+    // Also takes the focus from Tab only: a swallowed click must not pull
+    // the focus off the new page's options.
+    void ignoreClicksRightAfterShow()
+    {
+        m_guardAfterShow = true;
+        setFocusPolicy(Qt::TabFocus);
+    }
 
 protected:
     bool event(QEvent *event) override;

@@ -452,6 +452,7 @@ void MainWindowTest::doubleClickMovesOnOnePage()
     QCOMPARE(w->run().questionNumber(), page + 1);
     QCOMPARE(w->run().state(), RunState::Answering);
     QVERIFY(find(w, questionFrameName(1, page + 1))->isVisible());
+    QCOMPARE(QApplication::focusWidget(), option(w, 1, page + 1, 1)); // the second click took no focus either
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
     readPage();
     click(w, page + 1 < 20 ? nextButtonName(1, page + 1) : QStringLiteral("Button20")); // a single click still works
