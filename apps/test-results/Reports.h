@@ -14,5 +14,7 @@ void printProblems(std::ostream &out, const Summary &summary);
 void writeCsv(std::ostream &out, const Summary &summary);
 void writeItemsCsv(std::ostream &out, const Summary &summary); // the figures of every question
 void writeHtml(std::ostream &out, const Summary &summary);
+#ifdef HAVE_XLSX
 // The workbook: records, questions and students; false when it could not be written.
 bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view);
+#endif

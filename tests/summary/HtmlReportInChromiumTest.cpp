@@ -3,11 +3,11 @@
 // header sorts the table, and the page fetches nothing.
 
 #include "RunDriver.h"
+#include "ScratchDirectory.h"
 #include "Reports.h"
 #include "ResultsFile.h"
 #include "BuiltInTests.h"
 
-#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,6 +29,7 @@ private slots:
 
 private:
     QStringList browserArguments(const QString &profile) const;
+    static Summary summaryOfRuns(std::initializer_list<std::pair<const char *, int>> runs);
 };
 
 void HtmlReportInChromiumTest::chartIsRendered()
@@ -36,13 +37,7 @@ void HtmlReportInChromiumTest::chartIsRendered()
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     QVERIFY2(!chromium.isEmpty(), "chromium is not installed (scripts/install-deps installs it)");
     QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    for (const auto &[name, right] : {std::pair{"Иван Петров", 15}, {"Мария", 20}, {"Олег", 9}}) {
-        QVERIFY(!appendToResultsFile(name, checkedReport(Test20, 1, questionsUpTo(right))));
-    }
-    const Summary summary = summarize({});
-    QDir::setCurrent(previous);
+    const Summary summary = summaryOfRuns({{"Иван Петров", 15}, {"Мария", 20}, {"Олег", 9}});
     const QString html = dir.filePath(QStringLiteral("report.html"));
     {
         std::ofstream out(html.toStdString(), std::ios::binary);
@@ -68,6 +63,17 @@ void HtmlReportInChromiumTest::chartIsRendered()
     QVERIFY2(teal > 20 * 14 * 100, qPrintable(QStringLiteral("%1 teal pixels in %2").arg(teal).arg(shot)));
 }
 
+// The summary of a folder where each student named ran variant 1 of test20
+// with that many questions right.
+Summary HtmlReportInChromiumTest::summaryOfRuns(std::initializer_list<std::pair<const char *, int>> runs)
+{
+    ScratchDirectory folder;
+    for (const auto &[name, right] : runs)
+        if (appendToResultsFile(name, checkedReport(Test20, 1, questionsUpTo(right))))
+            qFatal("the results of %s could not be written", name);
+    return summarize({});
+}
+
 QStringList HtmlReportInChromiumTest::browserArguments(const QString &profile) const
 {
     QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
@@ -88,12 +94,7 @@ void HtmlReportInChromiumTest::aClickOnAHeaderSortsAndNothingIsFetched()
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     QVERIFY2(!chromium.isEmpty(), "chromium is not installed (scripts/install-deps installs it)");
     QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    for (const auto &[name, right] : {std::pair{"Борис", 12}, {"Анна", 19}, {"Вера", 3}})
-        QVERIFY(!appendToResultsFile(name, checkedReport(Test20, 1, questionsUpTo(right))));
-    const Summary summary = summarize({});
-    QDir::setCurrent(previous);
+    const Summary summary = summaryOfRuns({{"Борис", 12}, {"Анна", 19}, {"Вера", 3}});
     std::ostringstream page;
     writeHtml(page, summary);
     std::string html = page.str();

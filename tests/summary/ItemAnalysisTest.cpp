@@ -162,7 +162,7 @@ TEST(Students, GroupedComparedAndListed)
     }
 }
 
-#ifndef _WIN32
+#ifdef HAVE_XLSX
 // The workbook read back from its sheets' XML: three sheets with frozen
 // headers, the figures as numbers, the questions to look at coloured.
 TEST_F(ItemAnalysisTest, TheWorkbookHoldsTheSameFigures)
