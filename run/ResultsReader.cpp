@@ -5,6 +5,7 @@
 #include "TestRun.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -21,20 +22,47 @@ bool isBinary(std::string_view bytes)
     return bytes.find('\0') != std::string_view::npos;
 }
 
-std::vector<std::string> splitLines(std::string_view bytes)
+// The lines stay in the file's own code page: only the texts a record or a
+// message shows are converted.
+std::vector<std::string_view> splitLines(std::string_view bytes)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        lines.push_back(cp1251ToUtf8(line));
+        lines.push_back(line);
         if (end == std::string_view::npos)
             break;
         bytes.remove_prefix(end + 1);
     }
     return lines;
+}
+
+// The captions as the file spells them.
+struct EncodedCaptions
+{
+    std::string wrongCount = utf8ToCp1251(WrongCountCaption);
+    std::string rightCount = utf8ToCp1251(RightCountCaption);
+    std::string grade = utf8ToCp1251(GradeCaption);
+    std::string marks = utf8ToCp1251(MarksCaption);
+    std::array<std::string, MaxQuestionCount> rightLines, wrongLines;
+
+    EncodedCaptions()
+    {
+        for (std::size_t k = 0; k < QuestionOrdinals.size(); ++k) {
+            const std::string prefix = utf8ToCp1251(QuestionOrdinals[k].reportPrefix);
+            rightLines[k] = prefix + std::string(RightMark);
+            wrongLines[k] = prefix + std::string(WrongMark);
+        }
+    }
+};
+
+const EncodedCaptions &encoded()
+{
+    static const EncodedCaptions captions;
+    return captions;
 }
 
 std::optional<int> number(std::string_view text)
@@ -46,16 +74,16 @@ std::optional<int> number(std::string_view text)
     return value;
 }
 
-std::string quoted(std::string_view text)
+std::string quoted(std::string_view utf8)
 {
-    const std::string_view shown = firstCharacters(text, QuotedCharacters);
-    return "«" + std::string(shown) + (shown.size() < text.size() ? "…" : "") + "»";
+    const std::string_view shown = firstCharacters(utf8, QuotedCharacters);
+    return "«" + std::string(shown) + (shown.size() < utf8.size() ? "…" : "") + "»";
 }
 
 class Parser
 {
 public:
-    Parser(std::vector<std::string> lines, bool endsWithNewline)
+    Parser(std::vector<std::string_view> lines, bool endsWithNewline)
         : m_lines(std::move(lines)), m_endsWithNewline(endsWithNewline)
     {
     }
@@ -64,7 +92,7 @@ public:
     {
         while (m_next < m_lines.size()) {
             if (!startsRecord(m_next)) {
-                problem(m_next, "не начало записи: " + quoted(m_lines[m_next]));
+                problem(m_next, "не начало записи: " + quotedLine(m_next));
                 skipToNextRecord();
                 continue;
             }
@@ -79,8 +107,10 @@ private:
     // A record starts with its variant line, followed by the wrong count.
     bool startsRecord(std::size_t i) const
     {
-        return i + 1 < m_lines.size() && m_lines[i + 1].starts_with(WrongCountCaption);
+        return i + 1 < m_lines.size() && m_lines[i + 1].starts_with(m_captions.wrongCount);
     }
+
+    std::string quotedLine(std::size_t i) const { return quoted(cp1251ToUtf8(m_lines[i])); }
 
     void problem(std::size_t index, std::string text) { m_result.problems.push_back({int(index) + 1, text}); }
 
@@ -91,19 +121,19 @@ private:
             ++m_next;
     }
 
-    // The text after `caption` on line i, if the line starts with it.
-    std::optional<std::string_view> after(std::size_t i, std::string_view caption) const
+    // The bytes after `encodedCaption` on line i, if the line starts with it.
+    std::optional<std::string_view> after(std::size_t i, std::string_view encodedCaption) const
     {
-        if (i >= m_lines.size() || !m_lines[i].starts_with(caption))
+        if (i >= m_lines.size() || !m_lines[i].starts_with(encodedCaption))
             return std::nullopt;
-        return std::string_view(m_lines[i]).substr(caption.size());
+        return m_lines[i].substr(encodedCaption.size());
     }
 
-    bool expectLine(std::size_t i, std::string_view expected)
+    bool expectLine(std::size_t i, std::string_view encoded, std::string_view shown)
     {
-        if (i < m_lines.size() && m_lines[i] == expected)
+        if (i < m_lines.size() && m_lines[i] == encoded)
             return true;
-        failAt(i, quoted(expected));
+        failAt(i, quoted(shown));
         return false;
     }
 
@@ -114,7 +144,7 @@ private:
         if (pastTheEnd || lastLineCut)
             problem(i, "запись оборвана: файл кончился, а ожидалась строка " + expected);
         else
-            problem(i, "ожидалась строка " + expected + ", а стоит " + quoted(m_lines[i]));
+            problem(i, "ожидалась строка " + expected + ", а стоит " + quotedLine(i));
         m_next = i; // the line that broke off a record may begin the next one
         if (!startsRecord(m_next))
             skipToNextRecord();
@@ -123,9 +153,9 @@ private:
     void readRecord()
     {
         const std::size_t first = m_next;
-        ReadRecord read{{m_lines[first], 0, 0, {}, {}}, int(first) + 1};
-        const auto count = [&](std::size_t i, std::string_view caption, int &into) {
-            const auto value = after(i, caption);
+        ReadRecord read{{cp1251ToUtf8(m_lines[first]), 0, 0, {}, {}}, int(first) + 1};
+        const auto count = [&](std::size_t i, std::string_view encodedCaption, std::string_view caption, int &into) {
+            const auto value = after(i, encodedCaption);
             const auto parsed = value ? number(*value) : std::nullopt;
             if (!parsed)
                 failAt(i, quoted(std::string(caption) + "<число>"));
@@ -133,24 +163,24 @@ private:
                 into = *parsed;
             return parsed.has_value();
         };
-        if (!count(first + 1, WrongCountCaption, read.record.wrongCount)
-            || !count(first + 2, RightCountCaption, read.record.rightCount))
+        if (!count(first + 1, m_captions.wrongCount, WrongCountCaption, read.record.wrongCount)
+            || !count(first + 2, m_captions.rightCount, RightCountCaption, read.record.rightCount))
             return;
-        const auto grade = after(first + 3, GradeCaption);
+        const auto grade = after(first + 3, m_captions.grade);
         if (!grade) {
             failAt(first + 3, quoted(std::string(GradeCaption) + "<оценка>"));
             return;
         }
-        read.record.grade = std::string(*grade);
-        if (!expectLine(first + 4, "") || !expectLine(first + 5, "") || !expectLine(first + 6, MarksCaption))
+        read.record.grade = cp1251ToUtf8(*grade);
+        if (!expectLine(first + 4, "", "") || !expectLine(first + 5, "", "")
+            || !expectLine(first + 6, m_captions.marks, MarksCaption))
             return;
 
         std::size_t i = first + HeaderLines;
-        for (int k = 1; k <= MaxQuestionCount && i < m_lines.size(); ++k, ++i) {
-            const std::string prefix(QuestionOrdinals[k - 1].reportPrefix);
-            if (m_lines[i] == prefix + std::string(RightMark))
+        for (std::size_t k = 0; k < MaxQuestionCount && i < m_lines.size(); ++k, ++i) {
+            if (m_lines[i] == m_captions.rightLines[k])
                 read.record.marks.push_back(true);
-            else if (m_lines[i] == prefix + std::string(WrongMark))
+            else if (m_lines[i] == m_captions.wrongLines[k])
                 read.record.marks.push_back(false);
             else
                 break;
@@ -164,7 +194,8 @@ private:
         m_next = i;
     }
 
-    std::vector<std::string> m_lines;
+    const EncodedCaptions &m_captions = encoded();
+    std::vector<std::string_view> m_lines;
     bool m_endsWithNewline = true;
     std::size_t m_next = 0;
     ResultsFileContents m_result;
