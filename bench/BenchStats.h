@@ -73,7 +73,7 @@ inline ProcessRun runProcess(const std::vector<std::string> &argv)
         ::_exit(127);
     }
     ::close(out[1]);
-    char buffer[4096];
+    static char buffer[1 << 16];
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
         run.output.append(buffer, static_cast<std::size_t>(n));
     ::close(out[0]);

@@ -7,6 +7,7 @@
 #include "ResultsFile.h"
 #include "RunDriver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,11 +74,16 @@ int main(int argc, char *argv[])
     const fs::path school = root / "school";
     generate(school, ClassRecords, ClassRecords / ClassFiles);
     bench::runProcess({TEST_RESULTS_BINARY, school.string()});
-    const bench::ProcessRun run = bench::runProcess({TEST_RESULTS_BINARY, school.string()});
-    const double seconds = static_cast<double>(run.endNs - run.startNs) / 1e9;
-    const double mib = static_cast<double>(run.peakKiB) / 1024.0;
+    std::vector<double> schoolSeconds;
+    double mib = 0;
+    for (int i = 0; i < runs; ++i) {
+        const bench::ProcessRun run = bench::runProcess({TEST_RESULTS_BINARY, school.string()});
+        schoolSeconds.push_back(static_cast<double>(run.endNs - run.startNs) / 1e9);
+        mib = std::max(mib, static_cast<double>(run.peakKiB) / 1024.0);
+    }
+    const double seconds = bench::median(schoolSeconds);
     const bool schoolMet = seconds < ClassGoalSeconds && mib < ClassGoalMiB;
-    std::printf("  %d records in %d files: %.2f s, peak memory %.0f MiB (goal: under %.0f s and %.0f MiB: %s)\n",
+    std::printf("  %d records in %d files: %.2f s, largest peak memory %.0f MiB (goal: under %.0f s and %.0f MiB: %s)\n",
                 ClassRecords, ClassFiles, seconds, mib, ClassGoalSeconds, ClassGoalMiB, bench::verdict(schoolMet));
     fs::remove_all(root);
     return met && schoolMet ? 0 : 3;

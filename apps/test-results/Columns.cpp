@@ -2,22 +2,24 @@
 
 namespace {
 
+using Out = std::string;
+using Record = StudentRecord;
+
 const Column Columns[] = {
-    {"Ученик", Align::Left, [](const StudentRecord &r) { return studentLabel(r.student); }},
-    {"Файл", Align::Left, [](const StudentRecord &r) { return r.fileName; }, Output::Csv | Output::Xlsx},
-    {"Запись", Align::Right, [](const StudentRecord &r) { return std::to_string(r.number); }},
-    {"Тест", Align::Left, [](const StudentRecord &r) { return r.testName; }},
-    {"Вариант", Align::Left, [](const StudentRecord &r) { return r.record.variantName; }},
-    {"Неправильных", Align::Right, [](const StudentRecord &r) { return std::to_string(r.record.wrongCount); }},
-    {"Правильных", Align::Right, [](const StudentRecord &r) { return std::to_string(r.record.rightCount); }},
-    {"Оценка", Align::Left, [](const StudentRecord &r) { return r.record.grade; }},
-    {"Ответы", Align::Left, [](const StudentRecord &r) { return marksText(r.record); },
+    {"Ученик", Align::Left, [](Out &out, const Record &r) { out += studentLabel(r.student()); }},
+    {"Файл", Align::Left, [](Out &out, const Record &r) { out += r.file->fileName; }, Output::Csv | Output::Xlsx},
+    {"Запись", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.number); }},
+    {"Тест", Align::Left, [](Out &out, const Record &r) { out += r.testName(); }},
+    {"Вариант", Align::Left, [](Out &out, const Record &r) { out += r.variantName; }},
+    {"Неправильных", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.wrongCount); }},
+    {"Правильных", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.rightCount); }},
+    {"Оценка", Align::Left, [](Out &out, const Record &r) { out += r.grade; }},
+    {"Ответы", Align::Left, [](Out &out, const Record &r) { appendMarks(out, r.marks); },
      Output::Text | Output::Html | Output::Xlsx, true},
-    {"Проверка", Align::Left,
-     [](const StudentRecord &r) { return std::string(r.faults.empty() ? "сходится" : "НЕ СХОДИТСЯ"); },
+    {"Проверка", Align::Left, [](Out &out, const Record &r) { out += r.faults.empty() ? "сходится" : "НЕ СХОДИТСЯ"; },
      Output::Text | Output::Html},
     // A spreadsheet filters on a plain yes or no.
-    {"Сходится", Align::Left, [](const StudentRecord &r) { return std::string(r.faults.empty() ? "да" : "нет"); },
+    {"Сходится", Align::Left, [](Out &out, const Record &r) { out += r.faults.empty() ? "да" : "нет"; },
      Output::Csv | Output::Xlsx},
 };
 
@@ -26,4 +28,11 @@ const Column Columns[] = {
 std::span<const Column> recordColumns()
 {
     return Columns;
+}
+
+std::string cellText(const Column &column, const StudentRecord &record)
+{
+    std::string text;
+    column.append(text, record);
+    return text;
 }

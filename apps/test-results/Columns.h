@@ -19,12 +19,15 @@ struct Column
 {
     std::string_view header;
     Align align = Align::Left;
-    std::string (*value)(const StudentRecord &) = nullptr;
+    void (*append)(std::string &out, const StudentRecord &) = nullptr; // adds the cell's text
     unsigned outputs = Output::All;
     bool monospace = false; // marks line up in a fixed-width font
 };
 
 std::span<const Column> recordColumns();
+
+// The cell's text alone.
+std::string cellText(const Column &column, const StudentRecord &record);
 
 // Whether a column is shown in `output`.
 inline bool shownIn(const Column &column, unsigned output)

@@ -41,9 +41,9 @@ void writeCsv(std::ostream &out, const Summary &summary)
         out << ",В" << k;
     out << "\r\n";
     for (const StudentRecord &r : summary.records) {
-        row([&](const Column &column) { return cell(column.value(r)); });
+        row([&](const Column &column) { return cell(cellText(column, r)); });
         for (int k = 1; k <= MaxQuestionCount; ++k)
-            out << ',' << (k <= r.record.questionCount() ? (r.record.marks[k - 1] ? "1" : "0") : "");
+            out << ',' << (k <= r.marks.questionCount() ? (r.marks.right(k) ? "1" : "0") : "");
         out << "\r\n";
     }
 }

@@ -157,7 +157,7 @@ void writeHtml(std::ostream &out, const Summary &summary)
 {
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>Результаты теста</title>\n<style>" << Style << "</style>\n</head>\n<body>\n"
-        << "<h1>Результаты теста</h1>\n<p>Записей: " << summary.records.size() << ", файлов: " << summary.filesRead
+        << "<h1>Результаты теста</h1>\n<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size()
         << "</p>\n<table class=\"records sortable\">\n<tr>";
     for (const Column &column : recordColumns())
         if (shownIn(column, Output::Html))
@@ -170,14 +170,14 @@ void writeHtml(std::ostream &out, const Summary &summary)
                 out << (column.align == Align::Right ? "<td class=\"number\">"
                         : column.monospace           ? "<td class=\"marks\">"
                                                      : "<td>")
-                    << escaped(column.value(r)) << "</td>";
+                    << escaped(cellText(column, r)) << "</td>";
         out << "</tr>\n";
     }
     out << "</table>\n";
     bool anyFault = false;
     for (const StudentRecord &r : summary.records)
         for (const std::string &fault : r.faults) {
-            out << (anyFault ? "" : "<ul class=\"faults\">\n") << "<li>" << escaped(studentLabel(r.student))
+            out << (anyFault ? "" : "<ul class=\"faults\">\n") << "<li>" << escaped(studentLabel(r.student()))
                 << ", запись " << r.number << ": " << escaped(fault) << "</li>\n";
             anyFault = true;
         }

@@ -13,21 +13,18 @@ constexpr double ChanceLevel = 0.20; // one of five options picked at random
 constexpr double TooEasy = 0.90;
 constexpr double UpperLowerShare = 0.27;
 
-// Pearson's correlation; none when either side does not vary.
-std::optional<double> correlation(const std::vector<double> &x, const std::vector<double> &y)
+// Pearson's correlation from sums over n pairs, exact until the last
+// division; none when either side does not vary.
+std::optional<double> correlation(long long n, long long sx, long long sy, long long sxx, long long syy,
+                                  long long sxy)
 {
-    const double n = static_cast<double>(x.size());
-    const double mx = std::accumulate(x.begin(), x.end(), 0.0) / n;
-    const double my = std::accumulate(y.begin(), y.end(), 0.0) / n;
-    double sxy = 0, sxx = 0, syy = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        sxy += (x[i] - mx) * (y[i] - my);
-        sxx += (x[i] - mx) * (x[i] - mx);
-        syy += (y[i] - my) * (y[i] - my);
-    }
-    if (sxx <= 0 || syy <= 0)
+    const long long covariance = n * sxy - sx * sy; // each n² times its figure
+    const long long varianceX = n * sxx - sx * sx;
+    const long long varianceY = n * syy - sy * sy;
+    if (varianceX <= 0 || varianceY <= 0)
         return std::nullopt;
-    return sxy / std::sqrt(sxx * syy);
+    return static_cast<double>(covariance)
+           / std::sqrt(static_cast<double>(varianceX) * static_cast<double>(varianceY));
 }
 
 std::string remarkFor(const QuestionFigures &q)
@@ -43,24 +40,35 @@ std::string remarkFor(const QuestionFigures &q)
     return remark;
 }
 
-VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std::vector<const ResultRecord *> &runs)
+VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std::vector<const StudentRecord *> &runs)
 {
     const TestDefinition &test = *builtIn.definition;
     const int n = test.questionCount();
     VariantAnalysis a{&test, std::string(builtIn.name), variant, static_cast<int>(runs.size()), 0, {}, {}, {}, {}, {}};
-    std::vector<double> totals;
-    for (const ResultRecord *run : runs) {
-        totals.push_back(static_cast<double>(std::count(run->marks.begin(), run->marks.end(), true)));
+    // Sums over the runs, in integers: of the right counts and their
+    // squares, and per question of its rights and of those runs' counts.
+    std::vector<int> totals;
+    long long sum = 0, sumOfSquares = 0;
+    std::array<long long, MaxQuestionCount> right{}, totalsWhenRight{};
+    for (const StudentRecord *run : runs) {
+        const int total = run->marks.rightCount();
+        totals.push_back(total);
+        sum += total;
+        sumOfSquares += total * total;
+        for (int k = 1; k <= n; ++k)
+            if (run->marks.right(k)) {
+                ++right[k - 1];
+                totalsWhenRight[k - 1] += total;
+            }
         const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), run->grade);
         if (grade != GradeMarks.end())
             ++a.grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
     }
-    const double count = static_cast<double>(runs.size());
-    a.mean = std::accumulate(totals.begin(), totals.end(), 0.0) / count;
-    double squares = 0;
-    for (double t : totals)
-        squares += (t - a.mean) * (t - a.mean);
-    if (runs.size() > 1)
+    const long long records = a.records;
+    const double count = static_cast<double>(records);
+    a.mean = static_cast<double>(sum) / count;
+    const double squares = static_cast<double>(records * sumOfSquares - sum * sum) / count; // about the mean
+    if (records > 1)
         a.sd = std::sqrt(squares / (count - 1));
 
     // The top and bottom 27 % by right count, ties kept in record order.
@@ -68,27 +76,25 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return totals[i] > totals[j]; });
     const auto groupSize = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(UpperLowerShare * count)));
+    std::array<int, MaxQuestionCount> upper{}, lower{};
+    for (std::size_t g = 0; g < groupSize && a.enoughRecords(); ++g)
+        for (int k = 1; k <= n; ++k) {
+            upper[k - 1] += runs[order[g]]->marks.right(k);
+            lower[k - 1] += runs[order[order.size() - 1 - g]]->marks.right(k);
+        }
 
     double itemVariances = 0;
     for (int k = 1; k <= n; ++k) {
-        QuestionFigures q{k, test.variant(variant).question(k).heading, 0, 0, {}, {}, {}};
-        std::vector<double> item, rest;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            const double mark = runs[i]->marks[k - 1] ? 1 : 0;
-            item.push_back(mark);
-            rest.push_back(totals[i] - mark);
-            q.right += static_cast<int>(mark);
-        }
-        q.facility = q.right / count;
+        const long long r = right[k - 1];
+        QuestionFigures q{k, test.variant(variant).question(k).heading, static_cast<int>(r), 0, {}, {}, {}};
+        q.facility = static_cast<double>(r) / count;
         itemVariances += q.facility * (1 - q.facility);
         if (a.enoughRecords()) {
-            q.discrimination = correlation(item, rest);
-            double upper = 0, lower = 0;
-            for (std::size_t g = 0; g < groupSize; ++g) {
-                upper += item[order[g]];
-                lower += item[order[order.size() - 1 - g]];
-            }
-            q.upperLower = (upper - lower) / static_cast<double>(groupSize);
+            // The question's 0/1 against the right count over the other questions.
+            const long long restSum = sum - r;
+            const long long restSquares = sumOfSquares - 2 * totalsWhenRight[k - 1] + r;
+            q.discrimination = correlation(records, r, restSum, r, restSquares, totalsWhenRight[k - 1] - r);
+            q.upperLower = (upper[k - 1] - lower[k - 1]) / static_cast<double>(groupSize);
         }
         q.remark = remarkFor(q);
         a.questions.push_back(std::move(q));
@@ -105,16 +111,16 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
 
 std::vector<VariantAnalysis> analyse(const Summary &summary)
 {
+    // The sound records of each test and variant, in record order.
+    std::array<std::array<std::vector<const StudentRecord *>, VariantCount>, BuiltInTests.size()> runs;
+    for (const StudentRecord &r : summary.records)
+        if (r.test && r.variant && r.faults.empty())
+            runs[static_cast<std::size_t>(r.test - BuiltInTests.data())][r.variant - 1].push_back(&r);
     std::vector<VariantAnalysis> analyses;
-    for (const BuiltInTest &builtIn : BuiltInTests)
-        for (int variant = 1; variant <= VariantCount; ++variant) {
-            std::vector<const ResultRecord *> runs;
-            for (const StudentRecord &r : summary.records)
-                if (r.test == builtIn.definition && r.variant == variant && r.faults.empty())
-                    runs.push_back(&r.record);
-            if (!runs.empty())
-                analyses.push_back(analyseGroup(builtIn, variant, runs));
-        }
+    for (std::size_t t = 0; t < BuiltInTests.size(); ++t)
+        for (int variant = 1; variant <= VariantCount; ++variant)
+            if (!runs[t][variant - 1].empty())
+                analyses.push_back(analyseGroup(BuiltInTests[t], variant, runs[t][variant - 1]));
     return analyses;
 }
 

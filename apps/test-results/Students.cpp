@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -103,7 +104,7 @@ std::vector<std::string> readRoster(std::string_view bytes)
 std::string writtenText(const StudentRecord &record)
 {
     const std::time_t time =
-        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(record.written));
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(record.file->written));
     std::tm local{};
 #ifdef _WIN32
     localtime_s(&local, &time);
@@ -117,14 +118,33 @@ std::string writtenText(const StudentRecord &record)
 
 namespace {
 
-// Names a letter or two apart, long enough not to be so by chance.
-bool maybeOneStudent(const std::u32string &lettersA, const std::u32string &lettersB, std::string_view a,
-                     std::string_view b)
+// Letters a letter or two apart, long enough not to be so by chance.
+bool nearLetters(const std::u32string &a, const std::u32string &b)
 {
-    return lettersA.size() >= NearNameLetters && lettersB.size() >= NearNameLetters && lettersA != lettersB
-           && (lettersA.size() > lettersB.size() ? lettersA.size() - lettersB.size() : lettersB.size() - lettersA.size())
-                  <= NearNameDistance
-           && editDistance(a, b) <= NearNameDistance;
+    const std::size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
+    return shorter >= NearNameLetters && longer - shorter <= NearNameDistance;
+}
+
+// Pairs of names a letter or two apart, in name order. Names of the same
+// letters differ only in digits or signs, so only names of different
+// letters are compared.
+std::vector<std::pair<const std::string *, const std::string *>> nearNames(const std::vector<const std::string *> &names)
+{
+    std::map<std::u32string, std::vector<const std::string *>> byLetters;
+    for (const std::string *name : names)
+        byLetters[lettersOf(*name)].push_back(name);
+    std::vector<std::pair<const std::string *, const std::string *>> pairs;
+    for (auto a = byLetters.begin(); a != byLetters.end(); ++a)
+        for (auto b = std::next(a); b != byLetters.end(); ++b)
+            if (nearLetters(a->first, b->first))
+                for (const std::string *x : a->second)
+                    for (const std::string *y : b->second)
+                        if (editDistance(*x, *y) <= NearNameDistance)
+                            pairs.push_back(*x < *y ? std::pair(x, y) : std::pair(y, x));
+    std::sort(pairs.begin(), pairs.end(), [](const auto &p, const auto &q) {
+        return std::tie(*p.first, *p.second) < std::tie(*q.first, *q.second);
+    });
+    return pairs;
 }
 
 } // namespace
@@ -133,31 +153,34 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
 {
     ClassView view;
     std::map<std::string, StudentRuns> byName;
+    const StudentFile *file = nullptr;
+    StudentRuns *student = nullptr;
     for (const StudentRecord &r : summary.records) {
-        StudentRuns &student = byName[comparableName(r.student)];
-        if (student.runs.empty())
-            student.name = studentLabel(r.student);
-        student.runs.push_back(&r);
+        if (r.file != file) { // the records of a file follow each other
+            file = r.file;
+            student = &byName[comparableName(file->student)];
+            if (student->runs.empty())
+                student->name = studentLabel(file->student);
+        }
+        student->runs.push_back(&r);
     }
     for (auto &[key, student] : byName) {
         // Within a file records follow in the order written; across files the
         // file written last holds the latest.
         std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
-            return a->written < b->written;
+            return a->file->written < b->file->written;
         });
         student.latest = student.runs.size() - 1;
         for (std::size_t i = 0; i < student.runs.size(); ++i)
-            if (student.runs[i]->record.rightCount > student.runs[student.best]->record.rightCount)
+            if (student.runs[i]->rightCount > student.runs[student.best]->rightCount)
                 student.best = i;
-        view.students.push_back(student);
+        view.students.push_back({student.name, std::move(student.runs), student.latest, student.best});
     }
-    std::vector<std::pair<const std::string *, std::u32string>> names;
+    std::vector<const std::string *> names;
     for (const auto &entry : byName)
-        names.emplace_back(&entry.first, lettersOf(entry.first));
-    for (std::size_t i = 0; i < names.size(); ++i)
-        for (std::size_t j = i + 1; j < names.size(); ++j)
-            if (maybeOneStudent(names[i].second, names[j].second, *names[i].first, *names[j].first))
-                view.maybeSame.emplace_back(byName[*names[i].first].name, byName[*names[j].first].name);
+        names.push_back(&entry.first);
+    for (const auto &[a, b] : nearNames(names))
+        view.maybeSame.emplace_back(byName[*a].name, byName[*b].name);
     if (!roster.empty()) {
         std::map<std::string, bool> listed;
         for (const std::string &name : roster) {

@@ -37,4 +37,6 @@ std::vector<std::string> readRoster(std::string_view bytes);
 // When the record's file was last written, as "2026-12-21 11:02" in local time.
 std::string writtenText(const StudentRecord &record);
 
+// The view points into the summary, which must outlive it.
 ClassView classView(const Summary &summary, const std::vector<std::string> &roster);
+ClassView classView(const Summary &&, const std::vector<std::string> &) = delete;

@@ -9,7 +9,7 @@
 namespace {
 
 // Columns are counted in characters, not bytes.
-std::size_t width(const std::string &utf8)
+std::size_t width(std::string_view utf8)
 {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(),
                                                   [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -33,7 +33,7 @@ std::string bar(int part, int whole, int cells = 10)
 } // namespace
 
 // Two passes over the records, widths first, so that no copy of the whole
-// table is kept.
+// table is kept; the cell and the line reuse their room.
 void printTable(std::ostream &out, const Summary &summary)
 {
     std::vector<const Column *> columns;
@@ -42,25 +42,39 @@ void printTable(std::ostream &out, const Summary &summary)
             columns.push_back(&column);
     std::vector<std::size_t> widths;
     for (const Column *column : columns)
-        widths.push_back(width(std::string(column->header)));
+        widths.push_back(width(column->header));
+    std::string cell;
     for (const StudentRecord &r : summary.records)
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            widths[c] = std::max(widths[c], width(columns[c]->value(r)));
-    const auto line = [&](auto cellOf) {
-        std::string text;
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            text += padded(cellOf(*columns[c]), widths[c], columns[c]->align == Align::Right) + "  ";
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        out << text << '\n';
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            cell.clear();
+            columns[c]->append(cell, r);
+            widths[c] = std::max(widths[c], width(cell));
+        }
+    std::string line;
+    const auto print = [&](auto cellOf) {
+        line.clear();
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            cell.clear();
+            cellOf(*columns[c]);
+            const std::size_t fill = widths[c] - width(cell);
+            if (columns[c]->align == Align::Right)
+                line.append(fill, ' ').append(cell);
+            else
+                line.append(cell).append(fill, ' ');
+            line += "  ";
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        line += '\n';
+        out << line;
     };
-    line([](const Column &column) { return std::string(column.header); });
+    print([&](const Column &column) { cell = column.header; });
     for (const StudentRecord &r : summary.records)
-        line([&](const Column &column) { return column.value(r); });
-    out << "Записей: " << summary.records.size() << ", файлов: " << summary.filesRead << '\n';
+        print([&](const Column &column) { column.append(cell, r); });
+    out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
     for (const StudentRecord &r : summary.records)
         for (const std::string &fault : r.faults)
-            out << "  " << studentLabel(r.student) << ", запись " << r.number << ": " << fault << '\n';
+            out << "  " << studentLabel(r.student()) << ", запись " << r.number << ": " << fault << '\n';
 }
 
 // The test and variant's figures on one line, then its questions hardest first.
@@ -87,8 +101,8 @@ void printStudents(std::ostream &out, const ClassView &view)
     for (const StudentRuns &student : view.students) {
         const auto run = [&](std::size_t i) {
             const StudentRecord &r = *student.runs[i];
-            return std::to_string(r.number) + " (" + r.testName + ", " + std::to_string(r.record.rightCount)
-                   + " верных, «" + r.record.grade + "»)";
+            return std::to_string(r.number) + " (" + std::string(r.testName()) + ", " + std::to_string(r.rightCount)
+                   + " верных, «" + std::string(r.grade) + "»)";
         };
         out << "  " << student.name << ": записей " << student.runs.size() << ", последняя — " << run(student.latest)
             << ", лучшая — " << run(student.best) << ", файл записан " << writtenText(*student.runs[student.latest])

@@ -83,7 +83,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
         Sheet records(book, "Записи", headers, bold);
         for (std::size_t r = 0; r < summary.records.size(); ++r)
             for (std::size_t c = 0; c < columns.size(); ++c) {
-                const std::string value = columns[c]->value(summary.records[r]);
+                const std::string value = cellText(*columns[c], summary.records[r]);
                 if (columns[c]->align == Align::Right)
                     records.number(r + 1, c, std::stod(value));
                 else
@@ -120,7 +120,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
             students.number(row, 1, static_cast<double>(s.runs.size()));
             students.number(row, 2, s.runs[s.latest]->number);
             students.number(row, 3, s.runs[s.best]->number);
-            students.number(row, 4, s.runs[s.best]->record.rightCount);
+            students.number(row, 4, s.runs[s.best]->rightCount);
             students.text(row, 5, writtenText(*s.runs[s.latest]));
             for (const auto &[a, b] : view.maybeSame)
                 if (a == s.name || b == s.name)

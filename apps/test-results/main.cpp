@@ -3,6 +3,7 @@
 #include "Reports.h"
 #include "Students.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <getopt.h>
@@ -86,6 +87,8 @@ int main(int argc, char *argv[])
 #ifdef _WIN32
     ::SetConsoleOutputCP(CP_UTF8); // the Russian output reads right in a Windows console
 #endif
+    static char outputBuffer[1 << 16]; // the table of a whole school is long
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     std::string csvPath, htmlPath, itemsPath, rosterPath, xlsxPath;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},
@@ -135,6 +138,7 @@ int main(int argc, char *argv[])
     }
     const ClassView view = classView(summary, roster);
     printStudents(std::cout, view);
+    std::cout.flush(); // the problems follow the table on a terminal too
     printProblems(std::cerr, summary);
     bool written = true;
     if (!csvPath.empty())

@@ -142,7 +142,8 @@ TEST(Students, GroupedComparedAndListed)
         {"UTF-8", roster}, {"Windows-1251", utf8ToCp1251(roster.substr(3))}};
     for (const auto &encoding : encodings) {
         SCOPED_TRACE(encoding.name);
-        const ClassView view = classView(summarize({}), readRoster(encoding.rosterBytes));
+        const Summary summary = summarize({});
+        const ClassView view = classView(summary, readRoster(encoding.rosterBytes));
         std::map<std::string, std::size_t> runsOf;
         for (const StudentRuns &s : view.students)
             runsOf[comparableName(s.name)] = s.runs.size();
@@ -151,7 +152,7 @@ TEST(Students, GroupedComparedAndListed)
         const StudentRuns &petr = *std::find_if(view.students.begin(), view.students.end(),
                                                 [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
         EXPECT_EQ(petr.latest, 1u);
-        EXPECT_EQ(petr.runs[petr.best]->record.rightCount, std::max(petr.runs[0]->record.rightCount, 1));
+        EXPECT_EQ(petr.runs[petr.best]->rightCount, std::max(petr.runs[0]->rightCount, 1));
         // "Олег" and "Олга" are too short to be taken for one student, and
         // numbered names are different students.
         ASSERT_EQ(view.maybeSame.size(), 1u);

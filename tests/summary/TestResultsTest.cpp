@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <regex>
 #include <sstream>
 #ifndef _WIN32
@@ -66,7 +67,7 @@ TEST_F(TestResultsTest, RecordsComeBackAsWritten)
 {
     const Summary summary = summarize({});
     EXPECT_TRUE(summary.allSound());
-    EXPECT_EQ(summary.filesRead, 3);
+    EXPECT_EQ(summary.files.size(), 3u);
     ASSERT_EQ(summary.records.size(), 4u);
     const struct { const char *student; int number; const char *test; int variant; int right; const char *grade; } expected[] = {
         {"", 1, "test20", 1, 1, "2"},
@@ -76,15 +77,17 @@ TEST_F(TestResultsTest, RecordsComeBackAsWritten)
     };
     for (std::size_t i = 0; i < summary.records.size(); ++i) {
         const StudentRecord &r = summary.records[i];
-        EXPECT_EQ(r.student, expected[i].student) << i;
+        EXPECT_EQ(r.student(), expected[i].student) << i;
         EXPECT_EQ(r.number, expected[i].number) << i;
-        EXPECT_EQ(r.testName, expected[i].test) << i;
+        EXPECT_EQ(r.testName(), expected[i].test) << i;
         EXPECT_EQ(r.variant, expected[i].variant) << i;
-        EXPECT_EQ(r.record.rightCount, expected[i].right) << i;
-        EXPECT_EQ(r.record.grade, expected[i].grade) << i;
+        EXPECT_EQ(r.rightCount, expected[i].right) << i;
+        EXPECT_EQ(r.grade, expected[i].grade) << i;
         EXPECT_TRUE(r.faults.empty()) << i;
     }
-    EXPECT_EQ(marksText(summary.records[0].record), "-----------------+--");
+    std::string marks;
+    appendMarks(marks, summary.records[0].marks);
+    EXPECT_EQ(marks, "-----------------+--");
 }
 
 TEST_F(TestResultsTest, QuestionsAreCountedPerTestAndVariantHardestFirst)
@@ -124,15 +127,47 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
 
     std::map<std::string, int> recordsOf;
     for (const StudentRecord &r : summary.records)
-        ++recordsOf[r.student];
+        ++recordsOf[r.student()];
     EXPECT_EQ(recordsOf["Иван Петров"], 2);
     EXPECT_EQ(recordsOf["Обрезан"], 1); // the whole record before the cut one
     EXPECT_EQ(recordsOf["Подделка"], 1);
     const auto forged = std::find_if(summary.records.begin(), summary.records.end(),
-                                     [](const StudentRecord &r) { return r.student == "Подделка"; });
+                                     [](const StudentRecord &r) { return r.student() == "Подделка"; });
     ASSERT_EQ(forged->faults.size(), 1u);
     EXPECT_EQ(forged->faults[0], "оценка «5», а за 2 правильных полагается «2»");
     EXPECT_FALSE(summary.allSound());
+}
+
+// A class folder larger than the tool reads at once: every file keeps its
+// place, and every record the texts of its own file.
+TEST_F(TestResultsTest, ManyFilesKeepTheirOrderAndTheirOwnTexts)
+{
+    constexpr int Files = 1500;
+    const std::string record = encodeRecord(checkedReport(Test10, 1, {1, 2}));
+    const std::string grade = utf8ToCp1251("Оценка: 2");
+    for (int i = 0; i < Files; ++i) {
+        std::string odd = record;
+        odd.replace(odd.find(grade), grade.size(), utf8ToCp1251("Оценка: " + std::to_string(i + 10))); // no grade of it
+        odd.replace(0, 9, utf8ToCp1251("Вариант " + std::to_string(i + 3)));       // no variant of it
+        char name[16];
+        std::snprintf(name, sizeof name, "%05d.txt", i);
+        writeFile(name, odd + record);
+    }
+    const Summary summary = summarize({});
+    ASSERT_EQ(summary.records.size(), 2u * Files + 4);
+    int file = 0; // after the anonymous file of one record
+    for (std::size_t r = 1; r < 2u * Files; r += 2, ++file) {
+        const StudentRecord &odd = summary.records[r], &sound = summary.records[r + 1];
+        ASSERT_EQ(odd.student(), (std::ostringstream() << std::setw(5) << std::setfill('0') << file).str());
+        EXPECT_EQ(odd.variantName, "Вариант " + std::to_string(file + 3));
+        EXPECT_EQ(odd.grade, std::to_string(file + 10));
+        ASSERT_EQ(odd.faults.size(), 2u);
+        EXPECT_EQ(odd.faults[0], "вариант «Вариант " + std::to_string(file + 3) + "» не из теста test10");
+        EXPECT_EQ(sound.file, odd.file);
+        EXPECT_EQ(sound.variantName, "Вариант 1");
+        EXPECT_TRUE(sound.faults.empty());
+    }
+    EXPECT_EQ(summary.records[2 * Files + 1].student(), "Иван Петров");
 }
 
 TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
@@ -272,7 +307,7 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
     const std::string errors = readFile("errors.log");
     std::map<std::string, int> recordsOf;
     for (const StudentRecord &r : summarize({}).records)
-        ++recordsOf[baseName(r.fileName)];
+        ++recordsOf[baseName(r.file->fileName)];
     EXPECT_EQ(recordsOf[name77 + ".tx"], 1);
     EXPECT_EQ(recordsOf[name77 + "cd."], 1);
     EXPECT_EQ(recordsOf[name80], 1);
