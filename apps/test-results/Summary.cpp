@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <iterator>
+#include <system_error>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -128,7 +129,8 @@ void add(FileRead &read, Summary &summary)
     }
 }
 
-// Calls work(0) to work(count - 1) on every core at once.
+// Calls work(0) to work(count - 1) on up to MaxReadingThreads cores; this
+// thread takes part, and does it all where no other can be started.
 void inParallel(std::size_t count, const std::function<void(std::size_t)> &work)
 {
     std::atomic<std::size_t> next = 0;
@@ -136,9 +138,14 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)> &work)
         for (std::size_t i; (i = next++) < count;)
             work(i);
     };
-    std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1U, MaxReadingThreads) - 1);
-    for (std::jthread &helper : helpers)
-        helper = std::jthread(worker);
+    const std::size_t threads = std::min<std::size_t>(
+        count, std::clamp(std::thread::hardware_concurrency(), 1U, MaxReadingThreads));
+    std::vector<std::jthread> helpers;
+    try {
+        while (helpers.size() + 1 < threads)
+            helpers.emplace_back(worker);
+    } catch (const std::system_error &) {
+    }
     worker();
 }
 

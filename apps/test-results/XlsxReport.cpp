@@ -15,12 +15,15 @@ namespace {
 
 constexpr double MaxColumnWidth = 60;
 
-// Writes rows of cells, numbers as numbers, and sizes the columns.
+// Writes rows of cells in order, numbers as numbers, and sizes the columns.
+// A cell that cannot be written, such as a row past a sheet's last, clears
+// `allWritten`.
 class Sheet
 {
 public:
-    Sheet(lxw_workbook *book, const char *name, const std::vector<std::string> &headers, lxw_format *bold)
-        : m_sheet(workbook_add_worksheet(book, name)), m_widths(headers.size(), 6)
+    Sheet(lxw_workbook *book, const char *name, const std::vector<std::string> &headers, lxw_format *bold,
+          bool &allWritten)
+        : m_sheet(workbook_add_worksheet(book, name)), m_widths(headers.size(), 6), m_allWritten(allWritten)
     {
         for (std::size_t c = 0; c < headers.size(); ++c)
             text(0, c, headers[c], bold);
@@ -33,12 +36,12 @@ public:
     }
     void text(std::size_t row, std::size_t column, const std::string &value, lxw_format *format = nullptr)
     {
-        worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), value.c_str(), format);
+        written(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), value.c_str(), format));
         fit(column, value);
     }
     void number(std::size_t row, std::size_t column, double value, lxw_format *format = nullptr)
     {
-        worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format);
+        written(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format));
         fit(column, "0.00");
     }
     void figure(std::size_t row, std::size_t column, const std::optional<double> &value, lxw_format *format)
@@ -48,6 +51,7 @@ public:
     }
 
 private:
+    void written(lxw_error error) { m_allWritten &= error == LXW_NO_ERROR; }
     void fit(std::size_t column, const std::string &value)
     {
         const auto characters = std::count_if(value.begin(), value.end(), [](char c) { return (c & 0xC0) != 0x80; });
@@ -56,13 +60,16 @@ private:
 
     lxw_worksheet *m_sheet;
     std::vector<double> m_widths;
+    bool &m_allWritten;
 };
 
 } // namespace
 
 bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view)
 {
-    lxw_workbook *book = workbook_new(path.c_str());
+    // Rows go out as they are written: a school's records fit in little memory.
+    lxw_workbook_options options = {LXW_TRUE, nullptr, LXW_FALSE};
+    lxw_workbook *book = workbook_new_opt(path.c_str(), &options);
     if (!book)
         return false;
     lxw_format *bold = workbook_add_format(book);
@@ -71,6 +78,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
     format_set_num_format(decimals, "0.00");
     lxw_format *flagged = workbook_add_format(book);
     format_set_bg_color(flagged, 0xFFF0C0);
+    bool allWritten = true;
 
     {
         std::vector<const Column *> columns;
@@ -80,7 +88,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
                 columns.push_back(&column);
                 headers.emplace_back(column.header);
             }
-        Sheet records(book, "Записи", headers, bold);
+        Sheet records(book, "Записи", headers, bold, allWritten);
         for (std::size_t r = 0; r < summary.records.size(); ++r)
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 const std::string value = cellText(*columns[c], summary.records[r]);
@@ -94,7 +102,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
         Sheet questions(book, "Вопросы",
                         {"Тест", "Вариант", "Вопрос", "Записей", "Доля верных", "Дискриминация", "Индекс 27%",
                          "Замечание"},
-                        bold);
+                        bold, allWritten);
         std::size_t row = 1;
         for (const VariantAnalysis &a : analyse(summary))
             for (const QuestionFigures &q : a.questions) {
@@ -113,7 +121,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
     {
         Sheet students(book, "Ученики",
                        {"Ученик", "Записей", "Последняя", "Лучшая", "Верных в лучшей", "Файл записан", "Замечание"},
-                       bold);
+                       bold, allWritten);
         std::size_t row = 1;
         for (const StudentRuns &s : view.students) {
             students.text(row, 0, s.name);
@@ -133,5 +141,5 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
             students.text(row++, 6, "по списку класса, записей нет", flagged);
         }
     }
-    return workbook_close(book) == LXW_NO_ERROR;
+    return workbook_close(book) == LXW_NO_ERROR && allWritten;
 }

@@ -189,8 +189,10 @@ TEST_F(ItemAnalysisTest, TheWorkbookHoldsTheSameFigures)
     EXPECT_NE(questions.find("<v>-0.4398"), std::string::npos) << "question 10's discrimination, as a number";
     EXPECT_NE(questions.find("<v>0.4166"), std::string::npos) << "question 8's share right";
     EXPECT_NE(part("xl/styles.xml").find("FFFFF0C0"), std::string::npos) << "the flag colour";
-    EXPECT_NE(part("xl/sharedStrings.xml").find("слишком лёгкий"), std::string::npos);
-    EXPECT_NE(part("xl/sharedStrings.xml").find("Ученик 12"), std::string::npos) << "the students' sheet";
+    // The texts stand in their cells: the rows went out as they were written.
+    EXPECT_NE(questions.find("слишком лёгкий"), std::string::npos);
+    EXPECT_NE(part("xl/worksheets/sheet3.xml").find("Ученик 12"), std::string::npos) << "the students' sheet";
+    EXPECT_NE(part("xl/worksheets/sheet1.xml").find("<col "), std::string::npos) << "the columns sized";
     std::filesystem::remove("../class.xlsx");
 }
 #endif
