@@ -67,6 +67,8 @@ private:
 
 bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view)
 {
+    if (summary.records.size() >= LXW_ROW_MAX) // a sheet's rows, the header's among them
+        return false;
     // Rows go out as they are written: a school's records fit in little memory.
     lxw_workbook_options options = {LXW_TRUE, nullptr, LXW_FALSE};
     lxw_workbook *book = workbook_new_opt(path.c_str(), &options);
