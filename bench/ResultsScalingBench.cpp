@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,7 @@ constexpr int RecordsPerFile = 10;
 constexpr int ClassRecords = 1'000'000, ClassFiles = 10'000;
 constexpr double ClassGoalSeconds = 3.0, ClassGoalMiB = 200.0;
 
-// Records of both tests, in every variant, with varied answers.
+// Records of both tests, in every variant, with varied answers and counts.
 void generate(const fs::path &dir, int records, int perFile = RecordsPerFile)
 {
     fs::create_directories(dir);
@@ -31,14 +32,15 @@ void generate(const fs::path &dir, int records, int perFile = RecordsPerFile)
             const int seed = file * perFile + i;
             TestRun run(seed % 3 ? Test20 : Test10);
             std::set<int> right;
-            for (int k = 1; k <= run.definition().questionCount(); ++k)
-                if ((seed * 7 + k * 13) % 5 < 3)
+            for (int k = 1; k <= run.definition().questionCount(); ++k) // about 3 in 5, varying by run
+                if (((static_cast<unsigned>(seed) * 2654435761U) ^ (static_cast<unsigned>(k) * 40503U)) % 5 < 3)
                     right.insert(k);
             checkedRun(run, 1 + seed % 2, right);
             bytes += encodeRecord(buildReport(run));
         }
         std::ofstream(dir / ("Ученик " + std::to_string(file) + ".txt"), std::ios::binary) << bytes;
     }
+    ::sync(); // written out now rather than while the runs are timed
 }
 
 } // namespace

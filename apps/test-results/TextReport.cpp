@@ -85,10 +85,13 @@ void printQuestionResults(std::ostream &out, const Summary &summary)
             << figuresLine(a) << '\n';
         if (!a.enoughRecords())
             out << "  " << minimumSampleNote() << '\n';
-        out << "  Вопрос  Верно       Доля  Дискр.  Инд.27%  (самые трудные вопросы первыми)\n";
+        const std::string records = std::to_string(a.records);
+        const std::size_t digits = std::max<std::size_t>(3, records.size());
+        out << "  Вопрос  " << padded("Верно", 2 * digits + 5) << padded("Доля", 5, true)
+            << "  Дискр.  Инд.27%  (самые трудные вопросы первыми)\n";
         for (const QuestionFigures &q : hardestFirst(a))
             out << "  " << padded(std::to_string(q.question), 6, true) << "  "
-                << padded(std::to_string(q.right), 3, true) << " из " << padded(std::to_string(a.records), 3) << ' '
+                << padded(std::to_string(q.right), digits, true) << " из " << padded(records, digits) << ' '
                 << padded(figure(q.facility), 5, true) << "  " << padded(figure(q.discrimination), 6, true) << "  "
                 << padded(figure(q.upperLower), 7, true) << "  " << bar(q.right, a.records) << "  " << q.heading
                 << (q.remark.empty() ? "" : "  — " + q.remark) << '\n';
