@@ -21,6 +21,9 @@ void appendUtf8(std::string &out, char32_t c);
 // was written in UTF-8 rather than in a one-byte code page.
 bool looksLikeUtf8(std::string_view bytes);
 
+// How many characters the UTF-8 text holds: the bytes that begin one.
+std::size_t characterCount(std::string_view utf8);
+
 // The UTF-8 text cut to its first `count` characters, never inside one.
 std::string_view firstCharacters(std::string_view utf8, std::size_t count);
 // The UTF-8 text cut to at most `maxBytes` bytes, never inside a character.

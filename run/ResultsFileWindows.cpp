@@ -3,12 +3,10 @@
 
 #include "LockRetry.h"
 
-
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {
-
 
 std::string errorText(DWORD code)
 {

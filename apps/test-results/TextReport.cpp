@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "Columns.h"
+#include "Cp1251.h"
 #include "ItemAnalysis.h"
 #include "Students.h"
 
@@ -11,8 +12,7 @@ namespace {
 // Columns are counted in characters, not bytes.
 std::size_t width(std::string_view utf8)
 {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(),
-                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return characterCount(utf8);
 }
 
 std::string padded(const std::string &text, std::size_t to, bool right = false)

@@ -4,6 +4,7 @@
 #include "Reports.h"
 
 #include "Columns.h"
+#include "Cp1251.h"
 #include "ItemAnalysis.h"
 
 #include <xlsxwriter.h>
@@ -54,8 +55,7 @@ private:
     void written(lxw_error error) { m_allWritten &= error == LXW_NO_ERROR; }
     void fit(std::size_t column, const std::string &value)
     {
-        const auto characters = std::count_if(value.begin(), value.end(), [](char c) { return (c & 0xC0) != 0x80; });
-        m_widths[column] = std::max(m_widths[column], static_cast<double>(characters) + 2);
+        m_widths[column] = std::max(m_widths[column], static_cast<double>(characterCount(value)) + 2);
     }
 
     lxw_worksheet *m_sheet;
