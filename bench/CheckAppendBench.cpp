@@ -2,10 +2,10 @@
 // the disk, per record.
 //   check-append-bench RECORDS [FOLDER]
 
-#include "BenchStats.h"
-#include "BuiltInTests.h"
-#include "ResultsFile.h"
-#include "RunDriver.h"
+#include "bench/BenchStats.h"
+#include "content/BuiltInTests.h"
+#include "record/ResultsFile.h"
+#include "support/RunDriver.h"
 
 #include <cstdlib>
 #include <filesystem>

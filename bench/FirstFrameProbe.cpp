@@ -2,7 +2,7 @@
 // been painted and flushed, prints the benchmark's clock in nanoseconds and
 // quits. The program's own main() runs unchanged.
 
-#include "BenchStats.h"
+#include "bench/BenchStats.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,9 +3,9 @@
 // student sees it.
 //   page-switch-bench WINDOWS
 
-#include "BenchStats.h"
-#include "Look.h"
-#include "WindowDriver.h"
+#include "bench/BenchStats.h"
+#include "window/Look.h"
+#include "support/WindowDriver.h"
 
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ struct Timings
 
 void switchPages(const Program &program, int variant, Timings &timings)
 {
-    const TestDefinition &test = program.definition();
+    const TestDefinition &test = program.test;
     MainWindow window(program);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

@@ -2,10 +2,10 @@
 // file, timed as a whole process.
 //   results-scaling-bench RUNS
 
-#include "BenchStats.h"
-#include "BuiltInTests.h"
-#include "ResultsFile.h"
-#include "RunDriver.h"
+#include "bench/BenchStats.h"
+#include "content/BuiltInTests.h"
+#include "record/ResultsFile.h"
+#include "support/RunDriver.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // real X server.
 //   startup-bench ROUNDS
 
-#include "BenchStats.h"
+#include "bench/BenchStats.h"
 
 #include <cstdlib>
 #include <map>

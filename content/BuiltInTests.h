@@ -1,14 +1,13 @@
 #pragma once
-// The tests built into the programs, each under its program's name. Whoever
-// needs "the test of this record" or "the test of this program" finds it here.
+// Every test built into a program, each under its program's name: for the
+// teacher's side, which reads the records of both. A program itself names
+// only its own test, and carries no other.
 
-#include "TestDefinition.h"
+#include "content/Test10.h"
+#include "content/Test20.h"
 
 #include <array>
 #include <string_view>
-
-extern const TestDefinition Test20; // twenty questions a variant
-extern const TestDefinition Test10; // ten
 
 struct BuiltInTest
 {

@@ -1,4 +1,4 @@
-#include "TestDefinition.h"
+#include "content/TestDefinition.h"
 
 // Shared by both programs; the ten-question test uses the first ten rows.
 // The two columns differ in rows 11 and 18, and every prefix ends in a blank.

@@ -1,5 +1,5 @@
 // The built-in 10-question test: text editors, character encoding tables, the size of texts.
-#include "BuiltInTests.h"
+#include "content/Test10.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The built-in 20-question test: information, memory and devices, files and paths, binary notation, software.
-#include "BuiltInTests.h"
+#include "content/Test20.h"
 
 namespace {
 

@@ -1,41 +1,10 @@
 #pragma once
-// The lines one checked run leaves in the student's results file, in order:
-// the variant's name, the wrong and right counts, the grade, two empty lines,
-// the marks caption and one line per question number. The same definition
-// writes the lines and reads them back.
+// What a checked run leaves behind: the record of its results, as the
+// results file keeps it.
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "record/ResultRecord.h"
 
 class TestRun;
-
-using ResultReport = std::vector<std::string>;
-
-// The facts of one record.
-struct ResultRecord
-{
-    std::string variantName;
-    int wrongCount = 0;
-    int rightCount = 0;
-    std::string grade;
-    std::vector<bool> marks; // question k counted right at marks[k - 1]
-
-    int questionCount() const { return static_cast<int>(marks.size()); }
-    bool operator==(const ResultRecord &) const = default;
-};
-
-namespace ReportFormat {
-inline constexpr std::string_view WrongCountCaption = "Неправильных ответов: ";
-inline constexpr std::string_view RightCountCaption = "Правильных ответов: ";
-inline constexpr std::string_view GradeCaption = "Оценка: ";
-inline constexpr std::string_view MarksCaption = "Отчет о вопросах (правильно \"+\"/неправильно \"-\"):";
-inline constexpr int HeaderLines = 7; // lines before the first question's line
-
-constexpr int lineCount(int questionCount) { return HeaderLines + questionCount; }
-} // namespace ReportFormat
-
-ResultReport reportLines(const ResultRecord &record);
 
 // The record of a checked run; an empty record before the check.
 ResultRecord recordOf(const TestRun &run);

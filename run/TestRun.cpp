@@ -1,4 +1,6 @@
-#include "TestRun.h"
+#include "run/TestRun.h"
+
+#include "record/ResultRecord.h"
 
 TestRun::TestRun(const TestDefinition &definition) : m_definition(definition) {}
 

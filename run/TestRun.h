@@ -4,7 +4,7 @@
 // only in the states it names and does nothing in any other; each tells
 // whether it acted, so that a repeated click does nothing twice.
 
-#include "TestDefinition.h"
+#include "content/TestDefinition.h"
 
 #include <array>
 #include <cstdint>
@@ -16,9 +16,6 @@ enum class RunState { Start, Registration, VariantChoice, Answering, Report, Det
 // One 0-or-1 byte per question number; flag k is at index k - 1. The flags
 // belong to question numbers, not to a variant.
 using AnswerFlags = std::array<std::uint8_t, MaxQuestionCount>;
-
-inline constexpr std::string_view RightMark = "+";
-inline constexpr std::string_view WrongMark = "-";
 
 class TestRun
 {

@@ -1,4 +1,4 @@
-#include "Look.h"
+#include "window/Look.h"
 
 #include <QApplication>
 #include <QPalette>

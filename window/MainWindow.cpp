@@ -1,15 +1,15 @@
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
-#include "ControlNames.h"
-#include "Look.h"
-#include "NamePrompt.h"
-#include "PushButton.h"
-#include "QtText.h"
-#include "QuestionPage.h"
-#include "ResultPanels.h"
-#include "ResultsFile.h"
-#include "VariantChooser.h"
-#include "WaitForAnswer.h"
+#include "window/ControlNames.h"
+#include "window/Look.h"
+#include "window/NamePrompt.h"
+#include "window/PushButton.h"
+#include "window/QtText.h"
+#include "window/QuestionPage.h"
+#include "window/ResultPanels.h"
+#include "record/ResultsFile.h"
+#include "window/VariantChooser.h"
+#include "window/WaitForAnswer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,7 +45,7 @@ QFont boldFont(int pixelSize)
 
 MainWindow::MainWindow(const Program &program, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_profile(program.layout),
-      m_run(program.definition())
+      m_run(program.test)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тест"));

@@ -3,9 +3,9 @@
 // same client area, shown and hidden as the test run moves on. Each handler
 // calls the run's operation and then shows what the run's state asks for.
 
-#include "Programs.h"
-#include "ResultReport.h"
-#include "TestRun.h"
+#include "window/Program.h"
+#include "run/ResultReport.h"
+#include "run/TestRun.h"
 
 #include <QWidget>
 

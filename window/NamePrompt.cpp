@@ -1,7 +1,7 @@
-#include "NamePrompt.h"
+#include "window/NamePrompt.h"
 
-#include "Look.h"
-#include "WaitForAnswer.h"
+#include "window/Look.h"
+#include "window/WaitForAnswer.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>

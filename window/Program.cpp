@@ -1,9 +1,9 @@
-#include "Program.h"
+#include "window/Program.h"
 
 #include "AppIcon.h"
-#include "Look.h"
-#include "MainWindow.h"
-#include "QtText.h"
+#include "window/Look.h"
+#include "window/MainWindow.h"
+#include "window/QtText.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,14 +34,14 @@ int runTestProgram(int argc, char *argv[], const Program &program)
 {
     if (!hasDesktopSession()) {
         std::fprintf(stderr, "%.*s: нужен рабочий стол: программа открывает окно, а дисплея нет (DISPLAY не задан)\n",
-                     static_cast<int>(program.test.name.size()), program.test.name.data());
+                     static_cast<int>(program.name.size()), program.name.data());
         return 1;
     }
     // The programs take no command line: the toolkit sees only the name,
     // so that no "-reverse" or "-stylesheet" can change the window.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication app(toolkitArgc, argv);
-    QApplication::setApplicationName(qtText(program.test.name));
+    QApplication::setApplicationName(qtText(program.name));
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.shkola.") + QApplication::applicationName());
     Look::useClassicStyle();
     // The toolkit's own texts (the edit field's menu, the error box's button)

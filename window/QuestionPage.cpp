@@ -1,7 +1,7 @@
-#include "QuestionPage.h"
+#include "window/QuestionPage.h"
 
-#include "Look.h"
-#include "QtText.h"
+#include "window/Look.h"
+#include "window/QtText.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -6,8 +6,8 @@
 // the selected option (the first while none is), and the arrow keys move to
 // the next or previous option, wrapping round, and select it.
 
-#include "TestDefinition.h"
-#include "WindowProfile.h"
+#include "content/TestDefinition.h"
+#include "window/WindowProfile.h"
 
 #include <QGroupBox>
 

@@ -1,9 +1,9 @@
-#include "ResultPanels.h"
+#include "window/ResultPanels.h"
 
-#include "Look.h"
-#include "PushButton.h"
-#include "QtText.h"
-#include "TestRun.h"
+#include "window/Look.h"
+#include "window/PushButton.h"
+#include "window/QtText.h"
+#include "run/TestRun.h"
 
 #include <QLabel>
 #include <QPushButton>

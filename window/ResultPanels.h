@@ -2,7 +2,7 @@
 // The two panels shown after the check: the report panel with the counts and
 // the grade, and the details panel with one mark per question.
 
-#include "WindowProfile.h"
+#include "window/WindowProfile.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "VariantChooser.h"
+#include "window/VariantChooser.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "WaitForAnswer.h"
+#include "window/WaitForAnswer.h"
 
 #include <QDialog>
 #include <QEventLoop>

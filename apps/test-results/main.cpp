@@ -1,7 +1,7 @@
 // test-results: sums up the results files collected from test20 and test10.
-#include "RegularFile.h"
-#include "Reports.h"
-#include "Students.h"
+#include "analysis/RegularFile.h"
+#include "reports/Reports.h"
+#include "analysis/Students.h"
 
 #include <cstdio>
 #include <cstring>

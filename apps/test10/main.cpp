@@ -1,7 +1,9 @@
 // test10: the ten-question test.
-#include "Program.h"
+#include "content/Test10.h"
+#include "window/Program.h"
+#include "window/layouts/Test10Layout.h"
 
 int main(int argc, char *argv[])
 {
-    return runTestProgram(argc, argv, Test10Program);
+    return runTestProgram(argc, argv, {"test10", Test10, Test10Layout});
 }

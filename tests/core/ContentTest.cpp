@@ -1,7 +1,7 @@
 // The two built-in tests: invariants, grades, variant lookup, and the texts
 // where look-alike letters or odd blanks make a retyped copy go wrong.
 
-#include "BuiltInTests.h"
+#include "content/BuiltInTests.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // under the results file's name, the append neither hangs, nor writes
 // through a link, nor waits beyond its deadline, nor loses a byte.
 
-#include "BuiltInTests.h"
-#include "Files.h"
-#include "ResultsFile.h"
-#include "RunDriver.h"
-#include "ScratchDirectory.h"
+#include "content/BuiltInTests.h"
+#include "support/Files.h"
+#include "record/ResultsFile.h"
+#include "support/RunDriver.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

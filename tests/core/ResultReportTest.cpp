@@ -1,11 +1,12 @@
 // The report's lines and their bytes in the results file.
 
-#include "Cp1251.h"
-#include "Cp1251Reference.h"
-#include "Files.h"
-#include "ResultsFile.h"
-#include "RunDriver.h"
-#include "BuiltInTests.h"
+#include "text/Cp1251.h"
+#include "text/Utf8.h"
+#include "support/Cp1251Reference.h"
+#include "support/Files.h"
+#include "record/ResultsFile.h"
+#include "support/RunDriver.h"
+#include "content/BuiltInTests.h"
 
 #include <gtest/gtest.h>
 

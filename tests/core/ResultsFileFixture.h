@@ -1,8 +1,8 @@
 #pragma once
-#include "BuiltInTests.h"
-#include "ResultsFile.h"
-#include "RunDriver.h"
-#include "ScratchDirectory.h"
+#include "content/BuiltInTests.h"
+#include "record/ResultsFile.h"
+#include "support/RunDriver.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

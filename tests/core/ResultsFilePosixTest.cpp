@@ -1,8 +1,8 @@
 // Appending where the POSIX system lets a test fail the disk half way, run
 // programs side by side, and take the working directory away.
 
-#include "Files.h"
-#include "ResultsFileFixture.h"
+#include "support/Files.h"
+#include "core/ResultsFileFixture.h"
 
 #include <csignal>
 #include <optional>

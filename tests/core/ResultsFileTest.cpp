@@ -1,8 +1,8 @@
 // Appending records to the results file: names, and a file that never loses
 // or mixes what it holds, even when a write fails or programs write at once.
 
-#include "Files.h"
-#include "ResultsFileFixture.h"
+#include "support/Files.h"
+#include "core/ResultsFileFixture.h"
 
 #include <filesystem>
 #include <optional>

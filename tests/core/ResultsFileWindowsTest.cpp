@@ -2,8 +2,8 @@
 // programs appending at once stay apart, and a lock never let go ends in an
 // error within the deadline, the file as it was.
 
-#include "Files.h"
-#include "ResultsFileFixture.h"
+#include "support/Files.h"
+#include "core/ResultsFileFixture.h"
 
 #include <chrono>
 #include <string>

@@ -1,11 +1,11 @@
 // Reading records back: what the writer wrote comes back as it was, and a
 // damaged file is named by its line without losing the records around it.
 
-#include "Cp1251.h"
-#include "ResultsFile.h"
-#include "ResultsReader.h"
-#include "RunDriver.h"
-#include "BuiltInTests.h"
+#include "text/Cp1251.h"
+#include "record/ResultsFile.h"
+#include "record/ResultsReader.h"
+#include "support/RunDriver.h"
+#include "content/BuiltInTests.h"
 
 #include <gtest/gtest.h>
 

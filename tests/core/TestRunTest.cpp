@@ -1,7 +1,7 @@
 // The run's states and its scoring.
 
-#include "RunDriver.h"
-#include "BuiltInTests.h"
+#include "support/RunDriver.h"
+#include "content/BuiltInTests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Prints the correct positions of a built-in test's variant, one a line:
 //   answer-key PROGRAM VARIANT
-#include "BuiltInTests.h"
+#include "content/BuiltInTests.h"
 
 #include <cstdio>
 #include <cstdlib>

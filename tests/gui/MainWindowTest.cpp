@@ -3,13 +3,13 @@
 // go to points of the window and keys to the active window, as a desktop
 // delivers them.
 
-#include "ExpectedRecord.h"
-#include "Files.h"
-#include "LayoutChecks.h"
-#include "Look.h"
-#include "NamePrompt.h"
-#include "RunDriver.h"
-#include "WindowDriver.h"
+#include "support/ExpectedRecord.h"
+#include "support/Files.h"
+#include "gui/LayoutChecks.h"
+#include "window/Look.h"
+#include "window/NamePrompt.h"
+#include "support/RunDriver.h"
+#include "support/WindowDriver.h"
 
 #include <QComboBox>
 #include <QDir>

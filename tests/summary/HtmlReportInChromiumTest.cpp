@@ -2,11 +2,11 @@
 // per-question chart shows as bars on the screenshot, a click on a column's
 // header sorts the table, and the page fetches nothing.
 
-#include "RunDriver.h"
-#include "ScratchDirectory.h"
-#include "Reports.h"
-#include "ResultsFile.h"
-#include "BuiltInTests.h"
+#include "support/RunDriver.h"
+#include "support/ScratchDirectory.h"
+#include "reports/Reports.h"
+#include "record/ResultsFile.h"
+#include "content/BuiltInTests.h"
 
 #include <QImage>
 #include <QProcess>

@@ -3,14 +3,14 @@
 // and 27 % indices were computed with R (psych::alpha for the correlations,
 // the KR-20 formula over all ten questions), written here to two decimals.
 
-#include "BuiltInTests.h"
-#include "Files.h"
-#include "ItemAnalysis.h"
-#include "Reports.h"
-#include "ResultsFile.h"
-#include "ScratchDirectory.h"
-#include "Students.h"
-#include "Cp1251.h"
+#include "content/BuiltInTests.h"
+#include "support/Files.h"
+#include "analysis/ItemAnalysis.h"
+#include "reports/Reports.h"
+#include "record/ResultsFile.h"
+#include "support/ScratchDirectory.h"
+#include "analysis/Students.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

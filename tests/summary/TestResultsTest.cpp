@@ -1,14 +1,14 @@
 // The teacher's summary over a folder of collected results files, written
 // by the real writer, with bad files among them.
 
-#include "RunDriver.h"
-#include "ScratchDirectory.h"
-#include "Cp1251.h"
-#include "Files.h"
-#include "ItemAnalysis.h"
-#include "Reports.h"
-#include "ResultsFile.h"
-#include "BuiltInTests.h"
+#include "support/RunDriver.h"
+#include "support/ScratchDirectory.h"
+#include "text/Cp1251.h"
+#include "support/Files.h"
+#include "analysis/ItemAnalysis.h"
+#include "reports/Reports.h"
+#include "record/ResultsFile.h"
+#include "content/BuiltInTests.h"
 
 #include <gtest/gtest.h>
 

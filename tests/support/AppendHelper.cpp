@@ -2,9 +2,9 @@
 //   append-helper append NAME COUNT   appends COUNT records of its own
 //   append-helper hold NAME MS        locks the whole file for MS milliseconds,
 //                                     saying "locked" once it holds it
-#include "BuiltInTests.h"
-#include "ResultsFile.h"
-#include "RunDriver.h"
+#include "content/BuiltInTests.h"
+#include "record/ResultsFile.h"
+#include "support/RunDriver.h"
 
 #include <chrono>
 #include <cstdio>

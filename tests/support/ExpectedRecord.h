@@ -2,8 +2,8 @@
 // A record's bytes written out from its captions and encoded by the
 // reference encoder, owing nothing to the programs' own writer.
 
-#include "Cp1251Reference.h"
-#include "TestDefinition.h"
+#include "support/Cp1251Reference.h"
+#include "content/TestDefinition.h"
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 // Drives a TestRun the way the window does, for tests that need a run in a
 // given state or with given answers.
 
-#include "ResultReport.h"
-#include "TestRun.h"
+#include "run/ResultReport.h"
+#include "run/TestRun.h"
 
 #include <set>
 #include <string>

@@ -5,8 +5,9 @@
 // it to its focus widget. Controls are found by their object names only to
 // learn where they are. Dialogs are answered from a timer once they are up.
 
-#include "ControlNames.h"
-#include "MainWindow.h"
+#include "window/ControlNames.h"
+#include "support/Programs.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,9 +1,9 @@
 // Renders every kind of screen of both programs under a real X server:
 //   screenshot-tour OUTPUT_DIR
-#include "Look.h"
-#include "QtText.h"
-#include "RunDriver.h"
-#include "WindowDriver.h"
+#include "window/Look.h"
+#include "window/QtText.h"
+#include "support/RunDriver.h"
+#include "support/WindowDriver.h"
 
 #include <QDir>
 #include <QScreen>
@@ -46,8 +46,8 @@ void shootScreenArea(QWidget *window, QRect area, const QString &name)
 
 void tour(const Program &program, const QList<PageRef> &pages)
 {
-    const TestDefinition &test = program.definition();
-    const QString name = qtText(program.test.name);
+    const TestDefinition &test = program.test;
+    const QString name = qtText(program.name);
     for (int variant = 1; variant <= VariantCount; ++variant) {
         MainWindow window(program);
         window.show();

@@ -1,6 +1,6 @@
 #pragma once
 // Where test10's window differs from the other program's.
-#include "WindowProfile.h"
+#include "window/WindowProfile.h"
 
 inline constexpr DetailsColumn Test10DetailsColumns[] = {{1, 40, 216}, {6, 336, 504}};
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where test20's window differs from the other program's.
-#include "WindowProfile.h"
+#include "window/WindowProfile.h"
 
 inline constexpr DetailsColumn Test20DetailsColumns[] = {{1, 8, 176}, {8, 224, 432}, {15, 488, 696}};
 

@@ -1,4 +1,4 @@
-#include "Columns.h"
+#include "reports/Columns.h"
 
 namespace {
 

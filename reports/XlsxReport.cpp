@@ -1,11 +1,11 @@
 // The summary as one spreadsheet workbook: the records, the questions'
 // figures and the students, each sheet with its header row frozen, its
 // columns sized to their texts and the questions to look at coloured.
-#include "Reports.h"
+#include "reports/Reports.h"
 
-#include "Columns.h"
-#include "Cp1251.h"
-#include "ItemAnalysis.h"
+#include "reports/Columns.h"
+#include "text/Utf8.h"
+#include "analysis/ItemAnalysis.h"
 
 #include <xlsxwriter.h>
 

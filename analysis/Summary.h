@@ -2,8 +2,8 @@
 // What the collected results files hold: every record read, checked against
 // its test, and every file or line that could not be read.
 
-#include "BuiltInTests.h"
-#include "ResultsReader.h"
+#include "content/BuiltInTests.h"
+#include "record/ResultsReader.h"
 
 #include <bit>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The student's results file in the working directory, to which each checked
 // run appends its report as one record of Windows-1251 lines ending in CR LF.
 
-#include "ResultReport.h"
+#include "record/ResultRecord.h"
 
 #include <chrono>
 #include <functional>

@@ -2,7 +2,7 @@
 // Reads the records back out of a results file's bytes. Whatever cannot be
 // read is named by its line, and reading goes on at the next record.
 
-#include "ResultReport.h"
+#include "record/ResultRecord.h"
 
 #include <string>
 #include <string_view>

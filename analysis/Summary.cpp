@@ -1,9 +1,9 @@
-#include "Summary.h"
+#include "analysis/Summary.h"
 
-#include "BuiltInTests.h"
-#include "RegularFile.h"
-#include "VisibleText.h"
-#include "TestRun.h"
+#include "content/BuiltInTests.h"
+#include "analysis/RegularFile.h"
+#include "text/VisibleText.h"
+#include "record/ResultRecord.h"
 
 #include <algorithm>
 #include <atomic>

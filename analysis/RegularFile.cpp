@@ -1,4 +1,4 @@
-#include "RegularFile.h"
+#include "analysis/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,15 +1,9 @@
 #pragma once
-// Windows-1251, the one-byte Cyrillic code page of the results files. The
-// table is our own rather than iconv's: the programs also run on Windows,
-// whose C library has no iconv.
+// UTF-8, the text of the programs, the screens and the teacher's reports.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-
-// Characters the code page lacks, and bytes that are not UTF-8, become '?'.
-std::string utf8ToCp1251(std::string_view utf8);
-// Byte 0x98, unassigned in the code page, becomes U+FFFD.
-std::string cp1251ToUtf8(std::string_view bytes);
 
 // Decodes the UTF-8 character at pos and moves past it; -1 for a byte that
 // starts no valid sequence.

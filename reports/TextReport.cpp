@@ -1,9 +1,9 @@
-#include "Reports.h"
+#include "reports/Reports.h"
 
-#include "Columns.h"
-#include "Cp1251.h"
-#include "ItemAnalysis.h"
-#include "Students.h"
+#include "reports/Columns.h"
+#include "text/Utf8.h"
+#include "analysis/ItemAnalysis.h"
+#include "analysis/Students.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "ItemAnalysis.h"
+#include "analysis/ItemAnalysis.h"
 
-#include "BuiltInTests.h"
+#include "content/BuiltInTests.h"
 
 #include <algorithm>
 #include <cmath>

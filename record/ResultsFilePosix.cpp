@@ -1,7 +1,7 @@
 // Appending a record with the POSIX file calls.
-#include "ResultsFile.h"
+#include "record/ResultsFile.h"
 
-#include "LockRetry.h"
+#include "record/LockRetry.h"
 
 #include <cerrno>
 #include <fcntl.h>

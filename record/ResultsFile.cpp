@@ -1,7 +1,8 @@
 // What the results file is on every platform: its name and its bytes.
-#include "ResultsFile.h"
+#include "record/ResultsFile.h"
 
-#include "Cp1251.h"
+#include "text/Cp1251.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "VisibleText.h"
+#include "text/VisibleText.h"
 
-#include "Cp1251.h"
+#include "text/Utf8.h"
 
 #include <cstdio>
 

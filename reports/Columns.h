@@ -3,7 +3,7 @@
 // terminal, the CSV file and the HTML page each show the columns meant
 // for them, in this order, with these headers and values.
 
-#include "Summary.h"
+#include "analysis/Summary.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
-#include "Reports.h"
+#include "reports/Reports.h"
 
-#include "Columns.h"
-#include "ItemAnalysis.h"
+#include "reports/Columns.h"
+#include "analysis/ItemAnalysis.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Appending a record with the Windows file calls.
-#include "ResultsFile.h"
+#include "record/ResultsFile.h"
 
-#include "LockRetry.h"
+#include "record/LockRetry.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

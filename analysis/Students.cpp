@@ -1,6 +1,7 @@
-#include "Students.h"
+#include "analysis/Students.h"
 
-#include "Cp1251.h"
+#include "text/Cp1251.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 // compared ignoring case and surrounding blanks; names a letter or two
 // apart are reported, never merged: two students may be called so.
 
-#include "Summary.h"
+#include "analysis/Summary.h"
 
 #include <string>
 #include <string_view>

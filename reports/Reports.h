@@ -2,8 +2,8 @@
 // The summary as the teacher reads it: a table on the terminal, a CSV file
 // for spreadsheets and a self-contained HTML page.
 
-#include "Students.h"
-#include "Summary.h"
+#include "analysis/Students.h"
+#include "analysis/Summary.h"
 
 #include <ostream>
 

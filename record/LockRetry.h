@@ -2,7 +2,7 @@
 // Waiting for a lock another program holds, for a limited time: what both
 // systems' appends share.
 
-#include "ResultsFile.h"
+#include "record/ResultsFile.h"
 
 #include <thread>
 

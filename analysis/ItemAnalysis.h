@@ -4,7 +4,7 @@
 // error of measurement, and for each question its share right, how well it
 // tells stronger runs from weaker ones, and what a teacher should look at.
 
-#include "Summary.h"
+#include "analysis/Summary.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,9 @@
-#include "ResultsReader.h"
+#include "record/ResultsReader.h"
 
-#include "Cp1251.h"
-#include "BuiltInTests.h"
-#include "TestRun.h"
+#include "text/Cp1251.h"
+#include "text/Utf8.h"
+#include "content/BuiltInTests.h"
+#include "record/ResultRecord.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,40 @@
+#pragma once
+// The lines one checked run leaves in the student's results file, in order:
+// the variant's name, the wrong and right counts, the grade, two empty lines,
+// the marks caption and one line per question number. The same definition
+// writes the lines and reads them back.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using ResultReport = std::vector<std::string>;
+
+// The facts of one record.
+struct ResultRecord
+{
+    std::string variantName;
+    int wrongCount = 0;
+    int rightCount = 0;
+    std::string grade;
+    std::vector<bool> marks; // question k counted right at marks[k - 1]
+
+    int questionCount() const { return static_cast<int>(marks.size()); }
+    bool operator==(const ResultRecord &) const = default;
+};
+
+namespace ReportFormat {
+inline constexpr std::string_view WrongCountCaption = "Неправильных ответов: ";
+inline constexpr std::string_view RightCountCaption = "Правильных ответов: ";
+inline constexpr std::string_view GradeCaption = "Оценка: ";
+inline constexpr std::string_view MarksCaption = "Отчет о вопросах (правильно \"+\"/неправильно \"-\"):";
+inline constexpr int HeaderLines = 7; // lines before the first question's line
+
+constexpr int lineCount(int questionCount) { return HeaderLines + questionCount; }
+} // namespace ReportFormat
+
+// A question's mark: counted right, or not.
+inline constexpr std::string_view RightMark = "+";
+inline constexpr std::string_view WrongMark = "-";
+
+ResultReport reportLines(const ResultRecord &record);
