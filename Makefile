@@ -19,7 +19,7 @@ deps:
 
 # Everything, tests included.
 build: deps
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
+	cmake --preset native -B $(BUILD) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -28,7 +28,7 @@ test: build
 # Only the program: a newcomer who wants to try it downloads no test tools.
 run: deps-run
 	@case "$(APP)" in test20|test10) ;; *) echo "make run: APP is test20 or test10, not '$(APP)'"; exit 1;; esac
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset native-run -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target $(APP)
 	@mkdir -p $(RESULTS)
 	cd $(RESULTS) && ../$(BUILD)/apps/$(APP)
@@ -49,13 +49,12 @@ package: build
 # Debian's source (scripts/build-qt-windows), with the zip and the installer.
 windows:
 	@scripts/install-deps windows
-	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
+	cmake --preset native -B $(BUILD) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS) --target embed-icon answer-key append-helper test-results
-	qt=$$(scripts/build-qt-windows) && cmake -S . -B $(WINBUILD) -G Ninja \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_PREFIX_PATH="$$qt" -DCMAKE_FIND_ROOT_PATH="$$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
-	    -DNATIVE_BUILD_DIR=$(CURDIR)/$(BUILD) -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
-	    -DBUILD_TESTING=ON
+	QT_WINDOWS_PREFIX=$$(scripts/build-qt-windows) \
+	QT_HOST_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
+	NATIVE_BUILD_DIR=$(CURDIR)/$(BUILD) \
+	    cmake --preset windows -B $(WINBUILD)
 	cmake --build $(WINBUILD) -j $(JOBS)
 
 # The core, test-results and window tests, run under Wine, with a keyboard
