@@ -24,14 +24,19 @@ TEST(Content, EveryQuestionOffersFiveDifferentAnswers)
             }
 }
 
-TEST(Content, EachProgramHasItsTestUnderItsName)
+// A record is taken for a program's by its number of question lines.
+TEST(Content, ARecordFindsItsProgramByItsQuestionCount)
 {
-    EXPECT_EQ(BuiltInTests[0].name, "test20");
-    EXPECT_EQ(Test20.questionCount(), 20);
-    EXPECT_EQ(BuiltInTests[1].name, "test10");
-    EXPECT_EQ(Test10.questionCount(), 10);
-    EXPECT_EQ(builtInTestWithQuestions(10), &BuiltInTests[1]);
-    EXPECT_EQ(builtInTestWithQuestions(15), nullptr);
+    const struct { int questionCount; const char *program; } cases[] = {
+        {20, "test20"}, {10, "test10"}, {15, nullptr}, {0, nullptr},
+    };
+    for (const auto &c : cases) {
+        const BuiltInTest *found = builtInTestWithQuestions(c.questionCount);
+        EXPECT_EQ(found ? found->name : std::string_view(), c.program ? c.program : "") << c.questionCount;
+        if (found) {
+            EXPECT_EQ(found->definition->questionCount(), c.questionCount);
+        }
+    }
 }
 
 TEST(Content, GradeBandEdges)

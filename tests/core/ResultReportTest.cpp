@@ -12,34 +12,22 @@
 
 namespace {
 
-TEST(ResultReport, SevenRightOfTenIsByteExact)
+// A record's bytes, against records written out independently: the
+// report prefixes of questions 11 and 18 are spelled as the file has them.
+TEST(ResultReport, RecordsAreByteExact)
 {
-    TestRun run(Test10);
-    checkedRun(run, 2, questionsUpTo(7));
-    const ResultReport report = buildReport(run);
-    ASSERT_EQ(report.size(), 17u);
-    EXPECT_EQ(report[0], "Вариант 2");
-    EXPECT_EQ(report[1], "Неправильных ответов: 3");
-    EXPECT_EQ(report[2], "Правильных ответов: 7");
-    EXPECT_EQ(report[3], "Оценка: 4");
-    EXPECT_EQ(report[4], "");
-    EXPECT_EQ(report[5], "");
-    EXPECT_EQ(report[16], "Десятый вопрос: -");
-    EXPECT_EQ(encodeRecord(report), readFile(TEST_DATA_DIR "/test10-variant2-seven-right.txt"));
-}
-
-TEST(ResultReport, TwentyQuestionRecordIsByteExact)
-{
-    std::set<int> right = questionsUpTo(20);
-    right.erase(11);
-    right.erase(18);
-    TestRun run(Test20);
-    checkedRun(run, 1, right);
-    const ResultReport report = buildReport(run);
-    ASSERT_EQ(report.size(), 27u);
-    EXPECT_EQ(report[17], "Одинадцатый вопрос: -");
-    EXPECT_EQ(report[24], "Весемнадцатый вопрос: -");
-    EXPECT_EQ(encodeRecord(report), readFile(TEST_DATA_DIR "/test20-variant1-all-but-11-and-18.txt"));
+    std::set<int> allBut11And18 = questionsUpTo(20);
+    allBut11And18.erase(11);
+    allBut11And18.erase(18);
+    const struct { const TestDefinition &test; int variant; std::set<int> right; const char *fixture; } cases[] = {
+        {Test10, 2, questionsUpTo(7), TEST_DATA_DIR "/test10-variant2-seven-right.txt"},
+        {Test20, 1, allBut11And18, TEST_DATA_DIR "/test20-variant1-all-but-11-and-18.txt"},
+    };
+    for (const auto &c : cases) {
+        const ResultReport report = checkedReport(c.test, c.variant, c.right);
+        EXPECT_EQ(report.size(), std::size_t(ReportFormat::lineCount(c.test.questionCount()))) << c.fixture;
+        EXPECT_EQ(encodeRecord(report), readFile(c.fixture)) << c.fixture;
+    }
 }
 
 TEST(ResultReport, NoReportBeforeTheCheck)
@@ -64,7 +52,7 @@ TEST(Cp1251, AgreesWithTheReferenceOnEveryByte)
     EXPECT_EQ(utf8ToCp1251("日本 \xFF"), "?? ?"); // not in the code page; not UTF-8
 }
 
-TEST(Cp1251, CutsByCharactersNeverInsideOne)
+TEST(Utf8, CutsByCharactersNeverInsideOne)
 {
     EXPECT_EQ(firstCharacters("Вариант", 3), "Вар");
     EXPECT_EQ(firstCharacters("ab", 5), "ab");

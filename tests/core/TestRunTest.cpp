@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -132,57 +134,51 @@ TEST(TestRunStates, CheckOnlyOnTheLastPage)
     EXPECT_EQ(run.state(), RunState::Report);
 }
 
-TEST(Scoring, NothingSelectedGivesAllWrong)
+// Which questions were answered right, and what the check makes of it:
+// the counts, the count's text, the grade and every mark.
+TEST(Scoring, CountsGradesAndMarks)
 {
-    for (const TestDefinition *definition : {&Test20, &Test10}) {
-        TestRun run(*definition);
-        run.begin();
-        run.registerStudent("A");
-        run.confirmVariant("Вариант 1");
-        const int n = run.definition().questionCount();
-        for (int k = 1; k < n; ++k)
-            run.next();
-        run.check();
-        EXPECT_EQ(run.correctCount(), 0);
-        EXPECT_EQ(run.wrongCount(), n);
-        EXPECT_EQ(run.correctCountText(), "0");
-        EXPECT_EQ(run.gradeMark(), "2");
-        for (int k = 1; k <= n; ++k)
-            EXPECT_EQ(run.mark(k), "-");
-    }
-}
-
-TEST(Scoring, AllCorrectGivesTopMarkInEveryVariant)
-{
-    for (const TestDefinition *definition : {&Test20, &Test10}) {
-        for (int variant = 1; variant <= 2; ++variant) {
-            TestRun run(*definition);
-            const int n = run.definition().questionCount();
-            checkedRun(run, variant, questionsUpTo(n));
-            EXPECT_EQ(run.correctCount(), n) << n << " questions, variant " << variant;
-            EXPECT_EQ(run.wrongCount(), 0);
-            EXPECT_EQ(run.correctCountText(), std::to_string(n));
-            EXPECT_EQ(run.gradeMark(), "5");
-            for (int k = 1; k <= n; ++k)
-                EXPECT_EQ(run.mark(k), "+");
-        }
-    }
-}
-
-TEST(Scoring, CountsAndGradesInBetween)
-{
-    const struct { const TestDefinition &test; int right; int wrong; const char *grade; } cases[] = {
-        {Test20, 18, 2, "5"}, {Test20, 13, 7, "3"},
-        {Test10, 7, 3, "4"},  {Test10, 3, 7, "2"},
+    const struct Case {
+        const TestDefinition &test;
+        int variant;
+        std::set<int> right; // the rest answered wrong
+        bool answered;       // false: the pages left with nothing selected
+        int wrong;
+        const char *countText;
+        const char *grade;
+    } cases[] = {
+        {Test20, 1, {}, false, 20, "0", "2"},
+        {Test10, 1, {}, false, 10, "0", "2"},
+        {Test20, 1, questionsUpTo(20), true, 0, "20", "5"},
+        {Test20, 2, questionsUpTo(20), true, 0, "20", "5"},
+        {Test10, 1, questionsUpTo(10), true, 0, "10", "5"},
+        {Test10, 2, questionsUpTo(10), true, 0, "10", "5"},
+        {Test20, 2, questionsUpTo(18), true, 2, "18", "5"},
+        {Test20, 2, questionsUpTo(13), true, 7, "13", "3"},
+        {Test10, 2, questionsUpTo(7), true, 3, "7", "4"},
+        {Test10, 2, {1, 5, 10}, true, 7, "3", "2"},
     };
-    for (const auto &c : cases) {
+    for (const Case &c : cases) {
         TestRun run(c.test);
-        checkedRun(run, 2, questionsUpTo(c.right));
-        EXPECT_EQ(run.correctCount(), c.right);
-        EXPECT_EQ(run.wrongCount(), c.wrong);
-        EXPECT_EQ(run.gradeMark(), c.grade);
-        EXPECT_EQ(run.mark(c.right), "+");
-        EXPECT_EQ(run.mark(c.right + 1), "-");
+        const int n = c.test.questionCount();
+        const std::string label = std::to_string(n) + " questions, variant " + std::to_string(c.variant) + ", "
+                                  + c.countText + " right";
+        if (c.answered) {
+            checkedRun(run, c.variant, c.right);
+        } else {
+            run.begin();
+            run.registerStudent("A");
+            run.confirmVariant(c.test.variant(c.variant).name);
+            for (int k = 1; k < n; ++k)
+                run.next();
+            run.check();
+        }
+        EXPECT_EQ(run.wrongCount(), c.wrong) << label;
+        EXPECT_EQ(run.correctCount(), n - c.wrong) << label;
+        EXPECT_EQ(run.correctCountText(), c.countText) << label;
+        EXPECT_EQ(run.gradeMark(), c.grade) << label;
+        for (int k = 1; k <= n; ++k)
+            EXPECT_EQ(run.mark(k), c.right.count(k) ? "+" : "-") << label << ", question " << k;
     }
 }
 
