@@ -102,7 +102,7 @@ FileRead readFile(const InputFile &input)
         return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal}}};
     const std::string fileName = utf8(path.filename());
     const bool txt = fileName.ends_with(".txt");
-    const ResultsFileContents contents = readResults(*bytes);
+    const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
     if (!txt && !input.named && !beginsAsResults(contents))
         return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
     std::error_code noTime;

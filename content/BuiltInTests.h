@@ -25,3 +25,13 @@ inline const BuiltInTest *builtInTestWithQuestions(int questionCount)
             return &test;
     return nullptr;
 }
+
+// Their numbers of questions, in the same order: what a results reader for
+// both programs accepts.
+inline std::array<int, BuiltInTests.size()> builtInQuestionCounts()
+{
+    std::array<int, BuiltInTests.size()> counts{};
+    for (std::size_t i = 0; i < BuiltInTests.size(); ++i)
+        counts[i] = BuiltInTests[i].definition->questionCount();
+    return counts;
+}

@@ -2,7 +2,7 @@
 
 #include "text/Cp1251.h"
 #include "text/Utf8.h"
-#include "content/BuiltInTests.h"
+#include "content/TestDefinition.h"
 #include "record/ResultRecord.h"
 
 #include <algorithm>
@@ -84,8 +84,8 @@ std::string quoted(std::string_view utf8)
 class Parser
 {
 public:
-    Parser(std::vector<std::string_view> lines, bool endsWithNewline)
-        : m_lines(std::move(lines)), m_endsWithNewline(endsWithNewline)
+    Parser(std::vector<std::string_view> lines, bool endsWithNewline, std::span<const int> questionCounts)
+        : m_lines(std::move(lines)), m_endsWithNewline(endsWithNewline), m_questionCounts(questionCounts)
     {
     }
 
@@ -187,7 +187,7 @@ private:
                 break;
         }
         const int n = read.record.questionCount();
-        if (!builtInTestWithQuestions(n)) {
+        if (std::find(m_questionCounts.begin(), m_questionCounts.end(), n) == m_questionCounts.end()) {
             failAt(i, quoted(std::string(QuestionOrdinals[n].reportPrefix) + "+ или -"));
             return;
         }
@@ -198,13 +198,14 @@ private:
     const EncodedCaptions &m_captions = encoded();
     std::vector<std::string_view> m_lines;
     bool m_endsWithNewline = true;
+    std::span<const int> m_questionCounts;
     std::size_t m_next = 0;
     ResultsFileContents m_result;
 };
 
 } // namespace
 
-ResultsFileContents readResults(std::string_view bytes)
+ResultsFileContents readResults(std::string_view bytes, std::span<const int> questionCounts)
 {
     if (bytes.empty())
         return {{}, {{0, "файл пуст"}}};
@@ -212,5 +213,5 @@ ResultsFileContents readResults(std::string_view bytes)
         return {{}, {{0, "двоичные данные, а не файл результатов"}}};
     if (looksLikeUtf8(bytes)) // a one-byte code page is hardly ever valid UTF-8
         return {{}, {{0, "файл записан в UTF-8, а не в Windows-1251"}}};
-    return Parser(splitLines(bytes), bytes.back() == '\n').parse();
+    return Parser(splitLines(bytes), bytes.back() == '\n', questionCounts).parse();
 }

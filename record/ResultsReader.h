@@ -4,6 +4,7 @@
 
 #include "record/ResultRecord.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,4 +27,6 @@ struct ResultsFileContents
     std::vector<ReadProblem> problems;
 };
 
-ResultsFileContents readResults(std::string_view bytes);
+// A record ends after as many question lines as one of `questionCounts`,
+// the tests the reader is for.
+ResultsFileContents readResults(std::string_view bytes, std::span<const int> questionCounts);

@@ -1,5 +1,6 @@
 // test-results: sums up the results files collected from test20 and test10.
 #include "analysis/RegularFile.h"
+#include "content/BuiltInTests.h"
 #include "reports/Reports.h"
 #include "analysis/Students.h"
 
@@ -62,7 +63,7 @@ std::string whyNotAnOutput(const std::string &path, const Summary &summary)
         if (std::filesystem::equivalent(path, input, error))
             return "это один из прочитанных файлов";
     std::string refusal;
-    if (const auto bytes = readRegularFile(path, refusal); bytes && !readResults(*bytes).records.empty())
+    if (const auto bytes = readRegularFile(path, refusal); bytes && !readResults(*bytes, builtInQuestionCounts()).records.empty())
         return "в нём записи результатов";
     return {};
 }

@@ -22,7 +22,7 @@ TEST(ResultsReader, ReadsBackWhatWasWritten)
     std::string file;
     for (const ResultRecord &r : written)
         file += encodeRecord(reportLines(r));
-    const ResultsFileContents read = readResults(file);
+    const ResultsFileContents read = readResults(file, builtInQuestionCounts());
     EXPECT_TRUE(read.problems.empty());
     ASSERT_EQ(read.records.size(), written.size());
     int line = 1;
@@ -65,7 +65,7 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
         {"empty", "", 0, 0, "файл пуст"},
     };
     for (const auto &c : cases) {
-        const ResultsFileContents read = readResults(c.bytes);
+        const ResultsFileContents read = readResults(c.bytes, builtInQuestionCounts());
         EXPECT_EQ(read.records.size(), c.records) << c.name;
         ASSERT_FALSE(read.problems.empty()) << c.name;
         if (c.problemLine > 0) {
@@ -80,7 +80,7 @@ TEST(ResultsReader, LineFeedsWithoutCarriageReturnsAreRead)
 {
     std::string bytes = encodeRecord(reportLines(checkedRecord(Test10, 1, {4})));
     std::erase(bytes, '\r');
-    const ResultsFileContents read = readResults(bytes);
+    const ResultsFileContents read = readResults(bytes, builtInQuestionCounts());
     EXPECT_TRUE(read.problems.empty());
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0].record.rightCount, 1);
