@@ -36,3 +36,59 @@ std::string cellText(const Column &column, const StudentRecord &record)
     column.append(text, record);
     return text;
 }
+
+namespace {
+
+using Variant = VariantAnalysis;
+using Figures = QuestionFigures;
+
+std::string promptText(const Question &q)
+{
+    std::string text;
+    for (const PromptColumn *column : {&q.prompt, &q.secondColumn})
+        for (std::string_view line : column->lines())
+            text += (text.empty() ? "" : " ") + std::string(line);
+    return text;
+}
+
+const Question &questionOf(const Variant &a, const Figures &q)
+{
+    return a.test->variant(a.variant).question(q.question);
+}
+
+constexpr unsigned Tables = Output::Csv | Output::Html | Output::Xlsx; // the terminal has a layout of its own
+
+const ItemColumn ItemColumns[] = {
+    {"Тест", Output::Csv | Output::Xlsx, [](const Variant &a, const Figures &) { return a.testName; }},
+    {"Вариант", Output::Csv | Output::Xlsx,
+     [](const Variant &a, const Figures &) { return std::string(a.test->variant(a.variant).name); }},
+    {"Вопрос", Tables, nullptr, [](const Variant &, const Figures &q) -> std::optional<double> { return q.question; }},
+    {"Записей", Output::Csv | Output::Xlsx, nullptr,
+     [](const Variant &a, const Figures &) -> std::optional<double> { return a.records; }},
+    {"Верно", Output::Html, nullptr, [](const Variant &, const Figures &q) -> std::optional<double> { return q.right; }},
+    {"Доля верных", Tables, nullptr,
+     [](const Variant &, const Figures &q) -> std::optional<double> { return q.facility; }, true},
+    {"Дискриминация", Tables, nullptr, [](const Variant &, const Figures &q) { return q.discrimination; }, true},
+    {"Индекс 27%", Tables, nullptr, [](const Variant &, const Figures &q) { return q.upperLower; }, true},
+    {"Замечание", Tables, [](const Variant &, const Figures &q) { return q.remark; }, nullptr, false, true},
+    {"Текст вопроса", Output::Html,
+     [](const Variant &a, const Figures &q) { return std::string(q.heading) + ": " + promptText(questionOf(a, q)); }},
+    {"Верный ответ", Output::Html, [](const Variant &a, const Figures &q) {
+         const Question &question = questionOf(a, q);
+         return std::string(question.optionText(question.correctPosition));
+     }},
+};
+
+} // namespace
+
+std::span<const ItemColumn> itemColumns()
+{
+    return ItemColumns;
+}
+
+std::string numberText(const ItemColumn &column, const std::optional<double> &value)
+{
+    if (column.decimals || !value)
+        return figure(value);
+    return std::to_string(static_cast<long long>(*value));
+}

@@ -1,10 +1,13 @@
 #pragma once
-// The columns of the records table, one list for every output: the
-// terminal, the CSV file and the HTML page each show the columns meant
-// for them, in this order, with these headers and values.
+// The columns of the records table and of the questions table, one list
+// each for every output: the terminal, the CSV files, the HTML page and the
+// workbook each show the columns meant for them, in this order, with these
+// headers and values.
 
+#include "analysis/ItemAnalysis.h"
 #include "analysis/Summary.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,7 +33,25 @@ std::span<const Column> recordColumns();
 std::string cellText(const Column &column, const StudentRecord &record);
 
 // Whether a column is shown in `output`.
-inline bool shownIn(const Column &column, unsigned output)
+template <class AnyColumn>
+bool shownIn(const AnyColumn &column, unsigned output)
 {
     return (column.outputs & output) != 0;
 }
+
+// A column of the questions table: a text, or a number (none for an empty
+// cell), of one question of one test and variant.
+struct ItemColumn
+{
+    std::string_view header;
+    unsigned outputs = Output::All;
+    std::string (*text)(const VariantAnalysis &, const QuestionFigures &) = nullptr;
+    std::optional<double> (*number)(const VariantAnalysis &, const QuestionFigures &) = nullptr;
+    bool decimals = false;   // a figure with two decimals, not a count
+    bool flagged = false;    // marked where the question has a remark
+};
+
+std::span<const ItemColumn> itemColumns();
+
+// A number cell as text: a count, or a figure (see `figure`).
+std::string numberText(const ItemColumn &column, const std::optional<double> &value);

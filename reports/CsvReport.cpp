@@ -24,7 +24,7 @@ std::string cell(const std::string &text)
 
 } // namespace
 
-void writeCsv(std::ostream &out, const Summary &summary)
+void writeCsv(std::ostream &out, const Report &report)
 {
     out << "\xEF\xBB\xBF"; // a BOM, so that spreadsheets take the file as UTF-8
     const auto row = [&](auto cellOf) {
@@ -40,7 +40,7 @@ void writeCsv(std::ostream &out, const Summary &summary)
     for (int k = 1; k <= MaxQuestionCount; ++k)
         out << ",В" << k;
     out << "\r\n";
-    for (const StudentRecord &r : summary.records) {
+    for (const StudentRecord &r : report.summary.records) {
         row([&](const Column &column) { return cell(cellText(column, r)); });
         for (int k = 1; k <= MaxQuestionCount; ++k)
             out << ',' << (k <= r.marks.questionCount() ? (r.marks.right(k) ? "1" : "0") : "");
@@ -48,19 +48,25 @@ void writeCsv(std::ostream &out, const Summary &summary)
     }
 }
 
-// A figure for a spreadsheet: two decimals, or an empty cell.
-std::string csvFigure(const std::optional<double> &value)
+void writeItemsCsv(std::ostream &out, const Report &report)
 {
-    return value ? figure(value) : std::string();
-}
-
-void writeItemsCsv(std::ostream &out, const Summary &summary)
-{
-    out << "\xEF\xBB\xBF"
-        << "Тест,Вариант,Вопрос,Записей,Доля верных,Дискриминация,Индекс 27%,Замечание\r\n";
-    for (const VariantAnalysis &a : analyse(summary))
+    out << "\xEF\xBB\xBF";
+    const auto row = [&](auto cellOf) {
+        const char *separator = "";
+        for (const ItemColumn &column : itemColumns())
+            if (shownIn(column, Output::Csv)) {
+                out << separator << cellOf(column);
+                separator = ",";
+            }
+        out << "\r\n";
+    };
+    row([](const ItemColumn &column) { return cell(std::string(column.header)); });
+    for (const VariantAnalysis &a : report.variants)
         for (const QuestionFigures &q : a.questions)
-            out << a.testName << ',' << cell(std::string(a.test->variant(a.variant).name)) << ',' << q.question << ','
-                << a.records << ',' << csvFigure(q.facility) << ',' << csvFigure(q.discrimination) << ','
-                << csvFigure(q.upperLower) << ',' << cell(q.remark) << "\r\n";
+            row([&](const ItemColumn &column) {
+                if (column.text)
+                    return cell(column.text(a, q));
+                const std::optional<double> value = column.number(a, q);
+                return value ? numberText(column, value) : std::string(); // an empty cell, not a dash
+            });
 }

@@ -119,15 +119,6 @@ void gradeChart(std::ostream &out, const VariantAnalysis &a)
     out << "</svg>\n";
 }
 
-std::string promptText(const Question &q)
-{
-    std::string text;
-    for (const PromptColumn *column : {&q.prompt, &q.secondColumn})
-        for (std::string_view line : column->lines())
-            text += (text.empty() ? "" : " ") + std::string(line);
-    return text;
-}
-
 void variantSection(std::ostream &out, const VariantAnalysis &a)
 {
     const TestVariant &variant = a.test->variant(a.variant);
@@ -137,24 +128,31 @@ void variantSection(std::ostream &out, const VariantAnalysis &a)
         out << "<p class=\"figures\">" << escaped(minimumSampleNote()) << "</p>\n";
     gradeChart(out, a);
     questionChart(out, a);
-    out << "<table class=\"questions sortable\">\n<tr><th>Вопрос</th><th>Верно</th><th>Доля верных</th>"
-        << "<th>Дискриминация</th><th>Индекс 27%</th><th>Замечание</th><th>Текст вопроса</th><th>Верный ответ</th></tr>\n";
+    out << "<table class=\"questions sortable\">\n<tr>";
+    for (const ItemColumn &column : itemColumns())
+        if (shownIn(column, Output::Html))
+            out << "<th>" << escaped(column.header) << "</th>";
+    out << "</tr>\n";
     for (const QuestionFigures &q : hardestFirst(a)) {
-        const Question &question = variant.question(q.question);
-        out << "<tr><td class=\"number\">" << q.question << "</td><td class=\"number\">" << q.right
-            << "</td><td class=\"number\">" << figure(q.facility) << "</td><td class=\"number\">"
-            << figure(q.discrimination) << "</td><td class=\"number\">" << figure(q.upperLower) << "</td>"
-            << (q.remark.empty() ? "<td class=\"text\">" : "<td class=\"text flag\">") << escaped(q.remark)
-            << "</td><td class=\"text\">" << escaped(q.heading) << ": " << escaped(promptText(question))
-            << "</td><td class=\"text\">" << escaped(question.optionText(question.correctPosition)) << "</td></tr>\n";
+        out << "<tr>";
+        for (const ItemColumn &column : itemColumns())
+            if (!shownIn(column, Output::Html))
+                continue;
+            else if (column.number)
+                out << "<td class=\"number\">" << numberText(column, column.number(a, q)) << "</td>";
+            else
+                out << (column.flagged && !q.remark.empty() ? "<td class=\"text flag\">" : "<td class=\"text\">")
+                    << escaped(column.text(a, q)) << "</td>";
+        out << "</tr>\n";
     }
     out << "</table>\n";
 }
 
 } // namespace
 
-void writeHtml(std::ostream &out, const Summary &summary)
+void writeHtml(std::ostream &out, const Report &report)
 {
+    const Summary &summary = report.summary;
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>Результаты теста</title>\n<style>" << Style << "</style>\n</head>\n<body>\n"
         << "<h1>Результаты теста</h1>\n<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size()
@@ -183,7 +181,7 @@ void writeHtml(std::ostream &out, const Summary &summary)
         }
     if (anyFault)
         out << "</ul>\n";
-    for (const VariantAnalysis &a : analyse(summary))
+    for (const VariantAnalysis &a : report.variants)
         variantSection(out, a);
     if (!summary.problems.empty()) {
         out << "<h2>Что не удалось прочитать</h2>\n<ul class=\"problems\">\n";

@@ -1,20 +1,20 @@
 #pragma once
-// The summary as the teacher reads it: a table on the terminal, a CSV file
-// for spreadsheets and a self-contained HTML page.
+// The report as the teacher reads it: a table on the terminal, CSV files
+// for spreadsheets, a self-contained HTML page and a workbook.
 
-#include "analysis/Students.h"
-#include "analysis/Summary.h"
+#include "reports/Report.h"
 
 #include <ostream>
+#include <string>
 
-void printTable(std::ostream &out, const Summary &summary);
-void printQuestionResults(std::ostream &out, const Summary &summary);
-void printStudents(std::ostream &out, const ClassView &view);
+void printTable(std::ostream &out, const Report &report);
+void printQuestionResults(std::ostream &out, const Report &report);
+void printStudents(std::ostream &out, const Report &report);
 void printProblems(std::ostream &out, const Summary &summary);
-void writeCsv(std::ostream &out, const Summary &summary);
-void writeItemsCsv(std::ostream &out, const Summary &summary); // the figures of every question
-void writeHtml(std::ostream &out, const Summary &summary);
+void writeCsv(std::ostream &out, const Report &report);
+void writeItemsCsv(std::ostream &out, const Report &report); // the figures of every question
+void writeHtml(std::ostream &out, const Report &report);
 #ifdef HAVE_XLSX
 // The workbook: records, questions and students; false when it could not be written.
-bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view);
+bool writeXlsx(const std::string &path, const Report &report);
 #endif

@@ -34,8 +34,9 @@ std::string bar(int part, int whole, int cells = 10)
 
 // Two passes over the records, widths first, so that no copy of the whole
 // table is kept; the cell and the line reuse their room.
-void printTable(std::ostream &out, const Summary &summary)
+void printTable(std::ostream &out, const Report &report)
 {
+    const Summary &summary = report.summary;
     std::vector<const Column *> columns;
     for (const Column &column : recordColumns())
         if (shownIn(column, Output::Text))
@@ -78,9 +79,9 @@ void printTable(std::ostream &out, const Summary &summary)
 }
 
 // The test and variant's figures on one line, then its questions hardest first.
-void printQuestionResults(std::ostream &out, const Summary &summary)
+void printQuestionResults(std::ostream &out, const Report &report)
 {
-    for (const VariantAnalysis &a : analyse(summary)) {
+    for (const VariantAnalysis &a : report.variants) {
         out << '\n' << a.testName << ", " << a.test->variant(a.variant).name << " — записей: " << a.records << ", "
             << figuresLine(a) << '\n';
         if (!a.enoughRecords())
@@ -98,8 +99,9 @@ void printQuestionResults(std::ostream &out, const Summary &summary)
     }
 }
 
-void printStudents(std::ostream &out, const ClassView &view)
+void printStudents(std::ostream &out, const Report &report)
 {
+    const ClassView &view = report.students;
     out << "\nУченики (в записи нет даты: время — последняя запись в файл ученика)\n";
     for (const StudentRuns &student : view.students) {
         const auto run = [&](std::size_t i) {

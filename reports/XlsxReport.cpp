@@ -63,85 +63,109 @@ private:
     bool &m_allWritten;
 };
 
+// The workbook's formats, made once.
+struct Formats
+{
+    explicit Formats(lxw_workbook *book)
+        : bold(workbook_add_format(book)), decimals(workbook_add_format(book)), flagged(workbook_add_format(book))
+    {
+        format_set_bold(bold);
+        format_set_num_format(decimals, "0.00");
+        format_set_bg_color(flagged, 0xFFF0C0);
+    }
+    lxw_format *bold;
+    lxw_format *decimals;
+    lxw_format *flagged;
+};
+
+template <class AnyColumn, class Columns>
+std::vector<std::string> headersOf(const Columns &columns)
+{
+    std::vector<std::string> headers;
+    for (const AnyColumn &column : columns)
+        if (shownIn(column, Output::Xlsx))
+            headers.emplace_back(column.header);
+    return headers;
+}
+
+void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &summary, bool &allWritten)
+{
+    std::vector<const Column *> columns;
+    for (const Column &column : recordColumns())
+        if (shownIn(column, Output::Xlsx))
+            columns.push_back(&column);
+    Sheet records(book, "Записи", headersOf<Column>(recordColumns()), formats.bold, allWritten);
+    for (std::size_t r = 0; r < summary.records.size(); ++r)
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string value = cellText(*columns[c], summary.records[r]);
+            if (columns[c]->align == Align::Right)
+                records.number(r + 1, c, std::stod(value));
+            else
+                records.text(r + 1, c, value);
+        }
+}
+
+void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &report, bool &allWritten)
+{
+    Sheet questions(book, "Вопросы", headersOf<ItemColumn>(itemColumns()), formats.bold, allWritten);
+    std::size_t row = 1;
+    for (const VariantAnalysis &a : report.variants)
+        for (const QuestionFigures &q : a.questions) {
+            std::size_t c = 0;
+            for (const ItemColumn &column : itemColumns()) {
+                if (!shownIn(column, Output::Xlsx))
+                    continue;
+                if (column.number)
+                    questions.figure(row, c, column.number(a, q), column.decimals ? formats.decimals : nullptr);
+                else
+                    questions.text(row, c, column.text(a, q),
+                                   column.flagged && !q.remark.empty() ? formats.flagged : nullptr);
+                ++c;
+            }
+            ++row;
+        }
+}
+
+void writeStudents(lxw_workbook *book, const Formats &formats, const ClassView &view, bool &allWritten)
+{
+    Sheet students(book, "Ученики",
+                   {"Ученик", "Записей", "Последняя", "Лучшая", "Верных в лучшей", "Файл записан", "Замечание"},
+                   formats.bold, allWritten);
+    std::size_t row = 1;
+    for (const StudentRuns &s : view.students) {
+        students.text(row, 0, s.name);
+        students.number(row, 1, static_cast<double>(s.runs.size()));
+        students.number(row, 2, s.runs[s.latest]->number);
+        students.number(row, 3, s.runs[s.best]->number);
+        students.number(row, 4, s.runs[s.best]->rightCount);
+        students.text(row, 5, writtenText(*s.runs[s.latest]));
+        for (const auto &[a, b] : view.maybeSame)
+            if (a == s.name || b == s.name)
+                students.text(row, 6, "возможно, один ученик с «" + (a == s.name ? b : a) + "»", formats.flagged);
+        ++row;
+    }
+    for (const std::string &name : view.withoutRecord) {
+        students.text(row, 0, name);
+        students.number(row, 1, 0);
+        students.text(row++, 6, "по списку класса, записей нет", formats.flagged);
+    }
+}
+
 } // namespace
 
-bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view)
+bool writeXlsx(const std::string &path, const Report &report)
 {
-    if (summary.records.size() >= LXW_ROW_MAX) // a sheet's rows, the header's among them
+    if (report.summary.records.size() >= LXW_ROW_MAX) // a sheet's rows, the header's among them
         return false;
     // Rows go out as they are written: a school's records fit in little memory.
     lxw_workbook_options options = {LXW_TRUE, nullptr, LXW_FALSE};
     lxw_workbook *book = workbook_new_opt(path.c_str(), &options);
     if (!book)
         return false;
-    lxw_format *bold = workbook_add_format(book);
-    format_set_bold(bold);
-    lxw_format *decimals = workbook_add_format(book);
-    format_set_num_format(decimals, "0.00");
-    lxw_format *flagged = workbook_add_format(book);
-    format_set_bg_color(flagged, 0xFFF0C0);
+    const Formats formats(book);
     bool allWritten = true;
-
-    {
-        std::vector<const Column *> columns;
-        std::vector<std::string> headers;
-        for (const Column &column : recordColumns())
-            if (shownIn(column, Output::Xlsx)) {
-                columns.push_back(&column);
-                headers.emplace_back(column.header);
-            }
-        Sheet records(book, "Записи", headers, bold, allWritten);
-        for (std::size_t r = 0; r < summary.records.size(); ++r)
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                const std::string value = cellText(*columns[c], summary.records[r]);
-                if (columns[c]->align == Align::Right)
-                    records.number(r + 1, c, std::stod(value));
-                else
-                    records.text(r + 1, c, value);
-            }
-    }
-    {
-        Sheet questions(book, "Вопросы",
-                        {"Тест", "Вариант", "Вопрос", "Записей", "Доля верных", "Дискриминация", "Индекс 27%",
-                         "Замечание"},
-                        bold, allWritten);
-        std::size_t row = 1;
-        for (const VariantAnalysis &a : analyse(summary))
-            for (const QuestionFigures &q : a.questions) {
-                lxw_format *mark = q.remark.empty() ? nullptr : flagged;
-                questions.text(row, 0, a.testName);
-                questions.text(row, 1, std::string(a.test->variant(a.variant).name));
-                questions.number(row, 2, q.question);
-                questions.number(row, 3, a.records);
-                questions.figure(row, 4, q.facility, decimals);
-                questions.figure(row, 5, q.discrimination, decimals);
-                questions.figure(row, 6, q.upperLower, decimals);
-                questions.text(row, 7, q.remark, mark);
-                ++row;
-            }
-    }
-    {
-        Sheet students(book, "Ученики",
-                       {"Ученик", "Записей", "Последняя", "Лучшая", "Верных в лучшей", "Файл записан", "Замечание"},
-                       bold, allWritten);
-        std::size_t row = 1;
-        for (const StudentRuns &s : view.students) {
-            students.text(row, 0, s.name);
-            students.number(row, 1, static_cast<double>(s.runs.size()));
-            students.number(row, 2, s.runs[s.latest]->number);
-            students.number(row, 3, s.runs[s.best]->number);
-            students.number(row, 4, s.runs[s.best]->rightCount);
-            students.text(row, 5, writtenText(*s.runs[s.latest]));
-            for (const auto &[a, b] : view.maybeSame)
-                if (a == s.name || b == s.name)
-                    students.text(row, 6, "возможно, один ученик с «" + (a == s.name ? b : a) + "»", flagged);
-            ++row;
-        }
-        for (const std::string &name : view.withoutRecord) {
-            students.text(row, 0, name);
-            students.number(row, 1, 0);
-            students.text(row++, 6, "по списку класса, записей нет", flagged);
-        }
-    }
+    writeRecords(book, formats, report.summary, allWritten);
+    writeQuestions(book, formats, report, allWritten);
+    writeStudents(book, formats, report.students, allWritten);
     return workbook_close(book) == LXW_NO_ERROR && allWritten;
 }

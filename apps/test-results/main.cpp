@@ -2,7 +2,6 @@
 #include "analysis/RegularFile.h"
 #include "content/BuiltInTests.h"
 #include "reports/Reports.h"
-#include "analysis/Students.h"
 
 #include <cstdio>
 #include <cstring>
@@ -68,11 +67,11 @@ std::string whyNotAnOutput(const std::string &path, const Summary &summary)
     return {};
 }
 
-bool writeTo(const std::string &path, void (*write)(std::ostream &, const Summary &), const Summary &summary)
+bool writeTo(const std::string &path, void (*write)(std::ostream &, const Report &), const Report &report)
 {
     std::ofstream out(path, std::ios::binary);
     if (out)
-        write(out, summary);
+        write(out, report);
     out.close();
     if (!out) {
         std::cerr << "test-results: не удалось записать " << path << ": " << std::strerror(errno) << '\n';
@@ -118,15 +117,6 @@ int main(int argc, char *argv[])
     }
     const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
 
-    const Summary summary = summarize(paths);
-    for (const std::string *output : {&csvPath, &htmlPath, &itemsPath, &xlsxPath})
-        if (const std::string why = output->empty() ? std::string() : whyNotAnOutput(*output, summary);
-            !why.empty()) {
-            std::cerr << "test-results: не перезаписываю " << *output << ": " << why << '\n';
-            return 2;
-        }
-    printTable(std::cout, summary);
-    printQuestionResults(std::cout, summary);
     std::vector<std::string> roster;
     if (!rosterPath.empty()) {
         std::string refusal;
@@ -137,20 +127,30 @@ int main(int argc, char *argv[])
         }
         roster = readRoster(*bytes);
     }
-    const ClassView view = classView(summary, roster);
-    printStudents(std::cout, view);
+
+    const Summary summary = summarize(paths);
+    for (const std::string *output : {&csvPath, &htmlPath, &itemsPath, &xlsxPath})
+        if (const std::string why = output->empty() ? std::string() : whyNotAnOutput(*output, summary);
+            !why.empty()) {
+            std::cerr << "test-results: не перезаписываю " << *output << ": " << why << '\n';
+            return 2;
+        }
+    const Report report = makeReport(summary, roster);
+    printTable(std::cout, report);
+    printQuestionResults(std::cout, report);
+    printStudents(std::cout, report);
     std::cout.flush(); // the problems follow the table on a terminal too
     printProblems(std::cerr, summary);
     bool written = true;
     if (!csvPath.empty())
-        written &= writeTo(csvPath, writeCsv, summary);
+        written &= writeTo(csvPath, writeCsv, report);
     if (!htmlPath.empty())
-        written &= writeTo(htmlPath, writeHtml, summary);
+        written &= writeTo(htmlPath, writeHtml, report);
     if (!itemsPath.empty())
-        written &= writeTo(itemsPath, writeItemsCsv, summary);
+        written &= writeTo(itemsPath, writeItemsCsv, report);
     if (!xlsxPath.empty()) {
 #ifdef HAVE_XLSX
-        const bool xlsxWritten = writeXlsx(xlsxPath, summary, view);
+        const bool xlsxWritten = writeXlsx(xlsxPath, report);
 #else
         const bool xlsxWritten = false;
 #endif

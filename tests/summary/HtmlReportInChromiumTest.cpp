@@ -41,7 +41,7 @@ void HtmlReportInChromiumTest::chartIsRendered()
     const QString html = dir.filePath(QStringLiteral("report.html"));
     {
         std::ofstream out(html.toStdString(), std::ios::binary);
-        writeHtml(out, summary);
+        writeHtml(out, makeReport(summary, {}));
     }
 
     const QString shot = dir.filePath(QStringLiteral("report.png"));
@@ -96,7 +96,7 @@ void HtmlReportInChromiumTest::aClickOnAHeaderSortsAndNothingIsFetched()
     QTemporaryDir dir;
     const Summary summary = summaryOfRuns({{"Борис", 12}, {"Анна", 19}, {"Вера", 3}});
     std::ostringstream page;
-    writeHtml(page, summary);
+    writeHtml(page, makeReport(summary, {}));
     std::string html = page.str();
     const std::string probe = R"(<script>
 var table = document.querySelector("table.records");

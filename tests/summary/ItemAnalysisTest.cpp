@@ -81,9 +81,10 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     // The same figures in the text, the items CSV and the page.
     const Summary summary = summarize({});
     std::ostringstream text, items, html;
-    printQuestionResults(text, summary);
-    writeItemsCsv(items, summary);
-    writeHtml(html, summary);
+    const Report report = makeReport(summary, {});
+    printQuestionResults(text, report);
+    writeItemsCsv(items, report);
+    writeHtml(html, report);
     EXPECT_NE(text.str().find("KR-20 0.78, SEM 1.31"), std::string::npos) << text.str();
     EXPECT_TRUE(items.str().starts_with(
         "\xEF\xBB\xBFТест,Вариант,Вопрос,Записей,Доля верных,Дискриминация,Индекс 27%,Замечание\r\n"));
@@ -118,7 +119,7 @@ TEST_F(ItemAnalysisTest, EdgeCases)
         EXPECT_EQ(figure(a.kr20), c.kr20);
         EXPECT_EQ(figure(a.questions[1].discrimination), c.discriminationOf2);
         std::ostringstream text;
-        printQuestionResults(text, summary);
+        printQuestionResults(text, makeReport(summary, {}));
         EXPECT_EQ(text.str().find("KR-20") != std::string::npos && text.str().find("SEM") != std::string::npos,
                   a.enoughRecords())
             << text.str();
@@ -136,6 +137,8 @@ TEST(Students, GroupedComparedAndListed)
     for (const char *name : {"Мария Иванова", "мария иванова ", "Маия Иванова", "Олег", "Олга", "Пётр Сидоров",
                              "Ученик 3", "Ученик 8"})
         ASSERT_FALSE(appendToResultsFile(name, reportLines(recordOf(ClassMarks[std::strlen(name) % 12]))));
+    // Пётр Сидоров: 1 right (by the length of his name), then 8, then 1 again.
+    ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", reportLines(recordOf(ClassMarks[2]))));
     ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", reportLines(recordOf(ClassMarks[11]))));
     const std::string roster = "\xEF\xBB\xBFМария Иванова\r\n  ПЁТР СИДОРОВ\r\n\r\nАнна Кузнецова\r\n";
     const struct { const char *name; std::string rosterBytes; } encodings[] = {
@@ -148,11 +151,12 @@ TEST(Students, GroupedComparedAndListed)
         for (const StudentRuns &s : view.students)
             runsOf[comparableName(s.name)] = s.runs.size();
         EXPECT_EQ(runsOf["мария иванова"], 2u) << "case and blanks round the name do not count";
-        EXPECT_EQ(runsOf["пётр сидоров"], 2u);
+        EXPECT_EQ(runsOf["пётр сидоров"], 3u);
         const StudentRuns &petr = *std::find_if(view.students.begin(), view.students.end(),
                                                 [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
-        EXPECT_EQ(petr.latest, 1u);
-        EXPECT_EQ(petr.runs[petr.best]->rightCount, std::max(petr.runs[0]->rightCount, 1));
+        EXPECT_EQ(petr.latest, 2u);
+        EXPECT_EQ(petr.best, 1u);
+        EXPECT_EQ(petr.runs[petr.best]->rightCount, 8);
         // "Олег" and "Олга" are too short to be taken for one student, and
         // numbered names are different students.
         ASSERT_EQ(view.maybeSame.size(), 1u);
@@ -170,7 +174,7 @@ TEST_F(ItemAnalysisTest, TheWorkbookHoldsTheSameFigures)
 {
     writeClass(classMarks());
     const Summary summary = summarize({});
-    ASSERT_TRUE(writeXlsx("../class.xlsx", summary, classView(summary, {})));
+    ASSERT_TRUE(writeXlsx("../class.xlsx", makeReport(summary, {})));
     const auto part = [](const char *name) {
         std::string xml;
         if (FILE *pipe = ::popen(("unzip -p ../class.xlsx " + std::string(name)).c_str(), "r")) {

@@ -174,7 +174,8 @@ TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
 {
     ASSERT_FALSE(appendToResultsFile("=HYPERLINK(1),2", checkedReport(Test10, 1, {})));
     std::ostringstream csv;
-    writeCsv(csv, summarize({}));
+    const Summary summary = summarize({});
+    writeCsv(csv, makeReport(summary, {}));
     const std::string text = csv.str();
     EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFУченик,Файл,Запись,Тест,Вариант,Неправильных,Правильных,Оценка,"
                                  "Сходится,В1,"));
@@ -191,7 +192,8 @@ TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
     planted.replace(0, 9, "<script>alert(1)</script>"); // the variant line of a planted file
     writeFile("Вставка.txt", planted);
     std::ostringstream html;
-    writeHtml(html, summarize({}));
+    const Summary summary = summarize({});
+    writeHtml(html, makeReport(summary, {}));
     const std::string page = html.str();
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
     // One script, the page's own few lines for sorting; a planted one is text.
