@@ -22,26 +22,32 @@ std::string cell(const std::string &text)
     return quoted + '"';
 }
 
+// The cells of the columns shown in a CSV file, comma-separated.
+template <class Columns, class CellOf>
+void row(std::ostream &out, const Columns &columns, CellOf cellOf)
+{
+    const char *separator = "";
+    for (const auto &column : columns)
+        if (shownIn(column, Output::Csv)) {
+            out << separator << cellOf(column);
+            separator = ",";
+        }
+}
+
+const char *const Bom = "\xEF\xBB\xBF"; // so that spreadsheets take the file as UTF-8
+
 } // namespace
 
 void writeCsv(std::ostream &out, const Report &report)
 {
-    out << "\xEF\xBB\xBF"; // a BOM, so that spreadsheets take the file as UTF-8
-    const auto row = [&](auto cellOf) {
-        const char *separator = "";
-        for (const Column &column : recordColumns())
-            if (shownIn(column, Output::Csv)) {
-                out << separator << cellOf(column);
-                separator = ",";
-            }
-    };
+    out << Bom;
     // Then one 1/0 column a question: a "+-+" cell would be read as a formula.
-    row([](const Column &column) { return cell(std::string(column.header)); });
+    row(out, recordColumns(), [](const Column &column) { return cell(std::string(column.header)); });
     for (int k = 1; k <= MaxQuestionCount; ++k)
         out << ",В" << k;
     out << "\r\n";
     for (const StudentRecord &r : report.summary.records) {
-        row([&](const Column &column) { return cell(cellText(column, r)); });
+        row(out, recordColumns(), [&](const Column &column) { return cell(cellText(column, r)); });
         for (int k = 1; k <= MaxQuestionCount; ++k)
             out << ',' << (k <= r.marks.questionCount() ? (r.marks.right(k) ? "1" : "0") : "");
         out << "\r\n";
@@ -50,23 +56,17 @@ void writeCsv(std::ostream &out, const Report &report)
 
 void writeItemsCsv(std::ostream &out, const Report &report)
 {
-    out << "\xEF\xBB\xBF";
-    const auto row = [&](auto cellOf) {
-        const char *separator = "";
-        for (const ItemColumn &column : itemColumns())
-            if (shownIn(column, Output::Csv)) {
-                out << separator << cellOf(column);
-                separator = ",";
-            }
-        out << "\r\n";
-    };
-    row([](const ItemColumn &column) { return cell(std::string(column.header)); });
+    out << Bom;
+    row(out, itemColumns(), [](const ItemColumn &column) { return cell(std::string(column.header)); });
+    out << "\r\n";
     for (const VariantAnalysis &a : report.variants)
-        for (const QuestionFigures &q : a.questions)
-            row([&](const ItemColumn &column) {
+        for (const QuestionFigures &q : a.questions) {
+            row(out, itemColumns(), [&](const ItemColumn &column) {
                 if (column.text)
                     return cell(column.text(a, q));
                 const std::optional<double> value = column.number(a, q);
                 return value ? numberText(column, value) : std::string(); // an empty cell, not a dash
             });
+            out << "\r\n";
+        }
 }
