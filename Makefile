@@ -41,9 +41,15 @@ screenshots: build
 bench: build
 	bench/run-benchmarks $(BUILD)
 
-# The Debian package, in build/.
-package: build
-	cd $(BUILD) && cpack
+# The Debian package, in build/, with only what making and checking it
+# needs. Its bytes depend on the sources alone: the times in it are the last
+# commit's, so a build of the same commit in any folder gives the same file.
+package:
+	@scripts/install-deps package
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset native-run -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct) cpack
+	lintian --fail-on error,warning $(BUILD)/school-cs-test_*.deb
 
 # The Windows programs, cross-built against a static Qt made once from
 # Debian's source (scripts/build-qt-windows), with the zip and the installer.
@@ -62,10 +68,14 @@ windows:
 test-windows: windows
 	ctest --test-dir $(WINBUILD) --output-on-failure -j $(JOBS)
 
-# make test and make package on a pristine Debian 12 root, from a clone of
-# the committed HEAD, as a newcomer would run them. Needs root; takes minutes.
+# On a pristine Debian 12 root, from a clone of the committed HEAD: make test
+# as an ordinary user with sudo, as a school admin would run it; then, on
+# another pristine root, make package, which must install no test tool.
+# Needs root; takes minutes. FRESH_ROOT names the root's folder.
 fresh-check:
-	../shared/tools/fresh-machine.sh . 'make test && make package'
+	FRESH_USER=1 scripts/fresh-machine . 'make test'
+	scripts/fresh-machine . 'make package && for p in libgtest-dev xvfb chromium; do \
+	    ! dpkg -s $$p >/dev/null 2>&1 || { echo "make package installed the test tool $$p"; exit 1; }; done'
 
 clean:
 	rm -rf $(BUILD) $(WINBUILD)

@@ -1,7 +1,9 @@
 # Warnings and hardening for every target of the project, as one INTERFACE
 # target each links: `target_link_libraries(x PRIVATE project_options)`.
 add_library(project_options INTERFACE)
-target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic
+    # The same bytes from any folder: no absolute path is compiled in.
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # The hardening Debian builds its own packages with; FORTIFY needs the
@@ -17,7 +19,7 @@ endif()
 
 # Windows programs need no runtime DLLs beside them, and ship stripped.
 if(MINGW)
-    target_link_options(project_options INTERFACE -static -s)
+    target_link_options(project_options INTERFACE -static -s -Wl,--no-insert-timestamp) # no link time in the headers
 endif()
 
 if(ENABLE_SANITIZERS)

@@ -1,6 +1,7 @@
 #include "window/Program.h"
 
 #include "AppIcon.h"
+#include "window/DesktopConnection.h"
 #include "window/Look.h"
 #include "window/MainWindow.h"
 #include "window/QtText.h"
@@ -12,35 +13,14 @@
 #include <QPixmap>
 #include <QTranslator>
 
-#include <cstdio>
-
-namespace {
-
-// Without a desktop session the toolkit would abort with its own advice;
-// say plainly what is missing instead.
-bool hasDesktopSession()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
-} // namespace
-
 int runTestProgram(int argc, char *argv[], const Program &program)
 {
-    if (!hasDesktopSession()) {
-        std::fprintf(stderr, "%.*s: нужен рабочий стол: программа открывает окно, а дисплея нет (DISPLAY не задан)\n",
-                     static_cast<int>(program.name.size()), program.name.data());
-        return 1;
-    }
     // The programs take no command line: the toolkit sees only the name,
     // so that no "-reverse" or "-stylesheet" can change the window.
     int toolkitArgc = argc > 0 ? 1 : 0;
+    expectDesktop(program.name);
     QApplication app(toolkitArgc, argv);
+    desktopOpened();
     QApplication::setApplicationName(qtText(program.name));
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.shkola.") + QApplication::applicationName());
     Look::useClassicStyle();

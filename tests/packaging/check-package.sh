@@ -26,9 +26,24 @@ for f in test20 test10 test-results; do
     done
 done
 
+# The same bytes from any folder: no path of the source or the build is
+# compiled in, and no compressed page keeps the time it was compressed.
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+for f in test20 test10 test-results; do
+    ! grep -qaF -e "$source/" -e "$build/" "$scratch/prefix/bin/$f" || fail "$f holds the path of its source or build"
+done
+while read -r page; do
+    [ "$(od -An -tu4 -j4 -N4 "$page" | tr -d ' ')" = 0 ] || fail "$page keeps the time it was compressed"
+done < <(find "$scratch/prefix" -name '*.gz')
+
 # The Debian package, and what lintian says of it: no error, no warning.
-(cd "$build" && cpack -B "$scratch/package" >/dev/null 2>&1) || fail "cpack"
+# Every time in it is the one given as the sources' (here, Nov 14 2023).
+epoch=1700000000
+(cd "$build" && SOURCE_DATE_EPOCH=$epoch cpack -B "$scratch/package" >/dev/null 2>&1) || fail "cpack"
 deb=$(ls "$scratch"/package/*.deb)
+times=$( (TZ=UTC ar tv "$deb"; (dpkg-deb --ctrl-tarfile "$deb"; dpkg-deb --fsys-tarfile "$deb") | TZ=UTC tar -tvi --full-time) \
+    | grep -oE '([A-Z][a-z]{2} +[0-9]+ [0-9:]{5} [0-9]{4}|[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8})' | sort -u)
+[ "$times" = "$(printf '2023-11-14 22:13:20\nNov 14 22:13 2023')" ] || fail "times in the package besides the sources': $times"
 lintian --fail-on error,warning "$deb" \
     || fail "lintian found errors or warnings"
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
