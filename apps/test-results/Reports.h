@@ -15,6 +15,8 @@ void writeCsv(std::ostream &out, const Summary &summary);
 void writeItemsCsv(std::ostream &out, const Summary &summary); // the figures of every question
 void writeHtml(std::ostream &out, const Summary &summary);
 #ifdef HAVE_XLSX
-// The workbook: records, questions and students; false when it could not be written.
-bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view);
+// The workbook: records, questions and students; false when it could not be
+// written. `cutCells`, when given, is set to the number of texts cut to fit a cell.
+bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view,
+               std::size_t *cutCells = nullptr);
 #endif

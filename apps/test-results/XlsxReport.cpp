@@ -15,16 +15,24 @@
 namespace {
 
 constexpr double MaxColumnWidth = 60;
+constexpr std::size_t MaxCellCharacters = 32767; // a spreadsheet cell holds no more
+
+// What became of the cells written.
+struct Outcome
+{
+    bool allWritten = true;
+    std::size_t cutCells = 0;
+};
 
 // Writes rows of cells in order, numbers as numbers, and sizes the columns.
-// A cell that cannot be written, such as a row past a sheet's last, clears
-// `allWritten`.
+// A text longer than a cell holds is cut, ending in "…". A cell that cannot
+// be written, such as a row past a sheet's last, clears `allWritten`.
 class Sheet
 {
 public:
     Sheet(lxw_workbook *book, const char *name, const std::vector<std::string> &headers, lxw_format *bold,
-          bool &allWritten)
-        : m_sheet(workbook_add_worksheet(book, name)), m_widths(headers.size(), 6), m_allWritten(allWritten)
+          Outcome &outcome)
+        : m_sheet(workbook_add_worksheet(book, name)), m_widths(headers.size(), 6), m_outcome(outcome)
     {
         for (std::size_t c = 0; c < headers.size(); ++c)
             text(0, c, headers[c], bold);
@@ -37,6 +45,11 @@ public:
     }
     void text(std::size_t row, std::size_t column, const std::string &value, lxw_format *format = nullptr)
     {
+        if (characterCount(value) > MaxCellCharacters) {
+            ++m_outcome.cutCells;
+            text(row, column, std::string(firstCharacters(value, MaxCellCharacters - 1)) + "…", format);
+            return;
+        }
         written(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), value.c_str(), format));
         fit(column, value);
     }
@@ -52,7 +65,7 @@ public:
     }
 
 private:
-    void written(lxw_error error) { m_allWritten &= error == LXW_NO_ERROR; }
+    void written(lxw_error error) { m_outcome.allWritten &= error == LXW_NO_ERROR; }
     void fit(std::size_t column, const std::string &value)
     {
         m_widths[column] = std::max(m_widths[column], static_cast<double>(characterCount(value)) + 2);
@@ -60,12 +73,12 @@ private:
 
     lxw_worksheet *m_sheet;
     std::vector<double> m_widths;
-    bool &m_allWritten;
+    Outcome &m_outcome;
 };
 
 } // namespace
 
-bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view)
+bool writeXlsx(const std::string &path, const Summary &summary, const ClassView &view, std::size_t *cutCells)
 {
     if (summary.records.size() >= LXW_ROW_MAX) // a sheet's rows, the header's among them
         return false;
@@ -80,7 +93,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
     format_set_num_format(decimals, "0.00");
     lxw_format *flagged = workbook_add_format(book);
     format_set_bg_color(flagged, 0xFFF0C0);
-    bool allWritten = true;
+    Outcome outcome;
 
     {
         std::vector<const Column *> columns;
@@ -90,7 +103,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
                 columns.push_back(&column);
                 headers.emplace_back(column.header);
             }
-        Sheet records(book, "Записи", headers, bold, allWritten);
+        Sheet records(book, "Записи", headers, bold, outcome);
         for (std::size_t r = 0; r < summary.records.size(); ++r)
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 const std::string value = cellText(*columns[c], summary.records[r]);
@@ -104,7 +117,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
         Sheet questions(book, "Вопросы",
                         {"Тест", "Вариант", "Вопрос", "Записей", "Доля верных", "Дискриминация", "Индекс 27%",
                          "Замечание"},
-                        bold, allWritten);
+                        bold, outcome);
         std::size_t row = 1;
         for (const VariantAnalysis &a : analyse(summary))
             for (const QuestionFigures &q : a.questions) {
@@ -123,7 +136,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
     {
         Sheet students(book, "Ученики",
                        {"Ученик", "Записей", "Последняя", "Лучшая", "Верных в лучшей", "Файл записан", "Замечание"},
-                       bold, allWritten);
+                       bold, outcome);
         std::size_t row = 1;
         for (const StudentRuns &s : view.students) {
             students.text(row, 0, s.name);
@@ -143,5 +156,7 @@ bool writeXlsx(const std::string &path, const Summary &summary, const ClassView 
             students.text(row++, 6, "по списку класса, записей нет", flagged);
         }
     }
-    return workbook_close(book) == LXW_NO_ERROR && allWritten;
+    if (cutCells)
+        *cutCells = outcome.cutCells;
+    return workbook_close(book) == LXW_NO_ERROR && outcome.allWritten;
 }

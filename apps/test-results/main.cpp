@@ -1,12 +1,14 @@
 // test-results: sums up the results files collected from test20 and test10.
+#include "OutputChecks.h"
+#include "OutputFile.h"
 #include "RegularFile.h"
 #include "Reports.h"
 #include "Students.h"
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <functional>
 #include <getopt.h>
+#include <map>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -51,33 +53,19 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 сходится; 2 — неверный вызов.
 )";
 
-// Why `path` may not take a report: it is one of the files read, or holds
-// results records of its own. Empty when it may.
-std::string whyNotAnOutput(const std::string &path, const Summary &summary)
+// Each report goes to a new file that takes the old one's place only when
+// it is whole; on failure the old file stays.
+bool writeReport(const Output &output, const std::function<bool(OutputFile &)> &write)
 {
     std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return {};
-    for (const std::filesystem::path &input : summary.inputs)
-        if (std::filesystem::equivalent(path, input, error))
-            return "это один из прочитанных файлов";
-    std::string refusal;
-    if (const auto bytes = readRegularFile(path, refusal); bytes && !readResults(*bytes).records.empty())
-        return "в нём записи результатов";
-    return {};
-}
-
-bool writeTo(const std::string &path, void (*write)(std::ostream &, const Summary &), const Summary &summary)
-{
-    std::ofstream out(path, std::ios::binary);
-    if (out)
-        write(out, summary);
-    out.close();
-    if (!out) {
-        std::cerr << "test-results: не удалось записать " << path << ": " << std::strerror(errno) << '\n';
-        return false;
-    }
-    return true;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(output.path, error));
+    OutputFile file(output.path);
+    if (file.create() && write(file) && file.replace())
+        return true;
+    std::cerr << "test-results: не удалось записать " << output.path
+              << (file.error().empty() ? "" : ": " + file.error())
+              << (existed ? "; прежний файл не тронут" : "") << '\n';
+    return false;
 }
 
 } // namespace
@@ -117,13 +105,17 @@ int main(int argc, char *argv[])
     }
     const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
 
+    std::vector<Output> outputs;
+    for (const auto &[option, path] : {std::pair{"--csv", &csvPath}, {"--html", &htmlPath}, {"--items", &itemsPath},
+                                       {"--xlsx", &xlsxPath}})
+        if (!path->empty())
+            outputs.push_back({option, *path});
+
     const Summary summary = summarize(paths);
-    for (const std::string *output : {&csvPath, &htmlPath, &itemsPath, &xlsxPath})
-        if (const std::string why = output->empty() ? std::string() : whyNotAnOutput(*output, summary);
-            !why.empty()) {
-            std::cerr << "test-results: не перезаписываю " << *output << ": " << why << '\n';
-            return 2;
-        }
+    if (const auto refusal = refusedOutput(outputs, summary, rosterPath)) {
+        std::cerr << "test-results: " << *refusal << '\n';
+        return 2;
+    }
     printTable(std::cout, summary);
     printQuestionResults(std::cout, summary);
     std::vector<std::string> roster;
@@ -140,22 +132,37 @@ int main(int argc, char *argv[])
     printStudents(std::cout, view);
     std::cout.flush(); // the problems follow the table on a terminal too
     printProblems(std::cerr, summary);
-    bool written = true;
-    if (!csvPath.empty())
-        written &= writeTo(csvPath, writeCsv, summary);
-    if (!htmlPath.empty())
-        written &= writeTo(htmlPath, writeHtml, summary);
-    if (!itemsPath.empty())
-        written &= writeTo(itemsPath, writeItemsCsv, summary);
-    if (!xlsxPath.empty()) {
+    const auto stream = [&](void (*write)(std::ostream &, const Summary &)) {
+        return [&summary, write](OutputFile &file) {
+            return file.writeWith([&](std::ostream &out) { write(out, summary); });
+        };
+    };
+    const std::map<std::string_view, std::function<bool(OutputFile &)>> writers = {
+        {"--csv", stream(writeCsv)},
+        {"--html", stream(writeHtml)},
+        {"--items", stream(writeItemsCsv)},
+        {"--xlsx", [&](OutputFile &file) {
 #ifdef HAVE_XLSX
-        const bool xlsxWritten = writeXlsx(xlsxPath, summary, view);
+             std::size_t cut = 0;
+             const bool written = writeXlsx(file.temporaryPath().string(), summary, view, &cut);
+             if (cut > 0)
+                 std::cerr << "test-results: " << xlsxPath << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: "
+                           << cut << " (в конце «…»)\n";
+             return written;
 #else
-        const bool xlsxWritten = false;
+             return false;
 #endif
-        if (!xlsxWritten)
-            std::cerr << "test-results: не удалось записать " << xlsxPath << '\n';
-        written &= xlsxWritten;
+         }},
+    };
+    bool written = true;
+    if (const auto why = outputs.empty() ? std::nullopt : whyNoReport(summary)) {
+        std::cerr << "test-results: " << *why << '\n';
+        written = false;
+    } else {
+        for (const Output &output : outputs)
+            written &= writeReport(output, writers.at(output.option));
     }
+    if (summary.anyFileTwice())
+        return 3;
     return summary.allSound() && written ? 0 : 1;
 }

@@ -111,7 +111,7 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
     const Summary summary = summarize({m_dir});
     std::map<std::string, std::string> problemOf;
     for (const FileProblem &p : summary.problems)
-        problemOf[baseName(p.fileName)] = p.text;
+        problemOf.emplace(baseName(p.fileName), p.text); // the first of each file
 #ifdef _WIN32
     EXPECT_EQ(problemOf.size(), 4u);
 #else
