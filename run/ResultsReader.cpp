@@ -13,7 +13,6 @@ namespace {
 
 using namespace ReportFormat;
 
-constexpr std::size_t QuotedCharacters = 60; // of a line shown in a message
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF"; // what Notepad may put before UTF-8 text
 
@@ -105,12 +104,6 @@ std::optional<int> number(std::string_view text)
     return value;
 }
 
-std::string quoted(std::string_view utf8)
-{
-    const std::string_view shown = firstCharacters(utf8, QuotedCharacters);
-    return "«" + std::string(shown) + (shown.size() < utf8.size() ? "…" : "") + "»";
-}
-
 class Parser
 {
 public:
@@ -140,7 +133,7 @@ private:
         return i + 1 < m_lines.size() && m_lines[i + 1].starts_with(m_captions.wrongCount);
     }
 
-    std::string quotedLine(std::size_t i) const { return quoted(cp1251ToUtf8(m_lines[i])); }
+    std::string quotedLine(std::size_t i) const { return quotedInMessage(cp1251ToUtf8(m_lines[i])); }
 
     // A line past the last is numbered as the one after it.
     int lineNumber(std::size_t i) const
@@ -169,7 +162,7 @@ private:
     {
         if (i < m_lines.size() && m_lines[i] == encoded)
             return true;
-        failAt(i, quoted(shown));
+        failAt(i, quotedInMessage(shown));
         return false;
     }
 
@@ -194,7 +187,7 @@ private:
             const auto value = after(i, encodedCaption);
             const auto parsed = value ? number(*value) : std::nullopt;
             if (!parsed)
-                failAt(i, quoted(std::string(caption) + "<число>"));
+                failAt(i, quotedInMessage(std::string(caption) + "<число>"));
             else
                 into = *parsed;
             return parsed.has_value();
@@ -204,7 +197,7 @@ private:
             return;
         const auto grade = after(first + 3, m_captions.grade);
         if (!grade) {
-            failAt(first + 3, quoted(std::string(GradeCaption) + "<оценка>"));
+            failAt(first + 3, quotedInMessage(std::string(GradeCaption) + "<оценка>"));
             return;
         }
         read.record.grade = cp1251ToUtf8(*grade);
@@ -223,7 +216,7 @@ private:
         }
         const int n = read.record.questionCount();
         if (!builtInTestWithQuestions(n)) {
-            failAt(i, quoted(std::string(QuestionOrdinals[n].reportPrefix) + "+ или -"));
+            failAt(i, quotedInMessage(std::string(QuestionOrdinals[n].reportPrefix) + "+ или -"));
             return;
         }
         m_result.records.push_back(std::move(read));
@@ -239,6 +232,12 @@ private:
 };
 
 } // namespace
+
+std::string quotedInMessage(std::string_view utf8)
+{
+    const std::string_view shown = firstCharacters(utf8, QuotedCharacters);
+    return "«" + std::string(shown) + (shown.size() < utf8.size() ? "…" : "") + "»";
+}
 
 // A file saved again as UTF-8 (as Windows Notepad does) is read converted
 // back; one with NUL bytes keeps every whole record around the damage.
@@ -259,9 +258,10 @@ ResultsFileContents readResults(std::string_view bytes)
     if (contents.records.empty() && !lines.damage.empty())
         return {{}, {{0, "двоичные данные, а не файл результатов"}}};
     if (!lines.damage.empty()) {
+        // In the order of their lines, the damage before what it broke.
         std::vector<ReadProblem> &problems = contents.problems;
-        const auto firstDamage = problems.insert(problems.end(), lines.damage.begin(), lines.damage.end());
-        std::inplace_merge(problems.begin(), firstDamage, problems.end(),
+        problems.insert(problems.begin(), lines.damage.begin(), lines.damage.end());
+        std::inplace_merge(problems.begin(), problems.begin() + std::ptrdiff_t(lines.damage.size()), problems.end(),
                            [](const ReadProblem &a, const ReadProblem &b) { return a.line < b.line; });
     }
     if (utf8)

@@ -27,3 +27,9 @@ struct ResultsFileContents
 };
 
 ResultsFileContents readResults(std::string_view bytes);
+
+inline constexpr std::size_t QuotedCharacters = 60; // of a file's own text shown in a message
+
+// A file's own text in a message, between «»: a line of a million
+// characters shows its first QuotedCharacters and "…".
+std::string quotedInMessage(std::string_view utf8);

@@ -36,7 +36,7 @@ void check(StudentRecord &r)
     }
     const std::string testName(r.testName());
     if (r.variant == 0)
-        r.faults.push_back("вариант «" + std::string(r.variantName) + "» не из теста " + testName);
+        r.faults.push_back("вариант " + quotedInMessage(r.variantName) + " не из теста " + testName);
     if (static_cast<long long>(r.wrongCount) + r.rightCount != n) // counts read from a file may be huge
         r.faults.push_back("неправильных " + std::to_string(r.wrongCount) + " и правильных "
                            + std::to_string(r.rightCount) + " вместе не " + std::to_string(n));
@@ -45,7 +45,7 @@ void check(StudentRecord &r)
                            + std::to_string(r.marks.rightCount()));
     const std::string_view due = r.test->definition->gradeFor(std::clamp(r.rightCount, 0, n));
     if (r.grade != due)
-        r.faults.push_back("оценка «" + std::string(r.grade) + "», а за " + std::to_string(r.rightCount)
+        r.faults.push_back("оценка " + quotedInMessage(r.grade) + ", а за " + std::to_string(r.rightCount)
                            + " правильных полагается «" + std::string(due) + "»");
 }
 
