@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #ifdef _WIN32
-#include <fstream>
-#include <iterator>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,29 +21,48 @@ const char *const TooLarge = "больше 256 МБ: это не файл рез
 
 #ifdef _WIN32
 
-std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal)
+std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
+                                           FileIdentity *identity)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        refusal = error ? error.message() : NotRegular;
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        refusal = std::system_category().message(static_cast<int>(::GetLastError()));
         return std::nullopt;
     }
-    if (std::filesystem::file_size(path, error) > MaxResultsFileBytes) {
+    struct Closer { HANDLE file; ~Closer() { ::CloseHandle(file); } } closer{file};
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info)
+        || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        refusal = NotRegular;
+        return std::nullopt;
+    }
+    if ((std::uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow) > MaxResultsFileBytes) {
         refusal = TooLarge;
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) {
-        refusal = std::strerror(errno);
-        return std::nullopt;
+    if (identity)
+        *identity = {info.dwVolumeSerialNumber, std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
+    std::string bytes;
+    char buffer[1 << 16];
+    for (DWORD n = 0;; bytes.append(buffer, n)) {
+        if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) {
+            refusal = std::system_category().message(static_cast<int>(::GetLastError()));
+            return std::nullopt;
+        }
+        if (n == 0)
+            return bytes;
+        if (bytes.size() + n > MaxResultsFileBytes) { // it may grow while read
+            refusal = TooLarge;
+            return std::nullopt;
+        }
     }
-    return bytes;
 }
 
 #else
 
-std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal)
+std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
+                                           FileIdentity *identity)
 {
     // Without waiting: a pipe would otherwise hold the read until a writer came.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -61,6 +80,8 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         refusal = TooLarge;
         return std::nullopt;
     }
+    if (identity)
+        *identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     std::string bytes;
     char buffer[1 << 16];
     for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {

@@ -10,4 +10,17 @@
 
 inline constexpr std::uintmax_t MaxResultsFileBytes = 256u << 20;
 
-std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal);
+// Which file a name leads to: the device and the inode, or on Windows the
+// volume's serial number and the file's index. Two names of one file, links
+// or not, have the same.
+struct FileIdentity
+{
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+
+    auto operator<=>(const FileIdentity &) const = default;
+};
+
+// `identity`, when given, is set to the file's as it was read.
+std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
+                                           FileIdentity *identity = nullptr);

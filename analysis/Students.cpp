@@ -2,6 +2,7 @@
 
 #include "text/Cp1251.h"
 #include "text/Utf8.h"
+#include "text/VisibleText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -92,11 +93,14 @@ std::vector<std::string> readRoster(std::string_view bytes)
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!comparableName(line).empty())
-            names.push_back(line);
+        std::string_view line = std::string_view(text).substr(start, end - start);
+        // Blanks round the name do not count; what it holds is shown safely.
+        while (!line.empty() && std::string_view(" \t\r").find(line.back()) != std::string_view::npos)
+            line.remove_suffix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        if (!line.empty())
+            names.push_back(visibleText(line));
         start = end + 1;
     }
     return names;

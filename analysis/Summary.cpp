@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <system_error>
 #include <thread>
 
@@ -35,7 +36,7 @@ void check(StudentRecord &r)
     }
     const std::string testName(r.testName());
     if (r.variant == 0)
-        r.faults.push_back("вариант «" + std::string(r.variantName) + "» не из теста " + testName);
+        r.faults.push_back("вариант " + quotedInMessage(r.variantName) + " не из теста " + testName);
     if (static_cast<long long>(r.wrongCount) + r.rightCount != n) // counts read from a file may be huge
         r.faults.push_back("неправильных " + std::to_string(r.wrongCount) + " и правильных "
                            + std::to_string(r.rightCount) + " вместе не " + std::to_string(n));
@@ -44,7 +45,7 @@ void check(StudentRecord &r)
                            + std::to_string(r.marks.rightCount()));
     const std::string_view due = r.test->definition->gradeFor(std::clamp(r.rightCount, 0, n));
     if (r.grade != due)
-        r.faults.push_back("оценка «" + std::string(r.grade) + "», а за " + std::to_string(r.rightCount)
+        r.faults.push_back("оценка " + quotedInMessage(r.grade) + ", а за " + std::to_string(r.rightCount)
                            + " правильных полагается «" + std::string(due) + "»");
 }
 
@@ -80,7 +81,9 @@ StudentRecord studentRecord(StudentFile &file, int number, const ReadRecord &rea
 // other file the teacher keeps there, not a spoilt results file.
 bool beginsAsResults(const ResultsFileContents &contents)
 {
-    return !contents.records.empty() || (!contents.problems.empty() && contents.problems.front().line >= 2);
+    const auto firstLine = std::find_if(contents.problems.begin(), contents.problems.end(),
+                                        [](const ReadProblem &p) { return p.line > 0; });
+    return !contents.records.empty() || (firstLine != contents.problems.end() && firstLine->line >= 2);
 }
 
 // One file as read, before it joins the summary.
@@ -89,6 +92,7 @@ struct FileRead
     std::optional<StudentFile> file;    // none when unread or no results file
     std::vector<StudentRecord> records; // their file still to be set
     std::vector<FileProblem> problems;
+    FileIdentity identity{};
 };
 
 // Touches nothing but its file, so that files can be read side by side.
@@ -97,9 +101,10 @@ FileRead readFile(const InputFile &input)
     const fs::path path = input.path.lexically_normal();
     const std::string shownPath = visibleText(utf8(path));
     std::string refusal;
-    const std::optional<std::string> bytes = readRegularFile(path, refusal);
+    FileIdentity identity;
+    const std::optional<std::string> bytes = readRegularFile(path, refusal, &identity);
     if (!bytes)
-        return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal}}};
+        return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
     const std::string fileName = utf8(path.filename());
     const bool txt = fileName.ends_with(".txt");
     const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
@@ -108,7 +113,7 @@ FileRead readFile(const InputFile &input)
     std::error_code noTime;
     FileRead read{StudentFile{visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName), shownPath,
                               fs::last_write_time(path, noTime)},
-                  {}, {}};
+                  {}, {}, identity};
     for (const ReadProblem &p : contents.problems)
         read.problems.push_back({shownPath, p.line, visibleText(p.text)});
     int number = 0;
@@ -117,8 +122,19 @@ FileRead readFile(const InputFile &input)
     return read;
 }
 
-void add(FileRead &read, Summary &summary)
+// A file reached again under another name, through a link or a second
+// path, is named beside the first and counted once.
+void add(FileRead &read, Summary &summary, std::map<FileIdentity, std::string> &namesRead)
 {
+    if (read.file) {
+        const auto [first, isNew] = namesRead.emplace(read.identity, read.file->fileName);
+        if (!isNew) {
+            summary.problems.push_back({read.file->fileName, 0,
+                                        "тот же файл, что и " + first->second + ": его записи посчитаны один раз",
+                                        true, true});
+            return;
+        }
+    }
     std::move(read.problems.begin(), read.problems.end(), std::back_inserter(summary.problems));
     if (!read.file)
         return;
@@ -157,6 +173,11 @@ bool Summary::allSound() const
            && std::all_of(records.begin(), records.end(), [](const StudentRecord &r) { return r.faults.empty(); });
 }
 
+bool Summary::anyFileTwice() const
+{
+    return std::any_of(problems.begin(), problems.end(), [](const FileProblem &p) { return p.secondName; });
+}
+
 std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, std::vector<FileProblem> &problems)
 {
     std::vector<InputFile> files;
@@ -168,14 +189,15 @@ std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, std::vec
                 if (!it->is_directory(error))
                     found.push_back(it->path());
             if (error)
-                problems.push_back({visibleText(utf8(path)), 0, "не удалось просмотреть папку: " + error.message()});
+                problems.push_back(
+                    {visibleText(utf8(path)), 0, "не удалось просмотреть папку: " + error.message(), true, false, true});
             std::sort(found.begin(), found.end());
             for (const fs::path &file : found)
                 files.push_back({file, false});
         } else if (fs::exists(fs::symlink_status(path, error))) {
             files.push_back({path, true});
         } else {
-            problems.push_back({visibleText(utf8(path)), 0, "нет такого файла или папки"});
+            problems.push_back({visibleText(utf8(path)), 0, "нет такого файла или папки", true, false, true});
         }
     }
     return files;
@@ -188,12 +210,13 @@ Summary summarize(const std::vector<fs::path> &paths)
     Summary summary;
     const std::vector<InputFile> files = collectFiles(paths, summary.problems);
     std::vector<FileRead> batch;
+    std::map<FileIdentity, std::string> namesRead;
     for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {
         batch.assign(std::min(ReadingBatch, files.size() - first), {});
         inParallel(batch.size(), [&](std::size_t i) { batch[i] = readFile(files[first + i]); });
         for (std::size_t i = 0; i < batch.size(); ++i) {
             summary.inputs.push_back(files[first + i].path);
-            add(batch[i], summary);
+            add(batch[i], summary, namesRead);
         }
     }
     return summary;

@@ -63,6 +63,8 @@ struct FileProblem
     int line = 0; // 0 for the file as a whole
     std::string text;
     bool spoilsTheSummary = true; // false for a file in a folder that is no results file at all
+    bool secondName = false;      // a file already read under another name
+    bool namedUnread = false;     // a path the teacher named that could not be read
 };
 
 // Files and records are kept where they were first put: records point to
@@ -81,6 +83,7 @@ struct Summary
     std::vector<std::filesystem::path> inputs; // every file looked at
 
     bool allSound() const;
+    bool anyFileTwice() const; // under two names, read once
 };
 
 struct InputFile

@@ -14,29 +14,59 @@ namespace {
 
 using namespace ReportFormat;
 
-constexpr std::size_t QuotedCharacters = 60; // of a line shown in a message
 
-// Text has no NUL byte; a stray control byte, such as the old end-of-file
-// mark 0x1A, only spoils its own line.
-bool isBinary(std::string_view bytes)
-{
-    return bytes.find('\0') != std::string_view::npos;
-}
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF"; // what Notepad may put before UTF-8 text
 
-// The lines stay in the file's own code page: only the texts a record or a
-// message shows are converted.
-std::vector<std::string_view> splitLines(std::string_view bytes)
+// The file's lines, still in its own code page (only the texts a record or
+// a message shows are converted), each with its number in the file, and the
+// stretches of it that an interrupted write damaged.
+struct Lines
 {
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
+    std::vector<std::string_view> text;
+    std::vector<int> numbers; // 1-based, as a text editor counts them
+    std::vector<ReadProblem> damage;
+    bool lastEnded = true; // by a line break
+};
+
+// An interrupted write leaves NUL bytes where its lines should be, and a
+// record written later often follows them on the same line. So a damaged
+// stretch runs from the start of its line to the line's last NUL byte, and
+// joins the stretch of the line before when nothing else was left of that;
+// what follows it on the line is a line of its own. Text has no NUL byte; a
+// stray control byte, such as the old end-of-file mark 0x1A, only spoils its
+// own line.
+Lines splitLines(std::string_view bytes)
+{
+    constexpr auto npos = std::string_view::npos;
+    Lines lines;
+    std::size_t nul = bytes.find('\0');
+    std::size_t stretchStart = 0, stretchEnd = 0;
+    bool joins = false; // the line before was nothing but damage
+    int number = 0;
+    for (std::size_t pos = 0; pos < bytes.size(); ++number) {
+        const std::size_t newline = bytes.find('\n', pos);
+        const std::size_t end = newline == npos ? bytes.size() : newline;
+        std::size_t start = pos;
+        if (nul < end) {
+            if (!joins) {
+                stretchStart = pos;
+                lines.damage.push_back({number + 1, {}});
+            }
+            stretchEnd = bytes.rfind('\0', end - 1) + 1;
+            lines.damage.back().text = "повреждённый участок, " + std::to_string(stretchEnd - stretchStart) + " байт";
+            start = stretchEnd;
+            nul = bytes.find('\0', end);
+        }
+        std::string_view line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        bytes.remove_prefix(end + 1);
+        joins = start != pos && line.empty();
+        if (!joins) {
+            lines.text.push_back(line);
+            lines.numbers.push_back(number + 1);
+            lines.lastEnded = newline != npos;
+        }
+        pos = newline == npos ? bytes.size() : newline + 1;
     }
     return lines;
 }
@@ -75,17 +105,12 @@ std::optional<int> number(std::string_view text)
     return value;
 }
 
-std::string quoted(std::string_view utf8)
-{
-    const std::string_view shown = firstCharacters(utf8, QuotedCharacters);
-    return "«" + std::string(shown) + (shown.size() < utf8.size() ? "…" : "") + "»";
-}
-
 class Parser
 {
 public:
-    Parser(std::vector<std::string_view> lines, bool endsWithNewline, std::span<const int> questionCounts)
-        : m_lines(std::move(lines)), m_endsWithNewline(endsWithNewline), m_questionCounts(questionCounts)
+    Parser(const Lines &lines, std::span<const int> questionCounts)
+        : m_lines(lines.text), m_numbers(lines.numbers), m_endsWithNewline(lines.lastEnded),
+          m_questionCounts(questionCounts)
     {
     }
 
@@ -111,9 +136,15 @@ private:
         return i + 1 < m_lines.size() && m_lines[i + 1].starts_with(m_captions.wrongCount);
     }
 
-    std::string quotedLine(std::size_t i) const { return quoted(cp1251ToUtf8(m_lines[i])); }
+    std::string quotedLine(std::size_t i) const { return quotedInMessage(cp1251ToUtf8(m_lines[i])); }
 
-    void problem(std::size_t index, std::string text) { m_result.problems.push_back({int(index) + 1, text}); }
+    // A line past the last is numbered as the one after it.
+    int lineNumber(std::size_t i) const
+    {
+        return i < m_numbers.size() ? m_numbers[i] : (m_numbers.empty() ? 0 : m_numbers.back()) + 1;
+    }
+
+    void problem(std::size_t index, std::string text) { m_result.problems.push_back({lineNumber(index), text}); }
 
     void skipToNextRecord()
     {
@@ -134,7 +165,7 @@ private:
     {
         if (i < m_lines.size() && m_lines[i] == encoded)
             return true;
-        failAt(i, quoted(shown));
+        failAt(i, quotedInMessage(shown));
         return false;
     }
 
@@ -154,12 +185,12 @@ private:
     void readRecord()
     {
         const std::size_t first = m_next;
-        ReadRecord read{{cp1251ToUtf8(m_lines[first]), 0, 0, {}, {}}, int(first) + 1};
+        ReadRecord read{{cp1251ToUtf8(m_lines[first]), 0, 0, {}, {}}, lineNumber(first)};
         const auto count = [&](std::size_t i, std::string_view encodedCaption, std::string_view caption, int &into) {
             const auto value = after(i, encodedCaption);
             const auto parsed = value ? number(*value) : std::nullopt;
             if (!parsed)
-                failAt(i, quoted(std::string(caption) + "<число>"));
+                failAt(i, quotedInMessage(std::string(caption) + "<число>"));
             else
                 into = *parsed;
             return parsed.has_value();
@@ -169,7 +200,7 @@ private:
             return;
         const auto grade = after(first + 3, m_captions.grade);
         if (!grade) {
-            failAt(first + 3, quoted(std::string(GradeCaption) + "<оценка>"));
+            failAt(first + 3, quotedInMessage(std::string(GradeCaption) + "<оценка>"));
             return;
         }
         read.record.grade = cp1251ToUtf8(*grade);
@@ -188,7 +219,7 @@ private:
         }
         const int n = read.record.questionCount();
         if (std::find(m_questionCounts.begin(), m_questionCounts.end(), n) == m_questionCounts.end()) {
-            failAt(i, quoted(std::string(QuestionOrdinals[n].reportPrefix) + "+ или -"));
+            failAt(i, quotedInMessage(std::string(QuestionOrdinals[n].reportPrefix) + "+ или -"));
             return;
         }
         m_result.records.push_back(std::move(read));
@@ -196,7 +227,8 @@ private:
     }
 
     const EncodedCaptions &m_captions = encoded();
-    std::vector<std::string_view> m_lines;
+    const std::vector<std::string_view> &m_lines;
+    const std::vector<int> &m_numbers;
     bool m_endsWithNewline = true;
     std::span<const int> m_questionCounts;
     std::size_t m_next = 0;
@@ -205,13 +237,39 @@ private:
 
 } // namespace
 
+std::string quotedInMessage(std::string_view utf8)
+{
+    const std::string_view shown = firstCharacters(utf8, QuotedCharacters);
+    return "«" + std::string(shown) + (shown.size() < utf8.size() ? "…" : "") + "»";
+}
+
+// A file saved again as UTF-8 (as Windows Notepad does) is read converted
+// back; one with NUL bytes keeps every whole record around the damage.
 ResultsFileContents readResults(std::string_view bytes, std::span<const int> questionCounts)
 {
     if (bytes.empty())
         return {{}, {{0, "файл пуст"}}};
-    if (isBinary(bytes))
+    std::string converted;
+    const bool utf8 = looksLikeUtf8(bytes); // a one-byte code page is hardly ever valid UTF-8
+    if (utf8) {
+        if (bytes.starts_with(Utf8Bom))
+            bytes.remove_prefix(Utf8Bom.size());
+        converted = utf8ToCp1251(bytes);
+        bytes = converted;
+    }
+    const Lines lines = splitLines(bytes);
+    ResultsFileContents contents = Parser(lines, questionCounts).parse();
+    if (contents.records.empty() && !lines.damage.empty())
         return {{}, {{0, "двоичные данные, а не файл результатов"}}};
-    if (looksLikeUtf8(bytes)) // a one-byte code page is hardly ever valid UTF-8
-        return {{}, {{0, "файл записан в UTF-8, а не в Windows-1251"}}};
-    return Parser(splitLines(bytes), bytes.back() == '\n', questionCounts).parse();
+    if (!lines.damage.empty()) {
+        // In the order of their lines, the damage before what it broke.
+        std::vector<ReadProblem> &problems = contents.problems;
+        problems.insert(problems.begin(), lines.damage.begin(), lines.damage.end());
+        std::inplace_merge(problems.begin(), problems.begin() + std::ptrdiff_t(lines.damage.size()), problems.end(),
+                           [](const ReadProblem &a, const ReadProblem &b) { return a.line < b.line; });
+    }
+    if (utf8)
+        contents.problems.insert(contents.problems.begin(),
+                                 {0, "файл записан в UTF-8, а не в Windows-1251: прочитан с переводом"});
+    return contents;
 }

@@ -30,3 +30,9 @@ struct ResultsFileContents
 // A record ends after as many question lines as one of `questionCounts`,
 // the tests the reader is for.
 ResultsFileContents readResults(std::string_view bytes, std::span<const int> questionCounts);
+
+inline constexpr std::size_t QuotedCharacters = 60; // of a file's own text shown in a message
+
+// A file's own text in a message, between «»: a line of a million
+// characters shows its first QuotedCharacters and "…".
+std::string quotedInMessage(std::string_view utf8);

@@ -15,6 +15,7 @@ void writeCsv(std::ostream &out, const Report &report);
 void writeItemsCsv(std::ostream &out, const Report &report); // the figures of every question
 void writeHtml(std::ostream &out, const Report &report);
 #ifdef HAVE_XLSX
-// The workbook: records, questions and students; false when it could not be written.
-bool writeXlsx(const std::string &path, const Report &report);
+// The workbook: records, questions and students; false when it could not be
+// written. `cutCells`, when given, is set to the number of texts cut to fit a cell.
+bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCells = nullptr);
 #endif

@@ -9,6 +9,10 @@
 
 namespace {
 
+// A cell wider than this is cut, ending in "…": one long line in a file must
+// not widen every row of a school's table.
+constexpr std::size_t MaxCellCharacters = 120;
+
 // Columns are counted in characters, not bytes.
 std::size_t width(std::string_view utf8)
 {
@@ -19,6 +23,14 @@ std::string padded(const std::string &text, std::size_t to, bool right = false)
 {
     const std::string fill(to > width(text) ? to - width(text) : 0, ' ');
     return right ? fill + text : text + fill;
+}
+
+void cutToWidth(std::string &cell)
+{
+    if (width(cell) > MaxCellCharacters) {
+        cell.resize(firstCharacters(cell, MaxCellCharacters - 1).size());
+        cell += "…";
+    }
 }
 
 std::string bar(int part, int whole, int cells = 10)
@@ -49,6 +61,7 @@ void printTable(std::ostream &out, const Report &report)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cell.clear();
             columns[c]->append(cell, r);
+            cutToWidth(cell);
             widths[c] = std::max(widths[c], width(cell));
         }
     std::string line;
@@ -57,6 +70,7 @@ void printTable(std::ostream &out, const Report &report)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cell.clear();
             cellOf(*columns[c]);
+            cutToWidth(cell);
             const std::size_t fill = widths[c] - width(cell);
             if (columns[c]->align == Align::Right)
                 line.append(fill, ' ').append(cell);

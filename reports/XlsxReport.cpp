@@ -15,16 +15,24 @@
 namespace {
 
 constexpr double MaxColumnWidth = 60;
+constexpr std::size_t MaxCellCharacters = 32767; // a spreadsheet cell holds no more
+
+// What became of the cells written.
+struct Outcome
+{
+    bool allWritten = true;
+    std::size_t cutCells = 0;
+};
 
 // Writes rows of cells in order, numbers as numbers, and sizes the columns.
-// A cell that cannot be written, such as a row past a sheet's last, clears
-// `allWritten`.
+// A text longer than a cell holds is cut, ending in "…". A cell that cannot
+// be written, such as a row past a sheet's last, clears `allWritten`.
 class Sheet
 {
 public:
     Sheet(lxw_workbook *book, const char *name, const std::vector<std::string> &headers, lxw_format *bold,
-          bool &allWritten)
-        : m_sheet(workbook_add_worksheet(book, name)), m_widths(headers.size(), 6), m_allWritten(allWritten)
+          Outcome &outcome)
+        : m_sheet(workbook_add_worksheet(book, name)), m_widths(headers.size(), 6), m_outcome(outcome)
     {
         for (std::size_t c = 0; c < headers.size(); ++c)
             text(0, c, headers[c], bold);
@@ -37,6 +45,11 @@ public:
     }
     void text(std::size_t row, std::size_t column, const std::string &value, lxw_format *format = nullptr)
     {
+        if (characterCount(value) > MaxCellCharacters) {
+            ++m_outcome.cutCells;
+            text(row, column, std::string(firstCharacters(value, MaxCellCharacters - 1)) + "…", format);
+            return;
+        }
         written(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), value.c_str(), format));
         fit(column, value);
     }
@@ -52,7 +65,7 @@ public:
     }
 
 private:
-    void written(lxw_error error) { m_allWritten &= error == LXW_NO_ERROR; }
+    void written(lxw_error error) { m_outcome.allWritten &= error == LXW_NO_ERROR; }
     void fit(std::size_t column, const std::string &value)
     {
         m_widths[column] = std::max(m_widths[column], static_cast<double>(characterCount(value)) + 2);
@@ -60,7 +73,7 @@ private:
 
     lxw_worksheet *m_sheet;
     std::vector<double> m_widths;
-    bool &m_allWritten;
+    Outcome &m_outcome;
 };
 
 // The workbook's formats, made once.
@@ -88,13 +101,13 @@ std::vector<std::string> headersOf(const Columns &columns)
     return headers;
 }
 
-void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &summary, bool &allWritten)
+void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &summary, Outcome &outcome)
 {
     std::vector<const Column *> columns;
     for (const Column &column : recordColumns())
         if (shownIn(column, Output::Xlsx))
             columns.push_back(&column);
-    Sheet records(book, "Записи", headersOf<Column>(recordColumns()), formats.bold, allWritten);
+    Sheet records(book, "Записи", headersOf<Column>(recordColumns()), formats.bold, outcome);
     for (std::size_t r = 0; r < summary.records.size(); ++r)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::string value = cellText(*columns[c], summary.records[r]);
@@ -105,9 +118,9 @@ void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &sum
         }
 }
 
-void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &report, bool &allWritten)
+void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
 {
-    Sheet questions(book, "Вопросы", headersOf<ItemColumn>(itemColumns()), formats.bold, allWritten);
+    Sheet questions(book, "Вопросы", headersOf<ItemColumn>(itemColumns()), formats.bold, outcome);
     std::size_t row = 1;
     for (const VariantAnalysis &a : report.variants)
         for (const QuestionFigures &q : a.questions) {
@@ -126,11 +139,11 @@ void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &re
         }
 }
 
-void writeStudents(lxw_workbook *book, const Formats &formats, const ClassView &view, bool &allWritten)
+void writeStudents(lxw_workbook *book, const Formats &formats, const ClassView &view, Outcome &outcome)
 {
     Sheet students(book, "Ученики",
                    {"Ученик", "Записей", "Последняя", "Лучшая", "Верных в лучшей", "Файл записан", "Замечание"},
-                   formats.bold, allWritten);
+                   formats.bold, outcome);
     std::size_t row = 1;
     for (const StudentRuns &s : view.students) {
         students.text(row, 0, s.name);
@@ -153,7 +166,7 @@ void writeStudents(lxw_workbook *book, const Formats &formats, const ClassView &
 
 } // namespace
 
-bool writeXlsx(const std::string &path, const Report &report)
+bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCells)
 {
     if (report.summary.records.size() >= LXW_ROW_MAX) // a sheet's rows, the header's among them
         return false;
@@ -163,9 +176,11 @@ bool writeXlsx(const std::string &path, const Report &report)
     if (!book)
         return false;
     const Formats formats(book);
-    bool allWritten = true;
-    writeRecords(book, formats, report.summary, allWritten);
-    writeQuestions(book, formats, report, allWritten);
-    writeStudents(book, formats, report.students, allWritten);
-    return workbook_close(book) == LXW_NO_ERROR && allWritten;
+    Outcome outcome;
+    writeRecords(book, formats, report.summary, outcome);
+    writeQuestions(book, formats, report, outcome);
+    writeStudents(book, formats, report.students, outcome);
+    if (cutCells)
+        *cutCells = outcome.cutCells;
+    return workbook_close(book) == LXW_NO_ERROR && outcome.allWritten;
 }

@@ -1,12 +1,13 @@
 // test-results: sums up the results files collected from test20 and test10.
 #include "analysis/RegularFile.h"
-#include "content/BuiltInTests.h"
+#include "reports/OutputChecks.h"
+#include "reports/OutputFile.h"
 #include "reports/Reports.h"
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <functional>
 #include <getopt.h>
+#include <map>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -44,40 +45,38 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
   --help        показать эту справку
 
 Что не удалось прочитать, называется строкой «файл:строка: причина» и
-пропускается; остальное всё равно сводится. Управляющие знаки в именах
-и строках файлов показываются видимыми, например \x1B. Файл, который
-читается или хранит записи, отчётом не перезаписывается.
-Код выхода: 0 — всё прочитано и сходится; 1 — что-то пропущено или не
-сходится; 2 — неверный вызов.
+пропускается; остальное всё равно сводится: целые записи вокруг
+повреждённого участка (нулевых байтов, оставленных прерванной записью)
+считаются, файл в UTF-8 читается с переводом. Файл, найденный под вторым
+именем (ссылкой или дважды названный), читается один раз. Управляющие
+знаки в именах и строках файлов показываются видимыми, например \x1B.
+
+Отчёт пишется в новый файл рядом и заменяет прежний, только когда записан
+целиком; при ошибке прежний остаётся как был. Существующий файл заменяется,
+только если это прежний отчёт test-results; прочитанный файл, список
+класса, не обычный файл и один путь для двух отчётов не перезаписываются.
+Если названный путь не прочитан или не прочитано ни одной записи, отчёты
+не пишутся.
+Код выхода: 0 — всё прочитано и сходится, отчёты записаны; 1 — что-то
+пропущено или не сходится, или отчёт не записан; 2 — неверный вызов, в том
+числе отчёт, который нельзя записать (ничего не записано); 3 — один файл
+встретился под двумя именами (его записи посчитаны один раз), прочее как
+при коде 1.
 )";
 
-// Why `path` may not take a report: it is one of the files read, or holds
-// results records of its own. Empty when it may.
-std::string whyNotAnOutput(const std::string &path, const Summary &summary)
+// Each report goes to a new file that takes the old one's place only when
+// it is whole; on failure the old file stays.
+bool writeReport(const Output &output, const std::function<bool(OutputFile &)> &write)
 {
     std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return {};
-    for (const std::filesystem::path &input : summary.inputs)
-        if (std::filesystem::equivalent(path, input, error))
-            return "это один из прочитанных файлов";
-    std::string refusal;
-    if (const auto bytes = readRegularFile(path, refusal); bytes && !readResults(*bytes, builtInQuestionCounts()).records.empty())
-        return "в нём записи результатов";
-    return {};
-}
-
-bool writeTo(const std::string &path, void (*write)(std::ostream &, const Report &), const Report &report)
-{
-    std::ofstream out(path, std::ios::binary);
-    if (out)
-        write(out, report);
-    out.close();
-    if (!out) {
-        std::cerr << "test-results: не удалось записать " << path << ": " << std::strerror(errno) << '\n';
-        return false;
-    }
-    return true;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(output.path, error));
+    OutputFile file(output.path);
+    if (file.create() && write(file) && file.replace())
+        return true;
+    std::cerr << "test-results: не удалось записать " << output.path
+              << (file.error().empty() ? "" : ": " + file.error())
+              << (existed ? "; прежний файл не тронут" : "") << '\n';
+    return false;
 }
 
 } // namespace
@@ -117,6 +116,12 @@ int main(int argc, char *argv[])
     }
     const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
 
+    std::vector<Output> outputs;
+    for (const auto &[option, path] : {std::pair{"--csv", &csvPath}, {"--html", &htmlPath}, {"--items", &itemsPath},
+                                       {"--xlsx", &xlsxPath}})
+        if (!path->empty())
+            outputs.push_back({option, *path});
+
     std::vector<std::string> roster;
     if (!rosterPath.empty()) {
         std::string refusal;
@@ -129,34 +134,47 @@ int main(int argc, char *argv[])
     }
 
     const Summary summary = summarize(paths);
-    for (const std::string *output : {&csvPath, &htmlPath, &itemsPath, &xlsxPath})
-        if (const std::string why = output->empty() ? std::string() : whyNotAnOutput(*output, summary);
-            !why.empty()) {
-            std::cerr << "test-results: не перезаписываю " << *output << ": " << why << '\n';
-            return 2;
-        }
+    if (const auto refusal = refusedOutput(outputs, summary, rosterPath)) {
+        std::cerr << "test-results: " << *refusal << '\n';
+        return 2;
+    }
     const Report report = makeReport(summary, roster);
     printTable(std::cout, report);
     printQuestionResults(std::cout, report);
     printStudents(std::cout, report);
     std::cout.flush(); // the problems follow the table on a terminal too
     printProblems(std::cerr, summary);
-    bool written = true;
-    if (!csvPath.empty())
-        written &= writeTo(csvPath, writeCsv, report);
-    if (!htmlPath.empty())
-        written &= writeTo(htmlPath, writeHtml, report);
-    if (!itemsPath.empty())
-        written &= writeTo(itemsPath, writeItemsCsv, report);
-    if (!xlsxPath.empty()) {
+    const auto stream = [&](void (*write)(std::ostream &, const Report &)) {
+        return [&report, write](OutputFile &file) {
+            return file.writeWith([&](std::ostream &out) { write(out, report); });
+        };
+    };
+    const std::map<std::string_view, std::function<bool(OutputFile &)>> writers = {
+        {"--csv", stream(writeCsv)},
+        {"--html", stream(writeHtml)},
+        {"--items", stream(writeItemsCsv)},
+        {"--xlsx", [&]([[maybe_unused]] OutputFile &file) {
 #ifdef HAVE_XLSX
-        const bool xlsxWritten = writeXlsx(xlsxPath, report);
+             std::size_t cut = 0;
+             const bool written = writeXlsx(file.temporaryPath().string(), report, &cut);
+             if (cut > 0)
+                 std::cerr << "test-results: " << xlsxPath << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: "
+                           << cut << " (в конце «…»)\n";
+             return written;
 #else
-        const bool xlsxWritten = false;
+             return false;
 #endif
-        if (!xlsxWritten)
-            std::cerr << "test-results: не удалось записать " << xlsxPath << '\n';
-        written &= xlsxWritten;
+         }},
+    };
+    bool written = true;
+    if (const auto why = outputs.empty() ? std::nullopt : whyNoReport(summary)) {
+        std::cerr << "test-results: " << *why << '\n';
+        written = false;
+    } else {
+        for (const Output &output : outputs)
+            written &= writeReport(output, writers.at(output.option));
     }
+    if (summary.anyFileTwice())
+        return 3;
     return summary.allSound() && written ? 0 : 1;
 }

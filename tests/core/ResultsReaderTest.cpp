@@ -62,6 +62,12 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
         {"plain text", "hello\nworld\n", 0, 1, "не начало записи"},
         {"UTF-8", "Вариант 1\r\nНеправильных ответов: 3\r\n", 0, 0, "файл записан в UTF-8"},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 0, 0, "двоичные данные"},
+        {"zeros an interrupted write left between records", good10 + std::string(4096, '\0') + good10, 2, 18,
+         "повреждённый участок, 4096 байт"},
+        {"zeros in place of a record's end", good20.substr(0, 300) + std::string(100, '\0') + good10, 1, 0,
+         "повреждённый участок"},
+        {"saved again as UTF-8", cp1251ToUtf8(good10 + good20), 2, 0,
+         "файл записан в UTF-8, а не в Windows-1251: прочитан с переводом"},
         {"empty", "", 0, 0, "файл пуст"},
     };
     for (const auto &c : cases) {

@@ -18,8 +18,9 @@
 #include <regex>
 #include <sstream>
 #ifndef _WIN32
+#include "summary/RunTestResults.h"
+
 #include <sys/stat.h>
-#include <sys/wait.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -111,7 +112,7 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
     const Summary summary = summarize({m_dir});
     std::map<std::string, std::string> problemOf;
     for (const FileProblem &p : summary.problems)
-        problemOf[baseName(p.fileName)] = p.text;
+        problemOf.emplace(baseName(p.fileName), p.text); // the first of each file
 #ifdef _WIN32
     EXPECT_EQ(problemOf.size(), 4u);
 #else
@@ -214,24 +215,10 @@ TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
 // same is checked by comparing its CSV with this system's.
 #ifndef _WIN32
 
-// The tool as a teacher runs it, given at most 30 seconds.
-std::string run(const std::string &arguments, int &status)
-{
-    const std::string command = "timeout 30 '" TEST_RESULTS_BINARY "' " + arguments + " 2>errors.log";
-    std::string out;
-    if (FILE *pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        status = WEXITSTATUS(::pclose(pipe));
-    }
-    return out;
-}
-
 TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
 {
     int status = -1;
-    const std::string table = run("", status);
+    const std::string table = runTestResults("", status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(table.find("Мария"), std::string::npos);
     EXPECT_NE(table.find("(без имени)"), std::string::npos);
@@ -247,18 +234,18 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
     EXPECT_EQ(testColumn.size(), 1u);
 
     addBadFiles();
-    run(".", status);
+    runTestResults(".", status);
     EXPECT_EQ(status, 1);
     const std::string errors = readFile("errors.log");
     EXPECT_NE(errors.find("test-results: notes.txt:1: "), std::string::npos) << errors;
     EXPECT_NE(errors.find("test-results: binary.txt: "), std::string::npos) << errors;
     for (const char *wrongCall : {"--frobnicate", "--csv", "-x ."}) {
-        run(wrongCall, status);
+        runTestResults(wrongCall, status);
         EXPECT_EQ(status, 2) << wrongCall;
     }
-    run("--csv=out.csv .", status);
+    runTestResults("--csv=out.csv .", status);
     EXPECT_TRUE(readFile("out.csv").starts_with("\xEF\xBB\xBFУченик,")) << "--csv=FILE";
-    EXPECT_NE(run("--help", status).find("Использование: test-results"), std::string::npos);
+    EXPECT_NE(runTestResults("--help", status).find("Использование: test-results"), std::string::npos);
     EXPECT_EQ(status, 0);
 }
 
@@ -303,8 +290,10 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
     forged.replace(forged.find("10\r\n"), 2, "2147483647"); // the wrong count near the integer limit
     writeFile("Подделка.txt", forged);
 
+    writeFile("roster.txt", "\x1B]0;класс\x07Ольга\r\n"); // a class list's name made to act too
+
     int status = -1;
-    const std::string table = run(". --csv=out.csv", status);
+    const std::string table = runTestResults(". --csv=out.csv --roster roster.txt", status);
     EXPECT_EQ(status, 1);
     const std::string errors = readFile("errors.log");
     std::map<std::string, int> recordsOf;
@@ -323,6 +312,7 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
     for (const std::string &output : {table, errors})
         EXPECT_EQ(output.find_first_of("\x1B\x07\x1A"), std::string::npos);
     EXPECT_NE(table.find("\\x1B]0;взлом\\x07\\x1B[2JИван"), std::string::npos) << table;
+    EXPECT_NE(table.find("нет записей: \\x1B]0;класс\\x07Ольга"), std::string::npos) << table;
 
     // No cell a spreadsheet splits off starts like a formula, with either separator.
     std::istringstream csv(readFile("out.csv"));
@@ -337,11 +327,11 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
 
     // The report never overwrites what it reads.
     const std::string before = readFile("Подделка.txt");
-    run("--csv Подделка.txt .", status);
+    runTestResults("--csv Подделка.txt .", status);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(readFile("Подделка.txt"), before);
     fs::copy_file("Подделка.txt", "elsewhere.csv");
-    run("--html elsewhere.csv Мария.txt", status);
+    runTestResults("--html elsewhere.csv Мария.txt", status);
     EXPECT_EQ(status, 2) << "a file that holds records";
     EXPECT_NE(readFile("errors.log").find("не перезаписываю elsewhere.csv"), std::string::npos);
 }

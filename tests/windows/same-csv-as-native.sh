@@ -10,8 +10,22 @@ mkdir "$scratch/class"
 cp "$data"/*.txt "$scratch/class/"
 cd "$scratch/class"
 for name in "Иван Петров" "Мария" "Ольга Сидорова"; do "$appendHelper" append "$name" 3; done
-"$native" --csv ../native.csv >/dev/null 2>&1 || true
-"$runner" "$windows" --csv ../windows.csv >/dev/null 2>&1 || true
-[ -s ../native.csv ] || { echo "FAIL: the native tool wrote no CSV" >&2; exit 1; }
-cmp ../native.csv ../windows.csv || { echo "FAIL: the CSV files differ" >&2; diff ../native.csv ../windows.csv >&2; exit 1; }
+ln "Мария.txt" "Мария, вторая ссылка.txt" # one file under two names is read once
+fail() { echo "FAIL: $*" >&2; exit 1; }
+compare() {
+    "$native" --csv ../native.csv >/dev/null 2>&1 || true
+    status=0
+    "$runner" "$windows" --csv ../windows.csv >/dev/null 2>&1 || status=$?
+    [ "$status" = 3 ] || fail "test-results.exe exited with $status, not 3, for one file under two names"
+    [ -s ../native.csv ] || fail "the native tool wrote no CSV"
+    cmp ../native.csv ../windows.csv || { diff ../native.csv ../windows.csv >&2; fail "the CSV files differ"; }
+}
+compare
+# Each replaces its own earlier report; a file that is no report stays.
+"$appendHelper" append "Мария" 1
+compare
+echo "учительские заметки" >../notes.csv
+status=0
+"$runner" "$windows" --csv ../notes.csv >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] && [ "$(cat ../notes.csv)" = "учительские заметки" ] || fail "test-results.exe overwrote a file that is no report ($status)"
 echo "test-results.exe: the same CSV as the native build ($(wc -l <../native.csv) lines)"

@@ -1,0 +1,68 @@
+#include "reports/OutputChecks.h"
+
+#include "reports/OwnReport.h"
+#include "analysis/RegularFile.h"
+#include "content/BuiltInTests.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameFile(const fs::path &a, const fs::path &b)
+{
+    std::error_code error;
+    return a.lexically_normal() == b.lexically_normal() || fs::equivalent(a, b, error);
+}
+
+// Why `output` may not take a report; empty when it may.
+std::string whyNot(const Output &output, const std::vector<Output> &earlier, const Summary &summary,
+                   const std::string &rosterPath)
+{
+    for (const Output &other : earlier)
+        if (sameFile(output.path, other.path))
+            return std::string("назван и для ") + other.option + ", и для " + output.option;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(output.path, error);
+    if (!fs::exists(status))
+        return {};
+    if (fs::is_symlink(status))
+        return "это символическая ссылка";
+    if (!fs::is_regular_file(status))
+        return "не обычный файл";
+    if (!rosterPath.empty() && sameFile(output.path, rosterPath))
+        return "это список класса";
+    std::string refusal;
+    const auto bytes = readRegularFile(output.path, refusal);
+    if (!bytes)
+        return "не удалось прочитать: " + refusal;
+    if (isOwnReport(*bytes)) // last time's report, kept among the results
+        return {};
+    for (const fs::path &input : summary.inputs)
+        if (sameFile(output.path, input))
+            return "это один из прочитанных файлов";
+    if (!readResults(*bytes, builtInQuestionCounts()).records.empty())
+        return "в нём записи результатов";
+    return "это не отчёт test-results";
+}
+
+} // namespace
+
+std::optional<std::string> refusedOutput(const std::vector<Output> &outputs, const Summary &summary,
+                                         const std::string &rosterPath)
+{
+    for (auto output = outputs.begin(); output != outputs.end(); ++output)
+        if (const std::string why = whyNot(*output, {outputs.begin(), output}, summary, rosterPath); !why.empty())
+            return "не перезаписываю " + output->path + ": " + why;
+    return std::nullopt;
+}
+
+std::optional<std::string> whyNoReport(const Summary &summary)
+{
+    if (std::any_of(summary.problems.begin(), summary.problems.end(), [](const FileProblem &p) { return p.namedUnread; }))
+        return "отчёты не записаны, прежние файлы не тронуты: прочитано не всё, что названо";
+    if (summary.records.empty())
+        return "отчёты не записаны, прежние файлы не тронуты: не прочитано ни одной записи";
+    return std::nullopt;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What keeps a run of the tool, however mistaken, from destroying a file
+// that was there before it: an output may only be a new name or the tool's
+// own earlier report, never a file read, the class list, or one path named
+// for two outputs; and nothing is written from a summary that lacks what
+// was named.
+
+#include "analysis/Summary.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Output
+{
+    const char *option = ""; // "--csv", ...
+    std::string path;
+};
+
+// Why the first output that may not be written may not: "не перезаписываю
+// ПУТЬ: причина". None when all may.
+std::optional<std::string> refusedOutput(const std::vector<Output> &outputs, const Summary &summary,
+                                         const std::string &rosterPath);
+
+// Why no report is written from this summary: a path named could not be
+// read, or no record was. None when the reports may be written.
+std::optional<std::string> whyNoReport(const Summary &summary);

@@ -1,0 +1,326 @@
+// The teacher's tool run as a teacher may run it by mistake, over folders as
+// crashes, links and editors leave them: the status and the messages say
+// what happened, every record is counted once, and no file that was there
+// before changes unless it is a report the run was asked to write.
+
+#include "content/BuiltInTests.h"
+#include "text/Cp1251.h"
+#include "text/Utf8.h"
+#include "support/Files.h"
+#include "record/ResultsFile.h"
+#include "support/RunDriver.h"
+#include "summary/RunTestResults.h"
+#include "support/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Ivanov = encodeRecord(checkedReport(Test10, 2, {1, 2, 3, 4, 5, 6, 7}));
+const std::string Petrov = encodeRecord(checkedReport(Test20, 1, questionsUpTo(18)));
+const std::string Zeros(4096, '\0'); // what an interrupted write leaves on a USB stick
+
+// What lies under the working folder: each file's bytes, each link's target.
+std::map<std::string, std::string> folderContents()
+{
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(".")) {
+        const std::string path = entry.path().lexically_normal().string();
+        const fs::file_status status = entry.symlink_status();
+        if (fs::is_symlink(status))
+            contents[path] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (fs::is_regular_file(status))
+            contents[path] = readFile(path);
+        else
+            contents[path] = fs::is_fifo(status) ? "a FIFO" : "a folder";
+    }
+    return contents;
+}
+
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+constexpr const char *ErrorLog = "../errors.log"; // beside the folder read, not in it
+
+// A fresh folder for a case, with the error log beside it.
+class CaseFolder
+{
+public:
+    CaseFolder()
+    {
+        fs::create_directory("case");
+        fs::current_path("case");
+    }
+
+private:
+    ScratchDirectory m_scratch;
+};
+
+// A report made by the tool itself, as an earlier run left it.
+void earlierReports(const std::string &arguments)
+{
+    int status = -1;
+    runTestResults(arguments, status, {}, ErrorLog);
+    ASSERT_EQ(status, 0) << arguments << ": " << readFile(ErrorLog);
+}
+
+struct Case
+{
+    const char *name;
+    std::function<void()> plant;
+    std::string arguments;
+    int status;
+    std::vector<std::string> errors; // the error output, line by line
+    std::map<std::string, std::string> written{}; // each report written, with a text it holds
+    std::string tableHolds{};
+    std::string shellPrefix{};
+};
+
+// Runs the case in the working folder and checks the status, the messages
+// and every file's bytes afterwards; gives the table printed.
+std::string check(const Case &c)
+{
+    SCOPED_TRACE(c.name);
+    c.plant();
+    std::map<std::string, std::string> before = folderContents();
+    int status = -1;
+    const std::string table = runTestResults(c.arguments, status, c.shellPrefix, ErrorLog);
+    EXPECT_EQ(status, c.status);
+    std::vector<std::string> errors = linesOf(readFile(ErrorLog));
+    std::erase_if(errors, [](const std::string &line) { return line.starts_with("[ERROR]"); }); // the workbook library's own
+    EXPECT_EQ(errors, c.errors);
+    if (!c.tableHolds.empty()) {
+        EXPECT_NE(table.find(c.tableHolds), std::string::npos) << table.substr(0, 2000);
+    }
+    std::map<std::string, std::string> after = folderContents();
+    for (const auto &[path, holds] : c.written) {
+        EXPECT_NE(after[path].find(holds), std::string::npos) << path;
+        before.erase(path);
+        after.erase(path);
+    }
+    EXPECT_EQ(after, before) << "no other file changed, none was added, no new file left half-written";
+    return table;
+}
+
+class KeepsWhatWasThereTest : public ::testing::Test
+{
+};
+
+TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
+{
+    const std::string csvHeader = "\xEF\xBB\xBFУченик,Файл,Запись,Тест,Вариант";
+    const Case cases[] = {
+        {"five records, a NUL tail, one more",
+         [] { writeFile("Ivanov.txt", Ivanov + Ivanov + Ivanov + Ivanov + Ivanov + Zeros + Ivanov); }, ". --csv out.csv",
+         1, {"test-results: Ivanov.txt:86: повреждённый участок, 4096 байт"}, {{"out.csv", "Ivanov.txt,6,test10"}},
+         "Записей: 6, файлов: 1"},
+        {"a record cut by zeros, then a whole one",
+         [] { writeFile("Ivanov.txt", Ivanov.substr(0, 100) + Zeros + Ivanov); }, "Ivanov.txt", 1,
+         {"test-results: Ivanov.txt:7: повреждённый участок, 4122 байт",
+          "test-results: Ivanov.txt:7: ожидалась строка «Отчет о вопросах (правильно \"+\"/неправильно \"-\"):», а "
+          "стоит «Вариант 2»"},
+         {}, "Записей: 1, файлов: 1"},
+        {"a link and a hard link to one file",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             fs::create_symlink("Ivanov.txt", "Petrov.txt");
+             fs::create_hard_link("Ivanov.txt", "Sidorov.txt");
+         },
+         ".", 3,
+         {"test-results: Petrov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз",
+          "test-results: Sidorov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз"},
+         {}, "Записей: 1, файлов: 1"},
+        {"one file named twice", [] { writeFile("Ivanov.txt", Ivanov); }, "Ivanov.txt ./Ivanov.txt", 3,
+         {"test-results: Ivanov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз"}, {},
+         "Записей: 1, файлов: 1"},
+        {"files saved as UTF-8, with and without a BOM",
+         [] {
+             writeFile("Ivanov.txt", cp1251ToUtf8(Ivanov));
+             writeFile("Petrov.txt", "\xEF\xBB\xBF" + cp1251ToUtf8(Petrov));
+         },
+         ".", 1,
+         {"test-results: Ivanov.txt: файл записан в UTF-8, а не в Windows-1251: прочитан с переводом",
+          "test-results: Petrov.txt: файл записан в UTF-8, а не в Windows-1251: прочитан с переводом"},
+         {}, "Записей: 2, файлов: 2"},
+        {"the class list as an output",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             writeFile("roster.txt", "Ivanov\r\n");
+         },
+         "--roster roster.txt --csv roster.txt .", 2,
+         {"test-results: не перезаписываю roster.txt: это список класса"}},
+        {"a results file with a NUL tail as an output",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             writeFile("damaged.txt", Petrov + Zeros);
+         },
+         "--csv damaged.txt Ivanov.txt", 2,
+         {"test-results: не перезаписываю damaged.txt: в нём записи результатов"}},
+        {"a results file saved as UTF-8 as an output",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             writeFile("utf8.txt", cp1251ToUtf8(Petrov));
+         },
+         "--html utf8.txt Ivanov.txt", 2,
+         {"test-results: не перезаписываю utf8.txt: в нём записи результатов"}},
+        {"a results file of the folder read as an output",
+         [] {
+             fs::create_directory("res");
+             writeFile("res/Ivanov.txt", Ivanov);
+             writeFile("res/damaged.txt", Zeros + Petrov);
+         },
+         "--csv res/damaged.txt res", 2,
+         {"test-results: не перезаписываю res/damaged.txt: это один из прочитанных файлов"}},
+        {"one path for two outputs", [] { writeFile("Ivanov.txt", Ivanov); }, "--csv same --html ./same Ivanov.txt",
+         2, {"test-results: не перезаписываю ./same: назван и для --csv, и для --html"}},
+        {"a document that is no report",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             writeFile("notes.docx", "PK\x03\x04 the teacher's notes");
+         },
+         "--xlsx notes.docx Ivanov.txt", 2,
+         {"test-results: не перезаписываю notes.docx: это не отчёт test-results"}},
+        {"a link as an output",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--csv elsewhere.csv Ivanov.txt");
+             fs::create_symlink("elsewhere.csv", "link.csv");
+         },
+         "--csv link.csv Ivanov.txt", 2, {"test-results: не перезаписываю link.csv: это символическая ссылка"}},
+        {"a FIFO as an output",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             ::mkfifo("out.fifo", 0644);
+         },
+         "--csv out.fifo Ivanov.txt", 2, {"test-results: не перезаписываю out.fifo: не обычный файл"}},
+        {"a mistyped folder and last week's export",
+         [] {
+             fs::create_directory("school");
+             writeFile("school/Ivanov.txt", Ivanov);
+             earlierReports("--csv week.csv school");
+         },
+         "--csv week.csv school/resuls", 1,
+         {"test-results: school/resuls: нет такого файла или папки",
+          "test-results: отчёты не записаны, прежние файлы не тронуты: прочитано не всё, что названо"}},
+        {"an unreadable file named and last week's export",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--csv week.csv Ivanov.txt");
+             ::mkfifo("Petrov.txt", 0644);
+         },
+         "--csv week.csv Ivanov.txt Petrov.txt", 1,
+         {"test-results: Petrov.txt: не удалось прочитать: не обычный файл",
+          "test-results: отчёты не записаны, прежние файлы не тронуты: прочитано не всё, что названо"}},
+        {"an empty folder and last week's export",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--html week.html Ivanov.txt");
+             fs::create_directory("empty");
+         },
+         "--html week.html empty", 1,
+         {"test-results: отчёты не записаны, прежние файлы не тронуты: не прочитано ни одной записи"}},
+        {"earlier reports in the folder read",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports(". --csv report.csv --html report.html --items items.csv --xlsx book.xlsx");
+             writeFile("Petrov.txt", Petrov);
+         },
+         ". --csv report.csv --html report.html --items items.csv --xlsx book.xlsx", 0,
+         {"test-results: book.xlsx: пропущен: не файл результатов",
+          "test-results: items.csv: пропущен: не файл результатов",
+          "test-results: report.csv: пропущен: не файл результатов",
+          "test-results: report.html: пропущен: не файл результатов"},
+         {{"report.csv", "\r\nPetrov,Petrov.txt,1,test20"},
+          {"report.html", "<td>Petrov</td>"},
+          {"items.csv", "\r\ntest20,Вариант 1,1,1,"},
+          {"book.xlsx", "xl/worksheets/sheet3.xml"}},
+         "Записей: 2, файлов: 2"},
+        {"a size limit under earlier reports",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--html report.html --csv r.csv Ivanov.txt");
+             writeFile("Petrov.txt", Petrov);
+         },
+         "--html report.html --csv r.csv .", 1,
+         {"test-results: r.csv: пропущен: не файл результатов",
+          "test-results: report.html: пропущен: не файл результатов",
+          "test-results: не удалось записать report.html: File too large; прежний файл не тронут"},
+         {{"r.csv", "\r\nPetrov,Petrov.txt,1,test20"}}, {}, "ulimit -f 8; "},
+    };
+    for (const Case &c : cases) {
+        CaseFolder folder;
+        check(c);
+    }
+}
+
+// One line of a million characters among ordinary files: the table stays
+// the width of a terminal, and the workbook cuts the cell and says so.
+TEST_F(KeepsWhatWasThereTest, AMillionCharacterLineIsCut)
+{
+    std::string huge = Ivanov;
+    huge.replace(0, 9, std::string(1'000'000, '\xE6')); // "жжж…" in place of the variant
+    std::string shown;
+    for (int i = 0; i < 119; ++i)
+        shown += "ж";
+    CaseFolder folder;
+    const std::string table = check(
+        {"a million characters",
+         [&] {
+             for (int i = 0; i < 20; ++i)
+                 writeFile("Ученик " + std::to_string(i) + ".txt", Ivanov);
+             writeFile("Длинный.txt", huge);
+         },
+         ". --xlsx book.xlsx --csv out.csv", 1,
+         {"test-results: book.xlsx: текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: 1 (в конце «…»)"},
+         {{"book.xlsx", "xl/worksheets/sheet1.xml"}, {"out.csv", "\r\nДлинный,Длинный.txt,1,test10,жжжж"}},
+         "  test10  " + shown + "…  "});
+    for (const std::string &line : linesOf(table))
+        EXPECT_LE(characterCount(line), 300u) << line.substr(0, 300);
+}
+
+// A disk that fills up under earlier reports: each of them stays as it was,
+// and no half-written new file is left beside it.
+TEST_F(KeepsWhatWasThereTest, AFullDiskLeavesTheEarlierReports)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root; the size limit above fails the writes instead";
+    CaseFolder folder;
+    fs::create_directory("small");
+    if (::mount("tmpfs", "small", "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    struct Unmount { ~Unmount() { ::umount("small"); } } unmount;
+    check({"a full disk",
+           [] {
+               writeFile("Ivanov.txt", Ivanov);
+               earlierReports("--html small/report.html --csv small/r.csv --xlsx small/book.xlsx Ivanov.txt");
+               writeFile("Petrov.txt", Petrov);
+               std::ofstream filler("small/filler", std::ios::binary);
+               const std::string block(4096, 'x');
+               while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+               }
+           },
+           "--html small/report.html --csv small/r.csv --xlsx small/book.xlsx Ivanov.txt Petrov.txt", 1,
+           {"test-results: не удалось записать small/r.csv: No space left on device; прежний файл не тронут",
+            "test-results: не удалось записать small/report.html: No space left on device; прежний файл не тронут",
+            "test-results: не удалось записать small/book.xlsx; прежний файл не тронут"}});
+}
+
+} // namespace
