@@ -51,16 +51,16 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
     long long sum = 0, sumOfSquares = 0;
     std::array<long long, MaxQuestionCount> right{}, totalsWhenRight{};
     for (const StudentRecord *run : runs) {
-        const int total = run->marks.rightCount();
+        const int total = run->marks().rightCount();
         totals.push_back(total);
         sum += total;
         sumOfSquares += total * total;
         for (int k = 1; k <= n; ++k)
-            if (run->marks.right(k)) {
+            if (run->marks().right(k)) {
                 ++right[k - 1];
                 totalsWhenRight[k - 1] += total;
             }
-        const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), run->grade);
+        const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), run->grade());
         if (grade != GradeMarks.end())
             ++a.grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
     }
@@ -79,8 +79,8 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
     std::array<int, MaxQuestionCount> upper{}, lower{};
     for (std::size_t g = 0; g < groupSize && a.enoughRecords(); ++g)
         for (int k = 1; k <= n; ++k) {
-            upper[k - 1] += runs[order[g]]->marks.right(k);
-            lower[k - 1] += runs[order[order.size() - 1 - g]]->marks.right(k);
+            upper[k - 1] += runs[order[g]]->marks().right(k);
+            lower[k - 1] += runs[order[order.size() - 1 - g]]->marks().right(k);
         }
 
     double itemVariances = 0;
@@ -114,8 +114,8 @@ std::vector<VariantAnalysis> analyse(const Summary &summary)
     // The sound records of each test and variant, in record order.
     std::array<std::array<std::vector<const StudentRecord *>, VariantCount>, BuiltInTests.size()> runs;
     for (const StudentRecord &r : summary.records)
-        if (r.test && r.variant && r.faults.empty())
-            runs[static_cast<std::size_t>(r.test - BuiltInTests.data())][r.variant - 1].push_back(&r);
+        if (r.test() && r.variant() && r.faults().empty())
+            runs[static_cast<std::size_t>(r.test() - BuiltInTests.data())][r.variant() - 1].push_back(&r);
     std::vector<VariantAnalysis> analyses;
     for (std::size_t t = 0; t < BuiltInTests.size(); ++t)
         for (int variant = 1; variant <= VariantCount; ++variant)

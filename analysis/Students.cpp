@@ -109,7 +109,7 @@ std::vector<std::string> readRoster(std::string_view bytes)
 std::string writtenText(const StudentRecord &record)
 {
     const std::time_t time =
-        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(record.file->written));
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(record.file().written));
     std::tm local{};
 #ifdef _WIN32
     localtime_s(&local, &time);
@@ -161,8 +161,8 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
     const StudentFile *file = nullptr;
     StudentRuns *student = nullptr;
     for (const StudentRecord &r : summary.records) {
-        if (r.file != file) { // the records of a file follow each other
-            file = r.file;
+        if (&r.file() != file) { // the records of a file follow each other
+            file = &r.file();
             student = &byName[comparableName(file->student)];
             if (student->runs.empty())
                 student->name = studentLabel(file->student);
@@ -173,11 +173,11 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
         // Within a file records follow in the order written; across files the
         // file written last holds the latest.
         std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
-            return a->file->written < b->file->written;
+            return a->file().written < b->file().written;
         });
         student.latest = student.runs.size() - 1;
         for (std::size_t i = 0; i < student.runs.size(); ++i)
-            if (student.runs[i]->rightCount > student.runs[student.best]->rightCount)
+            if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())
                 student.best = i;
         view.students.push_back({student.name, std::move(student.runs), student.latest, student.best});
     }

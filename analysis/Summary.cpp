@@ -27,55 +27,18 @@ std::string utf8(const fs::path &path)
     return {text.begin(), text.end()};
 }
 
-void check(StudentRecord &r)
-{
-    const int n = r.marks.questionCount();
-    if (!r.test) { // the reader takes only records of a built-in test
-        r.faults.push_back(std::to_string(n) + " вопросов: нет такого теста");
-        return;
-    }
-    const std::string testName(r.testName());
-    if (r.variant == 0)
-        r.faults.push_back("вариант " + quotedInMessage(r.variantName) + " не из теста " + testName);
-    if (static_cast<long long>(r.wrongCount) + r.rightCount != n) // counts read from a file may be huge
-        r.faults.push_back("неправильных " + std::to_string(r.wrongCount) + " и правильных "
-                           + std::to_string(r.rightCount) + " вместе не " + std::to_string(n));
-    if (r.rightCount != r.marks.rightCount())
-        r.faults.push_back("правильных " + std::to_string(r.rightCount) + ", а плюсов "
-                           + std::to_string(r.marks.rightCount()));
-    const std::string_view due = r.test->definition->gradeFor(std::clamp(r.rightCount, 0, n));
-    if (r.grade != due)
-        r.faults.push_back("оценка " + quotedInMessage(r.grade) + ", а за " + std::to_string(r.rightCount)
-                           + " правильных полагается «" + std::string(due) + "»");
-}
-
 // A text of the file's own, shown safely, kept as long as the file.
-std::string_view ownText(StudentFile &file, std::string_view text)
+std::uint32_t ownText(StudentFile &file, std::string_view text)
 {
-    return file.ownTexts.emplace_back(visibleText(text));
+    file.ownTexts.push_back(visibleText(text));
+    return static_cast<std::uint32_t>(file.ownTexts.size() - 1);
 }
 
-// The texts a test holds are kept as the test's; others are the file's own.
-StudentRecord studentRecord(StudentFile &file, int number, const ReadRecord &read)
+struct InputFile
 {
-    const ResultRecord &rec = read.record;
-    const BuiltInTest *test = builtInTestWithQuestions(rec.questionCount());
-    StudentRecord r{nullptr, number, read.firstLine, test, 0, rec.wrongCount, rec.rightCount, Marks(rec.marks)};
-    if (test) {
-        r.variant = test->definition->variantNamed(rec.variantName).value_or(0);
-        if (r.variant)
-            r.variantName = test->definition->variant(r.variant).name;
-        for (const GradeBand &band : test->definition->gradeBands())
-            if (band.mark == rec.grade)
-                r.grade = band.mark;
-    }
-    if (!r.variant)
-        r.variantName = ownText(file, rec.variantName);
-    if (r.grade.empty())
-        r.grade = ownText(file, rec.grade);
-    check(r);
-    return r;
-}
+    fs::path path;
+    bool named = false; // named by the teacher rather than found in a folder
+};
 
 // A file found in a folder that does not even begin like a record is some
 // other file the teacher keeps there, not a spoilt results file.
@@ -89,8 +52,8 @@ bool beginsAsResults(const ResultsFileContents &contents)
 // One file as read, before it joins the summary.
 struct FileRead
 {
-    std::optional<StudentFile> file;    // none when unread or no results file
-    std::vector<StudentRecord> records; // their file still to be set
+    std::unique_ptr<StudentFile> file;  // none when unread or no results file
+    std::vector<StudentRecord> records; // of that file
     std::vector<FileProblem> problems;
     FileIdentity identity{};
 };
@@ -111,14 +74,14 @@ FileRead readFile(const InputFile &input)
     if (!txt && !input.named && !beginsAsResults(contents))
         return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
     std::error_code noTime;
-    FileRead read{StudentFile{visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName), shownPath,
-                              fs::last_write_time(path, noTime)},
+    FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
+                                                shownPath, fs::last_write_time(path, noTime)),
                   {}, {}, identity};
     for (const ReadProblem &p : contents.problems)
         read.problems.push_back({shownPath, p.line, visibleText(p.text)});
     int number = 0;
     for (const ReadRecord &record : contents.records)
-        read.records.push_back(studentRecord(*read.file, ++number, record));
+        read.records.emplace_back(*read.file, ++number, record);
     return read;
 }
 
@@ -138,11 +101,8 @@ void add(FileRead &read, Summary &summary, std::map<FileIdentity, std::string> &
     std::move(read.problems.begin(), read.problems.end(), std::back_inserter(summary.problems));
     if (!read.file)
         return;
-    const StudentFile &file = summary.files.emplace_back(std::move(*read.file));
-    for (StudentRecord &r : read.records) {
-        r.file = &file;
-        summary.records.push_back(std::move(r));
-    }
+    summary.files.push_back(std::move(read.file));
+    std::move(read.records.begin(), read.records.end(), std::back_inserter(summary.records));
 }
 
 // Calls work(0) to work(count - 1) on up to MaxReadingThreads cores; this
@@ -167,10 +127,64 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)> &work)
 
 } // namespace
 
+// The texts a test holds are kept as the test's; others are the file's own.
+StudentRecord::StudentRecord(StudentFile &file, int number, const ReadRecord &read)
+    : m_file(&file), m_number(number), m_firstLine(read.firstLine),
+      m_test(builtInTestWithQuestions(read.record.questionCount())), m_wrongCount(read.record.wrongCount),
+      m_rightCount(read.record.rightCount), m_marks(read.record.marks)
+{
+    const ResultRecord &rec = read.record;
+    if (m_test) {
+        m_variant = m_test->definition->variantNamed(rec.variantName).value_or(0);
+        const auto bands = m_test->definition->gradeBands();
+        for (std::size_t b = 0; b < bands.size(); ++b)
+            if (bands[b].mark == rec.grade)
+                m_gradeBand = static_cast<std::uint32_t>(b);
+    }
+    if (!m_variant)
+        m_ownVariantText = ownText(file, rec.variantName);
+    if (m_gradeBand == NoText)
+        m_ownGradeText = ownText(file, rec.grade);
+    check();
+}
+
+std::string_view StudentRecord::variantName() const
+{
+    return m_variant ? m_test->definition->variant(m_variant).name : std::string_view(m_file->ownTexts[m_ownVariantText]);
+}
+
+std::string_view StudentRecord::grade() const
+{
+    return m_gradeBand != NoText ? m_test->definition->gradeBands()[m_gradeBand].mark
+                                 : std::string_view(m_file->ownTexts[m_ownGradeText]);
+}
+
+void StudentRecord::check()
+{
+    const int n = m_marks.questionCount();
+    if (!m_test) { // the reader takes only records of a built-in test
+        m_faults.push_back(std::to_string(n) + " вопросов: нет такого теста");
+        return;
+    }
+    const std::string testName(m_test->name);
+    if (m_variant == 0)
+        m_faults.push_back("вариант " + quotedInMessage(variantName()) + " не из теста " + testName);
+    if (static_cast<long long>(m_wrongCount) + m_rightCount != n) // counts read from a file may be huge
+        m_faults.push_back("неправильных " + std::to_string(m_wrongCount) + " и правильных "
+                           + std::to_string(m_rightCount) + " вместе не " + std::to_string(n));
+    if (m_rightCount != m_marks.rightCount())
+        m_faults.push_back("правильных " + std::to_string(m_rightCount) + ", а плюсов "
+                           + std::to_string(m_marks.rightCount()));
+    const std::string_view due = m_test->definition->gradeFor(std::clamp(m_rightCount, 0, n));
+    if (grade() != due)
+        m_faults.push_back("оценка " + quotedInMessage(grade()) + ", а за " + std::to_string(m_rightCount)
+                           + " правильных полагается «" + std::string(due) + "»");
+}
+
 bool Summary::allSound() const
 {
     return std::none_of(problems.begin(), problems.end(), [](const FileProblem &p) { return p.spoilsTheSummary; })
-           && std::all_of(records.begin(), records.end(), [](const StudentRecord &r) { return r.faults.empty(); });
+           && std::all_of(records.begin(), records.end(), [](const StudentRecord &r) { return r.faults().empty(); });
 }
 
 bool Summary::anyFileTwice() const
@@ -212,7 +226,8 @@ Summary summarize(const std::vector<fs::path> &paths)
     std::vector<FileRead> batch;
     std::map<FileIdentity, std::string> namesRead;
     for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {
-        batch.assign(std::min(ReadingBatch, files.size() - first), {});
+        batch.clear();
+        batch.resize(std::min(ReadingBatch, files.size() - first));
         inParallel(batch.size(), [&](std::size_t i) { batch[i] = readFile(files[first + i]); });
         for (std::size_t i = 0; i < batch.size(); ++i) {
             summary.inputs.push_back(files[first + i].path);

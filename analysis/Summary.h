@@ -9,16 +9,25 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-// One results file read, shared by its records.
+// One results file read, shared by its records. It stays where it was made
+// for as long as its summary lives, so that its records can point to it.
 struct StudentFile
 {
     std::string student;  // the file name without ".txt", shown safely
     std::string fileName; // the path, shown safely
     std::filesystem::file_time_type written{}; // when it was last written: the record holds no date
-    std::deque<std::string> ownTexts{}; // what its records hold that no test does, shown safely; they stay put
+    std::vector<std::string> ownTexts{}; // what its records hold that no test does, shown safely
+
+    StudentFile(std::string student, std::string fileName, std::filesystem::file_time_type written)
+        : student(std::move(student)), fileName(std::move(fileName)), written(written)
+    {
+    }
+    StudentFile(const StudentFile &) = delete;
+    StudentFile &operator=(const StudentFile &) = delete;
 };
 
 // Which questions a record counts right: question k at bit k - 1.
@@ -38,23 +47,51 @@ private:
     std::uint8_t m_count = 0;
 };
 
-// A record as the summary keeps it: a million of them fit in memory.
-struct StudentRecord
+// A record as the summary keeps it: a million of them fit in memory. It is
+// made whole from the record its file holds, points to that file, and is
+// never copied; its variant's name and grade are the test's own texts, or
+// the file's own where they belong to no test, found by index.
+class StudentRecord
 {
-    const StudentFile *file = nullptr;
-    int number = 0; // 1-based, within its file
-    int firstLine = 0;
-    const BuiltInTest *test = nullptr; // by the number of question lines
-    int variant = 0;                   // 0 when the name is no variant of the test
-    int wrongCount = 0;
-    int rightCount = 0;
-    Marks marks;
-    std::string_view variantName{};    // the variant's own, or the line as written in its file's texts
-    std::string_view grade{};          // a grade mark, or the line as written in its file's texts
-    std::vector<std::string> faults{}; // where the record disagrees with itself
+public:
+    // Takes the texts of `read` that no test holds into `file`, and checks
+    // the record against its test.
+    StudentRecord(StudentFile &file, int number, const ReadRecord &read);
+    StudentRecord(StudentRecord &&) = default;
+    StudentRecord(const StudentRecord &) = delete;
+    StudentRecord &operator=(const StudentRecord &) = delete;
 
-    const std::string &student() const { return file->student; }
-    std::string_view testName() const { return test ? test->name : std::string_view(); }
+    const StudentFile &file() const { return *m_file; }
+    const std::string &student() const { return m_file->student; }
+    int number() const { return m_number; } // 1-based, within its file
+    int firstLine() const { return m_firstLine; }
+    const BuiltInTest *test() const { return m_test; } // by the number of question lines; none for no test's
+    std::string_view testName() const { return m_test ? m_test->name : std::string_view(); }
+    int variant() const { return m_variant; } // 0 when the name is no variant of the test
+    std::string_view variantName() const;
+    int wrongCount() const { return m_wrongCount; }
+    int rightCount() const { return m_rightCount; }
+    std::string_view grade() const;
+    const Marks &marks() const { return m_marks; }
+    const std::vector<std::string> &faults() const { return m_faults; } // where it disagrees with itself
+
+private:
+    static constexpr std::uint32_t NoText = UINT32_MAX;
+
+    void check();
+
+    const StudentFile *m_file;
+    int m_number = 0;
+    int m_firstLine = 0;
+    const BuiltInTest *m_test = nullptr;
+    int m_variant = 0;
+    int m_wrongCount = 0;
+    int m_rightCount = 0;
+    Marks m_marks;
+    std::uint32_t m_ownVariantText = NoText; // in the file's ownTexts, when no variant of the test
+    std::uint32_t m_gradeBand = NoText;      // in the test's bands, when one of its marks
+    std::uint32_t m_ownGradeText = NoText;   // in the file's ownTexts otherwise
+    std::vector<std::string> m_faults;
 };
 
 struct FileProblem
@@ -77,7 +114,7 @@ struct Summary
     Summary &operator=(Summary &&) = default;
     Summary(const Summary &) = delete;
 
-    std::deque<StudentFile> files; // the results files read
+    std::deque<std::unique_ptr<StudentFile>> files; // the results files read
     std::deque<StudentRecord> records;
     std::vector<FileProblem> problems;
     std::vector<std::filesystem::path> inputs; // every file looked at
@@ -86,18 +123,9 @@ struct Summary
     bool anyFileTwice() const; // under two names, read once
 };
 
-struct InputFile
-{
-    std::filesystem::path path;
-    bool named = false; // named by the teacher rather than found in a folder
-};
-
-// The files named, and every file of the folders named (a long student
-// name leaves its file without ".txt"); the current folder when nothing is
-// named. Missing paths become problems.
-std::vector<InputFile> collectFiles(const std::vector<std::filesystem::path> &paths,
-                                    std::vector<FileProblem> &problems);
-
+// Reads the files named, and every file of the folders named (a long
+// student name leaves its file without ".txt"); the current folder when
+// nothing is named. Missing paths become problems.
 Summary summarize(const std::vector<std::filesystem::path> &paths);
 
 std::string_view studentLabel(const std::string &student); // a name for the anonymous file

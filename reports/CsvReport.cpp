@@ -49,7 +49,7 @@ void writeCsv(std::ostream &out, const Report &report)
     for (const StudentRecord &r : report.summary.records) {
         row(out, recordColumns(), [&](const Column &column) { return cell(cellText(column, r)); });
         for (int k = 1; k <= MaxQuestionCount; ++k)
-            out << ',' << (k <= r.marks.questionCount() ? (r.marks.right(k) ? "1" : "0") : "");
+            out << ',' << (k <= r.marks().questionCount() ? (r.marks().right(k) ? "1" : "0") : "");
         out << "\r\n";
     }
 }

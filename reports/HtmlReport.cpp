@@ -162,7 +162,7 @@ void writeHtml(std::ostream &out, const Report &report)
             out << "<th>" << escaped(column.header) << "</th>";
     out << "</tr>\n";
     for (const StudentRecord &r : summary.records) {
-        out << (r.faults.empty() ? "<tr>" : "<tr class=\"fault\">");
+        out << (r.faults().empty() ? "<tr>" : "<tr class=\"fault\">");
         for (const Column &column : recordColumns())
             if (shownIn(column, Output::Html))
                 out << (column.align == Align::Right ? "<td class=\"number\">"
@@ -174,9 +174,9 @@ void writeHtml(std::ostream &out, const Report &report)
     out << "</table>\n";
     bool anyFault = false;
     for (const StudentRecord &r : summary.records)
-        for (const std::string &fault : r.faults) {
+        for (const std::string &fault : r.faults()) {
             out << (anyFault ? "" : "<ul class=\"faults\">\n") << "<li>" << escaped(studentLabel(r.student()))
-                << ", запись " << r.number << ": " << escaped(fault) << "</li>\n";
+                << ", запись " << r.number() << ": " << escaped(fault) << "</li>\n";
             anyFault = true;
         }
     if (anyFault)

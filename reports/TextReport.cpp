@@ -88,8 +88,8 @@ void printTable(std::ostream &out, const Report &report)
         print([&](const Column &column) { column.append(cell, r); });
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
     for (const StudentRecord &r : summary.records)
-        for (const std::string &fault : r.faults)
-            out << "  " << studentLabel(r.student()) << ", запись " << r.number << ": " << fault << '\n';
+        for (const std::string &fault : r.faults())
+            out << "  " << studentLabel(r.student()) << ", запись " << r.number() << ": " << fault << '\n';
 }
 
 // The test and variant's figures on one line, then its questions hardest first.
@@ -120,8 +120,8 @@ void printStudents(std::ostream &out, const Report &report)
     for (const StudentRuns &student : view.students) {
         const auto run = [&](std::size_t i) {
             const StudentRecord &r = *student.runs[i];
-            return std::to_string(r.number) + " (" + std::string(r.testName()) + ", " + std::to_string(r.rightCount)
-                   + " верных, «" + std::string(r.grade) + "»)";
+            return std::to_string(r.number()) + " (" + std::string(r.testName()) + ", " + std::to_string(r.rightCount())
+                   + " верных, «" + std::string(r.grade()) + "»)";
         };
         out << "  " << student.name << ": записей " << student.runs.size() << ", последняя — " << run(student.latest)
             << ", лучшая — " << run(student.best) << ", файл записан " << writtenText(*student.runs[student.latest])

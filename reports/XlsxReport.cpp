@@ -148,9 +148,9 @@ void writeStudents(lxw_workbook *book, const Formats &formats, const ClassView &
     for (const StudentRuns &s : view.students) {
         students.text(row, 0, s.name);
         students.number(row, 1, static_cast<double>(s.runs.size()));
-        students.number(row, 2, s.runs[s.latest]->number);
-        students.number(row, 3, s.runs[s.best]->number);
-        students.number(row, 4, s.runs[s.best]->rightCount);
+        students.number(row, 2, s.runs[s.latest]->number());
+        students.number(row, 3, s.runs[s.best]->number());
+        students.number(row, 4, s.runs[s.best]->rightCount());
         students.text(row, 5, writtenText(*s.runs[s.latest]));
         for (const auto &[a, b] : view.maybeSame)
             if (a == s.name || b == s.name)

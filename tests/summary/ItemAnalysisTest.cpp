@@ -156,7 +156,7 @@ TEST(Students, GroupedComparedAndListed)
                                                 [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
         EXPECT_EQ(petr.latest, 2u);
         EXPECT_EQ(petr.best, 1u);
-        EXPECT_EQ(petr.runs[petr.best]->rightCount, 8);
+        EXPECT_EQ(petr.runs[petr.best]->rightCount(), 8);
         // "Олег" and "Олга" are too short to be taken for one student, and
         // numbered names are different students.
         ASSERT_EQ(view.maybeSame.size(), 1u);

@@ -79,15 +79,15 @@ TEST_F(TestResultsTest, RecordsComeBackAsWritten)
     for (std::size_t i = 0; i < summary.records.size(); ++i) {
         const StudentRecord &r = summary.records[i];
         EXPECT_EQ(r.student(), expected[i].student) << i;
-        EXPECT_EQ(r.number, expected[i].number) << i;
+        EXPECT_EQ(r.number(), expected[i].number) << i;
         EXPECT_EQ(r.testName(), expected[i].test) << i;
-        EXPECT_EQ(r.variant, expected[i].variant) << i;
-        EXPECT_EQ(r.rightCount, expected[i].right) << i;
-        EXPECT_EQ(r.grade, expected[i].grade) << i;
-        EXPECT_TRUE(r.faults.empty()) << i;
+        EXPECT_EQ(r.variant(), expected[i].variant) << i;
+        EXPECT_EQ(r.rightCount(), expected[i].right) << i;
+        EXPECT_EQ(r.grade(), expected[i].grade) << i;
+        EXPECT_TRUE(r.faults().empty()) << i;
     }
     std::string marks;
-    appendMarks(marks, summary.records[0].marks);
+    appendMarks(marks, summary.records[0].marks());
     EXPECT_EQ(marks, "-----------------+--");
 }
 
@@ -134,8 +134,8 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
     EXPECT_EQ(recordsOf["Подделка"], 1);
     const auto forged = std::find_if(summary.records.begin(), summary.records.end(),
                                      [](const StudentRecord &r) { return r.student() == "Подделка"; });
-    ASSERT_EQ(forged->faults.size(), 1u);
-    EXPECT_EQ(forged->faults[0], "оценка «5», а за 2 правильных полагается «2»");
+    ASSERT_EQ(forged->faults().size(), 1u);
+    EXPECT_EQ(forged->faults()[0], "оценка «5», а за 2 правильных полагается «2»");
     EXPECT_FALSE(summary.allSound());
 }
 
@@ -160,13 +160,13 @@ TEST_F(TestResultsTest, ManyFilesKeepTheirOrderAndTheirOwnTexts)
     for (std::size_t r = 1; r < 2u * Files; r += 2, ++file) {
         const StudentRecord &odd = summary.records[r], &sound = summary.records[r + 1];
         ASSERT_EQ(odd.student(), (std::ostringstream() << std::setw(5) << std::setfill('0') << file).str());
-        EXPECT_EQ(odd.variantName, "Вариант " + std::to_string(file + 3));
-        EXPECT_EQ(odd.grade, std::to_string(file + 10));
-        ASSERT_EQ(odd.faults.size(), 2u);
-        EXPECT_EQ(odd.faults[0], "вариант «Вариант " + std::to_string(file + 3) + "» не из теста test10");
-        EXPECT_EQ(sound.file, odd.file);
-        EXPECT_EQ(sound.variantName, "Вариант 1");
-        EXPECT_TRUE(sound.faults.empty());
+        EXPECT_EQ(odd.variantName(), "Вариант " + std::to_string(file + 3));
+        EXPECT_EQ(odd.grade(), std::to_string(file + 10));
+        ASSERT_EQ(odd.faults().size(), 2u);
+        EXPECT_EQ(odd.faults()[0], "вариант «Вариант " + std::to_string(file + 3) + "» не из теста test10");
+        EXPECT_EQ(&sound.file(), &odd.file());
+        EXPECT_EQ(sound.variantName(), "Вариант 1");
+        EXPECT_TRUE(sound.faults().empty());
     }
     EXPECT_EQ(summary.records[2 * Files + 1].student(), "Иван Петров");
 }
@@ -298,7 +298,7 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
     const std::string errors = readFile("errors.log");
     std::map<std::string, int> recordsOf;
     for (const StudentRecord &r : summarize({}).records)
-        ++recordsOf[baseName(r.file->fileName)];
+        ++recordsOf[baseName(r.file().fileName)];
     EXPECT_EQ(recordsOf[name77 + ".tx"], 1);
     EXPECT_EQ(recordsOf[name77 + "cd."], 1);
     EXPECT_EQ(recordsOf[name80], 1);
