@@ -9,6 +9,9 @@ program=$1 answerKey=$2 expected=$3 runner=${4:-}
 for tool in Xvfb openbox xdotool setxkbmap; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
 done
+# Without a UTF-8 locale (a login by su or ssh) the window's legacy title,
+# which xdotool searches, loses its Cyrillic letters.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"; }

@@ -69,6 +69,8 @@ done
 root="$scratch/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
-dpkg --root="$root" --force-depends --force-not-root -i "$deb" >/dev/null 2>&1 || fail "dpkg -i into a scratch root"
+# dpkg wants ldconfig and start-stop-daemon, which an ordinary user's PATH lacks.
+PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --force-depends --force-not-root -i "$deb" >/dev/null 2>&1 \
+    || fail "dpkg -i into a scratch root"
 "$root/usr/bin/test-results" --help | grep -q "Использование: test-results" || fail "installed test-results --help"
 echo "package: every check passed"
