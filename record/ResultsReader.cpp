@@ -23,7 +23,7 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF"; // what Notepad may put bef
 struct Lines
 {
     std::vector<std::string_view> text;
-    std::vector<int> numbers; // 1-based, as a text editor counts them
+    std::vector<int> numbers; // 1-based, as a text editor counts them; none where no damage shifts them
     std::vector<ReadProblem> damage;
     bool lastEnded = true; // by a line break
 };
@@ -42,6 +42,7 @@ Lines splitLines(std::string_view bytes)
     std::size_t nul = bytes.find('\0');
     std::size_t stretchStart = 0, stretchEnd = 0;
     bool joins = false; // the line before was nothing but damage
+    bool numbered = false; // lines numbered one by one since damage may shift them
     int number = 0;
     for (std::size_t pos = 0; pos < bytes.size(); ++number) {
         const std::size_t newline = bytes.find('\n', pos);
@@ -61,9 +62,15 @@ Lines splitLines(std::string_view bytes)
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         joins = start != pos && line.empty();
+        if (start != pos && !numbered) { // so far each line was its index + 1
+            numbered = true;
+            for (std::size_t i = 0; i < lines.text.size(); ++i)
+                lines.numbers.push_back(int(i) + 1);
+        }
         if (!joins) {
             lines.text.push_back(line);
-            lines.numbers.push_back(number + 1);
+            if (numbered)
+                lines.numbers.push_back(number + 1);
             lines.lastEnded = newline != npos;
         }
         pos = newline == npos ? bytes.size() : newline + 1;
@@ -141,7 +148,9 @@ private:
     // A line past the last is numbered as the one after it.
     int lineNumber(std::size_t i) const
     {
-        return i < m_numbers.size() ? m_numbers[i] : (m_numbers.empty() ? 0 : m_numbers.back()) + 1;
+        if (m_numbers.empty()) // no damage: each line is its index + 1
+            return int(i) + 1;
+        return i < m_numbers.size() ? m_numbers[i] : m_numbers.back() + 1;
     }
 
     void problem(std::size_t index, std::string text) { m_result.problems.push_back({lineNumber(index), text}); }

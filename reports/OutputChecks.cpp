@@ -42,6 +42,8 @@ std::string whyNot(const Output &output, const std::vector<Output> &earlier, con
     for (const fs::path &input : summary.inputs)
         if (sameFile(output.path, input))
             return "это один из прочитанных файлов";
+    if (bytes->empty()) // nothing to lose, such as what a full disk left of a report
+        return {};
     if (!readResults(*bytes, builtInQuestionCounts()).records.empty())
         return "в нём записи результатов";
     return "это не отчёт test-results";

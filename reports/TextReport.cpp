@@ -25,12 +25,15 @@ std::string padded(const std::string &text, std::size_t to, bool right = false)
     return right ? fill + text : text + fill;
 }
 
-void cutToWidth(std::string &cell)
+// The cell cut to the widest a cell is shown; gives its width.
+std::size_t cutToWidth(std::string &cell)
 {
-    if (width(cell) > MaxCellCharacters) {
-        cell.resize(firstCharacters(cell, MaxCellCharacters - 1).size());
-        cell += "…";
-    }
+    const std::size_t characters = width(cell);
+    if (characters <= MaxCellCharacters)
+        return characters;
+    cell.resize(firstCharacters(cell, MaxCellCharacters - 1).size());
+    cell += "…";
+    return MaxCellCharacters;
 }
 
 std::string bar(int part, int whole, int cells = 10)
@@ -61,8 +64,7 @@ void printTable(std::ostream &out, const Report &report)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cell.clear();
             columns[c]->append(cell, r);
-            cutToWidth(cell);
-            widths[c] = std::max(widths[c], width(cell));
+            widths[c] = std::max(widths[c], cutToWidth(cell));
         }
     std::string line;
     const auto print = [&](auto cellOf) {
@@ -70,8 +72,7 @@ void printTable(std::ostream &out, const Report &report)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cell.clear();
             cellOf(*columns[c]);
-            cutToWidth(cell);
-            const std::size_t fill = widths[c] - width(cell);
+            const std::size_t fill = widths[c] - cutToWidth(cell);
             if (columns[c]->align == Align::Right)
                 line.append(fill, ' ').append(cell);
             else

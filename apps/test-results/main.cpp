@@ -158,8 +158,9 @@ int main(int argc, char *argv[])
              std::size_t cut = 0;
              const bool written = writeXlsx(file.temporaryPath().string(), report, &cut);
              if (cut > 0)
-                 std::cerr << "test-results: " << xlsxPath << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: "
-                           << cut << " (в конце «…»)\n";
+                 std::cerr << "test-results: " << xlsxPath
+                           << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: " << cut
+                           << " (в конце «…»)\n";
              return written;
 #else
              return false;

@@ -82,6 +82,25 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
     }
 }
 
+// Lines keep the numbers a text editor shows, whatever the damage.
+TEST(ResultsReader, DamagedStretchesKeepTheLinesNumberedAsInTheFile)
+{
+    const std::string good10 = encodeRecord(reportLines(checkedRecord(Test10, 1, {1, 2})));
+    const ResultsFileContents read =
+        readResults(std::string(10, '\0') + "\r\n" + good10 + std::string(5, '\0') + good10 + std::string(3, '\0'),
+                    builtInQuestionCounts());
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].firstLine, 2);
+    EXPECT_EQ(read.records[1].firstLine, 19); // after the zeros on its line
+    ASSERT_EQ(read.problems.size(), 3u);
+    const std::pair<int, std::string> expected[] = {
+        {1, "повреждённый участок, 10 байт"}, {19, "повреждённый участок, 5 байт"}, {36, "повреждённый участок, 3 байт"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(read.problems[i].line, expected[i].first) << i;
+        EXPECT_EQ(read.problems[i].text, expected[i].second) << i;
+    }
+}
+
 TEST(ResultsReader, LineFeedsWithoutCarriageReturnsAreRead)
 {
     std::string bytes = encodeRecord(reportLines(checkedRecord(Test10, 1, {4})));

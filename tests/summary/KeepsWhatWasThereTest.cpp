@@ -198,6 +198,12 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          },
          "--xlsx notes.docx Ivanov.txt", 2,
          {"test-results: не перезаписываю notes.docx: это не отчёт test-results"}},
+        {"an empty file as an output",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             writeFile("r.csv", "");
+         },
+         "--csv r.csv Ivanov.txt", 0, {}, {{"r.csv", csvHeader}}},
         {"a link as an output",
          [] {
              writeFile("Ivanov.txt", Ivanov);
