@@ -1,5 +1,5 @@
 // The faults a school's folders bring to the append, one case each: two
-// accounts at one file of a class folder, a hard link, a share without
+// accounts at one file of a class folder (group, sticky, default ACL), a hard link, a share without
 // locks whose write fails while another program appends, a file-size
 // limit, a lock held past the deadline and then let go. After each, every
 // file of the folder is compared byte for byte.
@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -239,20 +241,57 @@ std::string octal(unsigned mode)
     return text;
 }
 
+// A default ACL on `folder` by which every new file there is the class's
+// to read and write, whatever the umask.
+bool giveDefaultAcl(const std::string &folder, gid_t group)
+{
+    struct Entry
+    {
+        std::uint16_t tag, permissions;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t Version = 2, NoId = ~0u;
+    const Entry entries[] = {{0x01, 7, NoId}, {0x04, 7, NoId}, {0x08, 6, group}, {0x10, 7, NoId}, {0x20, 0, NoId}};
+    std::string value(reinterpret_cast<const char *>(&Version), sizeof Version);
+    value.append(reinterpret_cast<const char *>(entries), sizeof entries);
+    return ::setxattr(folder.c_str(), "system.posix_acl_default", value.data(), value.size(), 0) == 0;
+}
+
+enum class Acl { None, Default };
+
 // Both accounts append to one file of a class folder set up as the README
-// says: the class's group, 2770. Then the file's group and mode.
-Outcomes twoAccountsAppend(mode_t mask)
+// says: the class's group, `folderMode`, perhaps a default ACL. Then the
+// file's group and mode.
+Outcomes twoAccountsAppend(mode_t mask, mode_t folderMode, Acl acl = Acl::None)
 {
     const TwoAccounts accounts;
     fs::create_directory("class");
-    if (!accounts.classGroup() || ::chown("class", 0, *accounts.classGroup()) != 0 || ::chmod("class", 02770) != 0)
+    const auto group = accounts.classGroup();
+    if (!group || ::chown("class", 0, *group) != 0 || ::chmod("class", folderMode) != 0
+        || (acl == Acl::Default && !giveDefaultAcl("class", *group)))
         return {"cannot set up the class folder"};
     Outcomes outcomes = {accounts.append(0, mask, "class", ThisReport), accounts.append(1, mask, "class", OtherReport)};
     struct stat file = {};
     if (::stat("class/Общий.txt", &file) == 0)
-        outcomes.push_back((file.st_gid == *accounts.classGroup() ? "class's, mode " : "not the class's, mode ")
+        outcomes.push_back((file.st_gid == *group ? "class's, mode " : "not the class's, mode ")
                            + octal(file.st_mode & 07777));
     return outcomes;
+}
+
+// What a case needs that this run lacks, if anything.
+std::string rootIsMissing()
+{
+    return ::geteuid() == 0 ? "" : "two accounts of their own need root to be made: run the tests as root for this case";
+}
+
+std::string aclsAreMissing()
+{
+    if (const std::string missing = rootIsMissing(); !missing.empty())
+        return missing;
+    fs::create_directory("probe");
+    const bool taken = giveDefaultAcl("probe", 0);
+    fs::remove("probe");
+    return taken ? "" : "the temporary folder's file system keeps no ACLs";
 }
 
 struct AppendCase
@@ -262,7 +301,7 @@ struct AppendCase
     std::function<Outcomes()> appends;
     Outcomes outcomes;
     Files files; // every file of the folder afterwards
-    bool needsRoot = false;
+    std::function<std::string()> missing = [] { return std::string(); };
 };
 
 void PrintTo(const AppendCase &c, std::ostream *out)
@@ -278,10 +317,15 @@ void plantEarlier()
 const std::string HalfRecord = ThisRecord.substr(0, ThisRecord.size() / 2);
 
 const AppendCase Cases[] = {
-    {"TwoAccountsOfAClassAppendToOneFile", [] {}, [] { return twoAccountsAppend(002); },
-     {"written", "written", "class's, mode 664"}, {{"class/Общий.txt", ThisRecord + OtherRecord}}, true},
-    {"UnderTheUsualUmaskTheSecondAccountIsRefused", [] {}, [] { return twoAccountsAppend(022); },
-     {"written", "File access denied", "class's, mode 644"}, {{"class/Общий.txt", ThisRecord}}, true},
+    {"TwoAccountsOfAClassAppendToOneFile", [] {}, [] { return twoAccountsAppend(002, 02770); },
+     {"written", "written", "class's, mode 664"}, {{"class/Общий.txt", ThisRecord + OtherRecord}}, rootIsMissing},
+    {"UnderTheUsualUmaskTheSecondAccountIsRefused", [] {}, [] { return twoAccountsAppend(022, 02770); },
+     {"written", "File access denied", "class's, mode 644"}, {{"class/Общий.txt", ThisRecord}}, rootIsMissing},
+    {"InAStickyClassFolderTheSecondAccountStillAppends", [] {}, [] { return twoAccountsAppend(002, 03770); },
+     {"written", "written", "class's, mode 664"}, {{"class/Общий.txt", ThisRecord + OtherRecord}}, rootIsMissing},
+    {"ADefaultAclLetsBothAccountsAppendWhateverTheUmask", [] {},
+     [] { return twoAccountsAppend(022, 02770, Acl::Default); },
+     {"written", "written", "class's, mode 660"}, {{"class/Общий.txt", ThisRecord + OtherRecord}}, aclsAreMissing},
 
     {"AHardLinkIsRefused",
      [] {
@@ -357,8 +401,8 @@ protected:
 TEST_P(AppendFaultsTest, EveryFileHoldsWhatItShould)
 {
     const AppendCase &c = GetParam();
-    if (c.needsRoot && ::geteuid() != 0)
-        GTEST_SKIP() << "two accounts of their own need root to be made: run the tests as root for this case";
+    if (const std::string missing = c.missing(); !missing.empty())
+        GTEST_SKIP() << missing;
     c.plant();
     EXPECT_EQ(c.appends(), c.outcomes);
     EXPECT_EQ(filesOfTheFolder(), c.files);
