@@ -6,9 +6,24 @@
 
 #include <thread>
 
-enum class Lock { Taken, Busy, Failed };
+enum class Lock {
+    Taken,
+    Busy,   // another program holds it
+    Failed,
+    None,   // the file system keeps no locks
+};
 
 inline constexpr std::chrono::milliseconds LockRetryStep{50};
+// How often the file is opened again when another program removed or
+// replaced it while this one waited for the lock.
+inline constexpr int OpenAttempts = 5;
+
+// The error for a file another program held past the deadline: trying
+// again later may work.
+inline ResultsFileError busyFileError(std::string text, std::string fileName)
+{
+    return {std::move(text), std::move(fileName), "Файл занят другой программой.", true};
+}
 
 // Tries `tryOnce` until it gives anything but Busy or the deadline passes,
 // letting the caller repaint between tries.

@@ -16,6 +16,7 @@ struct ResultsFileError
     std::string text;     // "File access denied", "Invalid filename", "Disk full", "I/O error N"
     std::string fileName; // the results file it concerns
     std::string reason{}; // what lay behind it, where the text alone would mislead
+    bool busy = false;    // another program held the file past the deadline: trying again may work
 };
 
 inline constexpr std::size_t MaxFileNameCharacters = 80;
@@ -45,8 +46,10 @@ struct AppendOptions
 // Appends the report whole or not at all. An existing file is never
 // truncated, a failed write leaves it exactly as it was, a file the append
 // created and could not fill is removed again, and a lock keeps records of
-// programs writing the same file at once apart. Only a regular file is
-// written, never through a link in its place, and the lock is awaited for
-// a limited time only.
+// programs writing the same file at once apart. Only a regular file with no
+// other name is written, never through a link, and the lock is awaited for
+// a limited time only. Where the file system keeps no locks the record goes
+// out in one write and nothing is taken back, since another program's
+// record may follow: a failed write may leave a part of the record there.
 std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const ResultReport &report,
                                                     const AppendOptions &options = {});

@@ -2,15 +2,20 @@
 #include "record/ResultsFile.h"
 
 #include "record/LockRetry.h"
+#include "record/PosixFileCalls.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int OpenAttempts = 5; // when another program removes the file between open and lock
+// A file-size limit (ulimit -f) would kill the program in the middle of a
+// record. Ignored from the start, it makes the write fail with EFBIG, which
+// is reported and taken back like a full disk.
+[[maybe_unused]] const bool IgnoresFileSizeSignal = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 
 std::string errorText(int code)
 {
@@ -27,6 +32,14 @@ std::string errorText(int code)
         return "I/O error " + std::to_string(code);
     }
 }
+
+// What went wrong: the system's code, and what lay behind it where the
+// code's text alone would mislead.
+struct Failure
+{
+    int code = 0;
+    std::string reason{};
+};
 
 // Closes the descriptor on every way out.
 class OpenFile
@@ -53,27 +66,27 @@ private:
 };
 
 // Opens the file for appending, creating it if need be, without following a
-// link in its place and without waiting on a pipe. Sets `created`.
+// link in its place and without waiting on a pipe. Sets `created`. A new
+// file may be written by everyone the umask lets, as a class folder needs.
 int openForAppend(const std::string &name, bool &created)
 {
     constexpr int Flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(name.c_str(), Flags | O_CREAT | O_EXCL, 0644);
+    int fd = ::open(name.c_str(), Flags | O_CREAT | O_EXCL, 0666);
     created = fd >= 0;
     if (fd < 0 && errno == EEXIST)
         fd = ::open(name.c_str(), Flags);
     return fd;
 }
 
-// Takes the whole-file write lock. Where the file system keeps no locks
-// the record is still appended, in one write.
+// Takes the whole-file write lock; Lock::None where the file system keeps
+// no locks (NFS without its lock service).
 Lock lockForAppend(int fd, const AppendOptions &options)
 {
     return lockWithDeadline(options, [fd] {
-        struct flock lock = {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        if (::fcntl(fd, F_SETLK, &lock) == 0 || errno == ENOLCK)
+        if (posixFileCalls().lockWholeFile(fd) == 0)
             return Lock::Taken;
+        if (errno == ENOLCK)
+            return Lock::None;
         return errno == EACCES || errno == EAGAIN || errno == EINTR ? Lock::Busy : Lock::Failed;
     });
 }
@@ -86,13 +99,21 @@ bool nameStillLeadsTo(const std::string &name, const struct stat &open)
     return ::lstat(name.c_str(), &named) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
+// One write at the file's end, tried again only when nothing was written.
+ssize_t writeOnce(int fd, std::string_view bytes)
+{
+    ssize_t written = 0;
+    do
+        written = posixFileCalls().write(fd, bytes.data(), bytes.size());
+    while (written < 0 && errno == EINTR);
+    return written;
+}
+
 // Writes all of `bytes`, or sets errno and returns false.
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        const ssize_t written = writeOnce(fd, bytes);
         if (written <= 0) {
             if (written == 0)
                 errno = EIO;
@@ -103,7 +124,57 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Under the lock no other program writes: the record goes out whole, or the
+// file is cut back to the length it had and, when this append made it,
+// removed again, so that no empty file is left behind.
+std::optional<Failure> writeLocked(int fd, const std::string &name, std::string_view record, bool created)
+{
+    struct stat before = {};
+    if (::fstat(fd, &before) != 0)
+        return Failure{errno};
+    if (writeAll(fd, record) && posixFileCalls().fsync(fd) == 0)
+        return std::nullopt;
+    const int code = errno;
+    [[maybe_unused]] const int truncated = ::ftruncate(fd, before.st_size);
+    if (created && before.st_size == 0)
+        ::unlink(name.c_str());
+    return Failure{code};
+}
+
+// Without a lock another program may append at any moment, and cutting the
+// file back would take its record with it. So the record goes out in one
+// write at the file's end, a short write is a failure, and nothing written
+// is ever taken back.
+std::optional<Failure> writeUnlocked(int fd, std::string_view record)
+{
+    const ssize_t written = writeOnce(fd, record);
+    if (written < 0)
+        return Failure{errno};
+    if (static_cast<std::size_t>(written) != record.size())
+        return Failure{ENOSPC, "Отчёт записан не целиком: файловая система не даёт блокировки."};
+    if (posixFileCalls().fsync(fd) != 0)
+        return Failure{errno};
+    return std::nullopt;
+}
+
 } // namespace
+
+PosixFileCalls systemFileCalls()
+{
+    return {[](int fd) {
+                struct flock lock = {};
+                lock.l_type = F_WRLCK;
+                lock.l_whence = SEEK_SET;
+                return ::fcntl(fd, F_SETLK, &lock);
+            },
+            ::write, ::fsync};
+}
+
+PosixFileCalls &posixFileCalls()
+{
+    static PosixFileCalls calls = systemFileCalls();
+    return calls;
+}
 
 std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const ResultReport &report,
                                                     const AppendOptions &options)
@@ -124,31 +195,27 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
             return failure(errno);
         if (!S_ISREG(opened.st_mode))
             return failure(EACCES, "Это не обычный файл.");
+        // A second name would take the record to a file elsewhere, as a
+        // symbolic link would.
+        if (opened.st_nlink > 1)
+            return failure(EACCES, "У файла есть другое имя (жёсткая ссылка).");
         // A regular file: from now on writes may wait for the disk as usual.
         const int flags = ::fcntl(file.fd(), F_GETFL);
         if (flags < 0 || ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
             return failure(errno);
 
-        switch (lockForAppend(file.fd(), options)) {
-        case Lock::Taken: break;
-        case Lock::Busy: return failure(EACCES, "Файл занят другой программой.");
-        case Lock::Failed: return failure(errno);
-        }
+        const Lock lock = lockForAppend(file.fd(), options);
+        if (lock == Lock::Busy)
+            return busyFileError(errorText(EACCES), fileName);
+        if (lock == Lock::Failed)
+            return failure(errno);
         if (!nameStillLeadsTo(fileName, opened))
             continue; // open whatever the name leads to now
-        struct stat before = {};
-        if (::fstat(file.fd(), &before) != 0)
-            return failure(errno);
 
-        if (!writeAll(file.fd(), record) || ::fsync(file.fd()) != 0) {
-            const int code = errno;
-            // Take back whatever part of the record reached the file, and a
-            // file this append made, so that no empty file is left behind.
-            [[maybe_unused]] const int truncated = ::ftruncate(file.fd(), before.st_size);
-            if (created && before.st_size == 0)
-                ::unlink(fileName.c_str());
-            return failure(code);
-        }
+        const auto written = lock == Lock::Taken ? writeLocked(file.fd(), fileName, record, created)
+                                                 : writeUnlocked(file.fd(), record);
+        if (written)
+            return failure(written->code, written->reason);
         if (file.close() != 0)
             return failure(errno);
         return std::nullopt;

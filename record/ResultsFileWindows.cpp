@@ -2,11 +2,11 @@
 #include "record/ResultsFile.h"
 
 #include "record/LockRetry.h"
-
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "record/WindowsFileCalls.h"
 
 namespace {
+
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 std::string errorText(DWORD code)
 {
@@ -56,6 +56,18 @@ private:
     HANDLE m_handle = INVALID_HANDLE_VALUE;
 };
 
+// Opens the file for appending, creating it if need be; a link in its place
+// is opened as itself, to be refused. Sets `created`. Others may open the
+// file meanwhile and wait for the lock, and may remove it, as an append
+// does with a file it made and could not fill.
+HANDLE openForAppend(const std::wstring &name, bool &created)
+{
+    HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    created = file != INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_ALREADY_EXISTS;
+    return file;
+}
+
 // The whole file, locked for this handle alone.
 Lock lockForAppend(HANDLE file, const AppendOptions &options)
 {
@@ -68,11 +80,24 @@ Lock lockForAppend(HANDLE file, const AppendOptions &options)
     });
 }
 
+// Whether the name still leads to the open file: another program may have
+// removed or replaced it while this one waited for the lock. A file being
+// removed cannot be opened by its name at all.
+bool nameStillLeadsTo(const std::wstring &name, const BY_HANDLE_FILE_INFORMATION &open)
+{
+    FileHandle named(::CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info = {};
+    return named.handle() != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(named.handle(), &info)
+           && info.dwVolumeSerialNumber == open.dwVolumeSerialNumber && info.nFileIndexHigh == open.nFileIndexHigh
+           && info.nFileIndexLow == open.nFileIndexLow;
+}
+
 bool writeAll(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         DWORD written = 0;
-        if (!::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+        if (!windowsFileCalls().write(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written))
             return false;
         if (written == 0) {
             ::SetLastError(ERROR_WRITE_FAULT);
@@ -85,6 +110,19 @@ bool writeAll(HANDLE file, std::string_view bytes)
 
 } // namespace
 
+WindowsFileCalls systemFileCalls()
+{
+    return {[](HANDLE file, const void *bytes, DWORD size, DWORD *written) {
+        return ::WriteFile(file, bytes, size, written, nullptr);
+    }};
+}
+
+WindowsFileCalls &windowsFileCalls()
+{
+    static WindowsFileCalls calls = systemFileCalls();
+    return calls;
+}
+
 std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const ResultReport &report,
                                                     const AppendOptions &options)
 {
@@ -95,38 +133,49 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
     // A device name such as CON or NUL would take the record to a device.
     if (isRefusedByWindows(fileName))
         return failure(ERROR_INVALID_NAME);
+    const std::wstring name = utf16(fileName);
     const std::string record = encodeRecord(report);
 
-    // Others may open the file meanwhile and wait for the lock; a link in its
-    // place is opened as itself and refused.
-    FileHandle file(::CreateFileW(utf16(fileName).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (file.handle() == INVALID_HANDLE_VALUE)
-        return failure(::GetLastError());
-    BY_HANDLE_FILE_INFORMATION info = {};
-    if (::GetFileType(file.handle()) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file.handle(), &info)
-        || (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)))
-        return failure(ERROR_ACCESS_DENIED, "Это не обычный файл.");
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        bool created = false;
+        FileHandle file(openForAppend(name, created));
+        if (file.handle() == INVALID_HANDLE_VALUE)
+            return failure(::GetLastError());
+        BY_HANDLE_FILE_INFORMATION opened = {};
+        if (::GetFileType(file.handle()) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file.handle(), &opened)
+            || (opened.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)))
+            return failure(ERROR_ACCESS_DENIED, "Это не обычный файл.");
+        // A second name would take the record to a file elsewhere, as a
+        // symbolic link would.
+        if (opened.nNumberOfLinks > 1)
+            return failure(ERROR_ACCESS_DENIED, "У файла есть другое имя (жёсткая ссылка).");
 
-    switch (lockForAppend(file.handle(), options)) {
-    case Lock::Taken: break;
-    case Lock::Busy: return failure(ERROR_ACCESS_DENIED, "Файл занят другой программой.");
-    case Lock::Failed: return failure(::GetLastError());
-    }
-    LARGE_INTEGER before = {};
-    if (!::SetFilePointerEx(file.handle(), {}, &before, FILE_END))
-        return failure(::GetLastError());
+        switch (lockForAppend(file.handle(), options)) {
+        case Lock::Taken: break;
+        case Lock::Busy: return busyFileError(errorText(ERROR_ACCESS_DENIED), fileName);
+        case Lock::Failed: case Lock::None: return failure(::GetLastError());
+        }
+        if (!nameStillLeadsTo(name, opened))
+            continue; // open whatever the name leads to now
+        LARGE_INTEGER before = {};
+        if (!::SetFilePointerEx(file.handle(), {}, &before, FILE_END))
+            return failure(::GetLastError());
 
-    if (!writeAll(file.handle(), record) || !::FlushFileBuffers(file.handle())) {
-        const DWORD code = ::GetLastError();
-        // Take back whatever part of the record reached the file.
-        ::SetFilePointerEx(file.handle(), before, nullptr, FILE_BEGIN);
-        ::SetEndOfFile(file.handle());
-        return failure(code);
+        if (!writeAll(file.handle(), record) || !::FlushFileBuffers(file.handle())) {
+            const DWORD code = ::GetLastError();
+            // Take back whatever part of the record reached the file, and a
+            // file this append made, so that no empty file is left behind.
+            ::SetFilePointerEx(file.handle(), before, nullptr, FILE_BEGIN);
+            ::SetEndOfFile(file.handle());
+            if (created && before.QuadPart == 0)
+                ::DeleteFileW(name.c_str()); // gone once the handle is closed
+            return failure(code);
+        }
+        OVERLAPPED whole = {};
+        ::UnlockFileEx(file.handle(), 0, MAXDWORD, MAXDWORD, &whole); // at once, not whenever the system gets to it
+        if (!file.close())
+            return failure(::GetLastError());
+        return std::nullopt;
     }
-    OVERLAPPED whole = {};
-    ::UnlockFileEx(file.handle(), 0, MAXDWORD, MAXDWORD, &whole); // at once, not whenever the system gets to it
-    if (!file.close())
-        return failure(::GetLastError());
-    return std::nullopt;
+    return failure(ERROR_SHARING_VIOLATION, "Файл всё время подменяют.");
 }

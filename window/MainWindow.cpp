@@ -4,17 +4,15 @@
 #include "window/Look.h"
 #include "window/NamePrompt.h"
 #include "window/PushButton.h"
-#include "window/QtText.h"
 #include "window/QuestionPage.h"
 #include "window/ResultPanels.h"
 #include "record/ResultsFile.h"
+#include "window/TryAgainAfter.h"
 #include "window/VariantChooser.h"
-#include "window/WaitForAnswer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -135,12 +133,11 @@ void MainWindow::Button20Click()
     AppendOptions options;
     // The window keeps repainting while another program holds the file.
     options.whileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    if (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines, options)) {
-        const QString text = QStringLiteral("%1\n\n%2\n%3").arg(qtText(error->text), qtText(error->fileName),
-                                                                   qtText(error->reason));
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text.trimmed(), QMessageBox::Ok, this);
-        waitForAnswer(box);
-    }
+    // A file another program holds may be tried again for as long as the
+    // window is open: the record stays with the run meanwhile.
+    while (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines, options))
+        if (!isVisible() || !tryAgainAfter(this, *error))
+            break;
 }
 
 void MainWindow::Button43Click()

@@ -4,6 +4,7 @@
 
 #include "content/BuiltInTests.h"
 #include "support/Files.h"
+#include "support/LockHolder.h"
 #include "record/ResultsFile.h"
 #include "support/RunDriver.h"
 #include "support/ScratchDirectory.h"
@@ -11,12 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -25,41 +23,6 @@ namespace {
 
 constexpr auto Deadline = 1000ms;
 constexpr auto Margin = 1500ms;
-
-// Another program holding a write lock on the file for `hold`.
-class LockHolder
-{
-public:
-    LockHolder(const std::string &path, std::chrono::milliseconds hold)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        m_child = ::fork();
-        if (m_child == 0) {
-            const int fd = ::open(path.c_str(), O_WRONLY);
-            struct flock lock = {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            ::fcntl(fd, F_SETLKW, &lock);
-            (void)!::write(ready[1], "x", 1);
-            ::usleep(static_cast<useconds_t>(hold.count() * 1000));
-            ::_exit(0);
-        }
-        char byte;
-        (void)!::read(ready[0], &byte, 1); // the lock is held
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~LockHolder()
-    {
-        if (m_child > 0)
-            ::waitpid(m_child, nullptr, 0);
-    }
-
-private:
-    pid_t m_child = -1;
-};
 
 class HostileFolderTest : public ::testing::Test
 {

@@ -1,11 +1,15 @@
 // Appending on Windows with other programs at the same file: records of
 // programs appending at once stay apart, and a lock never let go ends in an
-// error within the deadline, the file as it was.
+// error within the deadline, the file as it was. A full disk and a second
+// name for the file leave every file as it was.
 
+#include "record/WindowsFileCalls.h"
 #include "support/Files.h"
 #include "core/ResultsFileFixture.h"
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,11 +90,61 @@ TEST_F(ResultsFileTest, ALockNeverLetGoEndsInAnErrorWithinTheDeadline)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "File access denied");
     EXPECT_EQ(error->reason, "Файл занят другой программой.");
+    EXPECT_TRUE(error->busy);
     EXPECT_LT(took, std::chrono::milliseconds(2500));
     waitFor(holder);
     ::CloseHandle(readEnd);
     ::CloseHandle(writeEnd);
     EXPECT_EQ(readFile("Maria.txt"), "an earlier record\r\n");
+}
+
+// The disk fills up half way through the record's first write.
+void diskFillsUpHalfWay()
+{
+    auto writes = std::make_shared<int>(0);
+    windowsFileCalls().write = [writes](HANDLE file, const void *bytes, DWORD size, DWORD *written) {
+        if ((*writes)++ == 0)
+            return ::WriteFile(file, bytes, size / 2, written, nullptr);
+        ::SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    };
+}
+
+TEST_F(ResultsFileTest, AFailedAppendLeavesEveryFileAsItWas)
+{
+    const std::string earlier = "an earlier record\r\n", secret = "the secret's own text";
+    const struct
+    {
+        const char *name;
+        std::function<void()> plant;
+        const char *error;
+        std::map<std::string, std::string> files; // every file of the folder afterwards
+    } cases[] = {
+        {"a full disk under an earlier record",
+         [&] {
+             writeFile("Maria.txt", earlier);
+             diskFillsUpHalfWay();
+         },
+         "Disk full", {{"Maria.txt", earlier}}},
+        {"a full disk under a new file", diskFillsUpHalfWay, "Disk full", {}},
+        {"a hard link",
+         [&] {
+             writeFile("secret", secret);
+             ::CreateHardLinkW(L"Maria.txt", L"secret", nullptr);
+         },
+         "File access denied", {{"Maria.txt", secret}, {"secret", secret}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto &file : filesOfTheFolder())
+            std::filesystem::remove(utf8Path(file.first));
+        c.plant();
+        const auto error = appendToResultsFile("Maria", m_report);
+        windowsFileCalls() = systemFileCalls();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->text, c.error);
+        EXPECT_EQ(filesOfTheFolder(), c.files);
+    }
 }
 
 } // namespace

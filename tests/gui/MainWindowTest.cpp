@@ -17,7 +17,9 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,6 +101,8 @@ private slots:
     void everyExitButtonPausesThenCloses_data();
     void everyExitButtonPausesThenCloses();
     void unwritableResultsFileShowsTheErrorAndKeepsTheReport();
+    void aBusyFileIsTriedAgainFromTheErrorBox_data();
+    void aBusyFileIsTriedAgainFromTheErrorBox();
     void cancelledPromptWritesToTheAnonymousFile();
     void aRepeatedCheckAppendsNothing();
 
@@ -554,6 +558,81 @@ void MainWindowTest::unwritableResultsFileShowsTheErrorAndKeepsTheReport()
     QCOMPARE(w->run().state(), RunState::Report);
     QTRY_VERIFY(w->isActiveWindow());
     press(Qt::Key_Return); // the run goes on, from the keyboard too
+    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+}
+
+void MainWindowTest::aBusyFileIsTriedAgainFromTheErrorBox_data()
+{
+    QTest::addColumn<bool>("closedMeanwhile");
+    QTest::newRow("let go, then tried again") << false;
+    QTest::newRow("closed from the desktop meanwhile") << true;
+}
+
+// Another program holds the results file past the deadline: the error box
+// offers only to try again, the run keeps its record through a second
+// refusal, and once the file is let go "Повторить" writes it, once. The
+// desktop's close command still ends the program at once, the file as it was.
+void MainWindowTest::aBusyFileIsTriedAgainFromTheErrorBox()
+{
+    QFETCH(bool, closedMeanwhile);
+    const std::string earlier = "an earlier record\r\n";
+    writeFile("Petrov.txt", earlier);
+    QProcess holder;
+    holder.start(QStandardPaths::findExecutable(QStringLiteral("append-helper"), {QApplication::applicationDirPath()}),
+                 {QStringLiteral("hold"), QStringLiteral("Petrov"), QStringLiteral("600000")});
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 20000); // "locked"
+    const auto letGo = [&] {
+        holder.kill();
+        holder.waitForFinished();
+    };
+
+    MainWindow *w = open(QStringLiteral("test10"));
+    startAnswering(QStringLiteral("Petrov"), QStringLiteral("Вариант 1"));
+    QStringList texts, buttons;
+    std::shared_ptr<bool> again;
+    const auto seen = [&](QMessageBox *box) {
+        texts << box->text();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+    };
+    const auto first = whenDialog<QMessageBox>([&](QMessageBox *box) {
+        seen(box);
+        if (closedMeanwhile) {
+            closeFromTheDesktop(w);
+            return;
+        }
+        // Still held: the lock is awaited once more, then the box is back.
+        again = whenDialog<QMessageBox>(
+            [&](QMessageBox *box) {
+                seen(box);
+                letGo();
+                clickAt(box->defaultButton(), box->defaultButton()->rect().center());
+            },
+            30000);
+        press(Qt::Key_Return);
+    }, 30000);
+    passAllPages(1);
+    letGo();
+
+    QVERIFY(*first);
+    const QString busy = QStringLiteral("File access denied\n\nPetrov.txt\nФайл занят другой программой.\n\n"
+                                        "Нажмите «Повторить», когда файл освободится.");
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<QMessageBox *>(top) || !top->isVisible(), "no box is left");
+    if (closedMeanwhile) {
+        QCOMPARE(texts, QStringList{busy});
+        QVERIFY(!w->isVisible());
+        QCOMPARE(readFile("Petrov.txt"), earlier);
+        return;
+    }
+    QVERIFY(again && *again);
+    QCOMPARE(texts, (QStringList{busy, busy}));
+    QCOMPARE(buttons, (QStringList{"Повторить", "Повторить"}));
+    QCOMPARE(readFile("Petrov.txt"), earlier + expectedRecord(1, std::vector<bool>(10, false), "2"));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Petrov.txt"});
+    QCOMPARE(shownChildren(w), QStringList{"GroupBox41"});
+    QTRY_VERIFY(w->isActiveWindow());
+    press(Qt::Key_Return); // the run goes on
     QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
 }
 

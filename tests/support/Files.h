@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,4 +22,18 @@ inline std::string readFile(std::string_view name)
 inline void writeFile(std::string_view name, const std::string &bytes)
 {
     std::ofstream(utf8Path(name), std::ios::binary) << bytes;
+}
+
+// Every regular file under the working directory by its path (UTF-8, with
+// '/' between folders), with its bytes.
+inline std::map<std::string, std::string> filesOfTheFolder()
+{
+    std::map<std::string, std::string> files;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator("."))
+        if (entry.is_regular_file()) {
+            const std::u8string name = entry.path().lexically_relative(".").generic_u8string();
+            const std::string utf8(name.begin(), name.end());
+            files[utf8] = readFile(utf8);
+        }
+    return files;
 }

@@ -1,0 +1,28 @@
+#include "window/TryAgainAfter.h"
+
+#include "record/ResultsFile.h"
+#include "window/QtText.h"
+#include "window/WaitForAnswer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+bool tryAgainAfter(QWidget *window, const ResultsFileError &error)
+{
+    QString text = QStringLiteral("%1\n\n%2\n%3").arg(qtText(error.text), qtText(error.fileName), qtText(error.reason));
+    if (error.busy)
+        text += QStringLiteral("\n\nНажмите «Повторить», когда файл освободится.");
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text.trimmed(), QMessageBox::NoButton,
+                    window);
+    QPushButton *retry = nullptr;
+    if (error.busy) {
+        retry = box.addButton(QStringLiteral("Повторить"), QMessageBox::AcceptRole);
+        box.setDefaultButton(retry);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    waitForAnswer(box);
+    // A box the desktop's close command took away asks for nothing.
+    return retry && box.clickedButton() == retry && window->isVisible();
+}
