@@ -9,6 +9,7 @@
 #include "ResultPanels.h"
 #include "ResultsFile.h"
 #include "VariantChooser.h"
+#include "VariantChooserAccessible.h"
 #include "WaitForAnswer.h"
 
 #include <QApplication>
@@ -120,15 +121,17 @@ void MainWindow::Button20Click()
 {
     if (!m_run.check()) // a second press appends no second record
         return;
+    // The focus moves straight onto the report, before the page it leaves
+    // is hidden and could hand it to one of its options.
+    buildResultPanels();
+    m_reportPanel->showResults(m_run);
+    m_reportPanel->show();
+    m_reportPanel->detailsButton()->setFocus();
     m_checkButton->hide();
     for (int variant = 1; variant <= VariantCount; ++variant)
         hidePage(variant, m_run.definition().questionCount());
     m_okButton->hide();
     m_chooser->hide();
-    buildResultPanels();
-    m_reportPanel->show();
-    m_reportPanel->detailsButton()->setFocus();
-    m_reportPanel->showResults(m_run);
     m_detailsPanel->showMarks(m_run);
 
     m_reportLines = buildReport(m_run);
@@ -184,6 +187,7 @@ void MainWindow::pauseAndClose()
 // them then keeps the edit field's font out of the start-up.
 void MainWindow::buildVariantChoice()
 {
+    QAccessible::installFactory(VariantChooserAccessible::create); // before the chooser is asked for its own
     m_chooser = new VariantChooser(this);
     m_chooser->setObjectName(QStringLiteral("ComboBox1"));
     m_chooser->setGeometry(272, 72, 193, 21);

@@ -11,6 +11,7 @@
 #include "RunDriver.h"
 #include "WindowDriver.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -73,6 +74,31 @@ void closeFromTheDesktop(QWidget *w)
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
 }
 
+// What a screen reader finds in the window's accessible tree: the role,
+// name and value of every node it is told is showing.
+QStringList showingNodes(QAccessibleInterface *node)
+{
+    QStringList nodes;
+    if (!node || node->state().invisible)
+        return nodes;
+    nodes << QStringLiteral("%1 %2 = %3")
+                 .arg(int(node->role()), 0, 16)
+                 .arg(node->text(QAccessible::Name), node->text(QAccessible::Value));
+    for (int i = 0; i < node->childCount(); ++i)
+        nodes << showingNodes(node->child(i));
+    return nodes;
+}
+
+QString roleAndName(QAccessible::Role role, const QString &name)
+{
+    return QStringLiteral("%1 %2 = ").arg(int(role), 0, 16).arg(name);
+}
+
+QAccessibleInterface *accessibleFocus()
+{
+    return QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+}
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -101,6 +127,7 @@ private slots:
     void unwritableResultsFileShowsTheErrorAndKeepsTheReport();
     void cancelledPromptWritesToTheAnonymousFile();
     void aRepeatedCheckAppendsNothing();
+    void screenReaderReadsTheResultFromTheFocus();
 
 private:
     MainWindow *open(const QString &name);
@@ -275,6 +302,7 @@ void MainWindowTest::wholeRunByMouse()
     QCOMPARE(record, expectedRecord(variant, marks, test.gradeFor(expectedRight)));
 
     // The details panel
+    readPage();
     click(w, QStringLiteral("Button43"));
     QWidget *details = find(w, QStringLiteral("GroupBox42"));
     QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
@@ -285,6 +313,7 @@ void MainWindowTest::wholeRunByMouse()
     }
     QCOMPARE(LayoutChecks::firstFault(details), QString());
 
+    readPage();
     click(w, QStringLiteral("Button45"));
     QVERIFY(!w->isVisible());
     QCOMPARE(readFile(resultsFile), record); // written once
@@ -521,8 +550,11 @@ void MainWindowTest::everyExitButtonPausesThenCloses()
     if (button != QLatin1String("Button22")) {
         startAnswering(QStringLiteral("A"), QStringLiteral("Вариант 2"));
         passAllPages(2);
-        if (button == QLatin1String("Button45"))
+        readPage();
+        if (button == QLatin1String("Button45")) {
             click(w, QStringLiteral("Button43"));
+            readPage();
+        }
     }
     QElapsedTimer clock;
     clock.start();
@@ -580,10 +612,70 @@ void MainWindowTest::aRepeatedCheckAppendsNothing()
     QVERIFY(!check->isVisible());
     check->click();
     QCOMPARE(readFile("Петров.txt"), record);
+    readPage();
     click(w, QStringLiteral("Button43"));
     check->click();
     QCOMPARE(readFile("Петров.txt"), record);
     QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+}
+
+// A run by keyboard as a screen reader's user makes it: the chooser and a
+// page's frames are named for what they are, "Проверить" puts the focus
+// straight on the report's button, which carries the result, and each mark
+// of the details is read with its question.
+void MainWindowTest::screenReaderReadsTheResultFromTheFocus()
+{
+    MainWindow *w = open(QStringLiteral("test10"));
+    const TestDefinition &test = w->run().definition();
+    QVERIFY(*registerAs(w, QStringLiteral("Петров")));
+    QAccessibleInterface *chooser = accessibleFocus();
+    QCOMPARE(chooser->role(), QAccessible::ComboBox);
+    QCOMPARE(chooser->text(QAccessible::Name), QStringLiteral("Выберите вариант"));
+    QCOMPARE(chooser->text(QAccessible::Value), QStringLiteral("Выберите вариант......."));
+    const QStringList start = showingNodes(QAccessible::queryAccessibleInterface(w));
+    QVERIFY2(start.filter(QStringLiteral("Вариант")).isEmpty(), qPrintable(start.join(QLatin1Char('\n'))));
+    press(Qt::Key_F4); // the list opened shows its items
+    QTRY_COMPARE(showingNodes(chooser).filter(QStringLiteral("Вариант ")).size(), 2);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(showingNodes(QAccessible::queryAccessibleInterface(w)).filter(QStringLiteral("Вариант ")).isEmpty());
+    chooseVariant(w, QStringLiteral("Вариант 2"));
+
+    QCOMPARE(showingNodes(QAccessible::queryAccessibleInterface(find(w, questionFrameName(2, 1))))
+                 .filter(QString::number(int(QAccessible::Grouping), 16) + QLatin1Char(' ')),
+             (QStringList{roleAndName(QAccessible::Grouping, QStringLiteral("Первый вопрос")),
+                          roleAndName(QAccessible::Grouping, QStringLiteral("Варианты ответов"))}));
+    QStringList focused;
+    QObject recorder;
+    connect(qApp, &QApplication::focusChanged, &recorder, [&](QWidget *, QWidget *now) {
+        focused << (now ? now->objectName() : QStringLiteral("(none)"));
+    });
+    for (int k = 1; k <= test.questionCount(); ++k) { // 7 right, 3 wrong
+        const Question &q = test.variant(2).question(k);
+        const int position = k <= 7 ? q.correctPosition : wrongPosition(q);
+        if (position == 1)
+            press(Qt::Key_Space);
+        for (int p = 1; p < position; ++p)
+            press(Qt::Key_Down);
+        press(Qt::Key_Tab);
+        focused.clear();
+        press(Qt::Key_Return);
+    }
+    QCOMPARE(focused, QStringList{"Button43"});
+    QCOMPARE(accessibleFocus()->text(QAccessible::Name), QStringLiteral("Просмотреть результаты подробно"));
+    QCOMPARE(accessibleFocus()->text(QAccessible::Description),
+             QStringLiteral("Неправильных ответов: 3. Правильных ответов: 7. Ваша оценка: 4"));
+
+    readPage();
+    press(Qt::Key_Return);
+    QCOMPARE(accessibleFocus()->text(QAccessible::Name), QStringLiteral("Выход"));
+    const QStringList marks = showingNodes(QAccessible::queryAccessibleInterface(find(w, QStringLiteral("GroupBox42"))))
+                                  .filter(QStringLiteral(" вопрос: "));
+    QCOMPARE(marks.size(), 2 * test.questionCount()); // each caption, and the mark named with it
+    for (const auto &[k, name] : std::initializer_list<std::pair<int, const char *>>{
+             {1, "Первый вопрос: правильно"}, {7, "Седьмой вопрос: правильно"}, {8, "Восьмой вопрос: неправильно"},
+             {10, "Десятый вопрос: неправильно"}})
+        QCOMPARE(QAccessible::queryAccessibleInterface(find(w, QStringLiteral("Mark%1").arg(k)))->text(QAccessible::Name),
+                 QString::fromUtf8(name));
 }
 
 QTEST_MAIN(MainWindowTest)
