@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include "BlockedWindow.h"
 #include "ControlNames.h"
+#include "KeyRepeatFilter.h"
 #include "Look.h"
 #include "NamePrompt.h"
 #include "PushButton.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::Button21Click);
     connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::Button22Click);
     connect(m_checkButton, &QPushButton::clicked, this, &MainWindow::Button20Click);
+    qApp->installEventFilter(new KeyRepeatFilter(this)); // a held key presses once, in every window
 
     FormCreate();
 }
@@ -136,9 +139,19 @@ void MainWindow::Button20Click()
 
     m_reportLines = buildReport(m_run);
     AppendOptions options;
-    // The window keeps repainting while another program holds the file.
-    options.whileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    if (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines, options)) {
+    // While another program holds the file the window repaints and takes
+    // no click or key, but the desktop's close command ends the wait, and
+    // the program, at once.
+    options.whileWaiting = [this] {
+        QCoreApplication::processEvents();
+        return isVisible();
+    };
+    std::optional<ResultsFileError> error;
+    {
+        const BlockedWindow blocked(this);
+        error = appendToResultsFile(m_run.studentName(), m_reportLines, options);
+    }
+    if (error && isVisible()) {
         const QString text = QStringLiteral("%1\n\n%2\n%3").arg(qtText(error->text), qtText(error->fileName),
                                                                    qtText(error->reason));
         QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text.trimmed(), QMessageBox::Ok, this);

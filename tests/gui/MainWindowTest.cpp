@@ -8,6 +8,7 @@
 #include "LayoutChecks.h"
 #include "Look.h"
 #include "NamePrompt.h"
+#include "ResultsFile.h"
 #include "RunDriver.h"
 #include "WindowDriver.h"
 
@@ -18,6 +19,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -99,6 +101,21 @@ QAccessibleInterface *accessibleFocus()
     return QAccessible::queryAccessibleInterface(QApplication::focusWidget());
 }
 
+// A click as the desktop delivers it to a window that is not active: the
+// window manager activates the window under the pointer, then the click
+// arrives.
+void clickAsTheDesktopDoes(QWidget *w, const QString &name)
+{
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        w->windowHandle(), Qt::ActiveWindowFocusReason);
+    click(w, name);
+}
+
+// Where in a run the student double-clicks or holds Enter down.
+enum class Stage { StartScreen, NamePrompt, VariantOk, Check, Report };
+enum class Input { DoubleClick, HeldEnter };
+constexpr int HeldRepeats = 5;
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -118,6 +135,8 @@ private slots:
     void wholeRunByKeyboard();
     void chooserTakesOnlyTheNames_data();
     void chooserTakesOnlyTheNames();
+    void noDoubleClickOrHeldKeySkipsAScreen_data();
+    void noDoubleClickOrHeldKeySkipsAScreen();
     void doubleClickMovesOnOnePage_data();
     void doubleClickMovesOnOnePage();
     void closeCommandEndsAtOnce_data();
@@ -460,6 +479,108 @@ void MainWindowTest::chooserTakesOnlyTheNames()
     QVERIFY(find(w, questionFrameName(1, 1))->isVisible());
 }
 
+void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<Input>("input");
+    QTest::newRow("double click on Начать Тест") << Stage::StartScreen << Input::DoubleClick;
+    QTest::newRow("Enter held on the start screen") << Stage::StartScreen << Input::HeldEnter;
+    QTest::newRow("Enter held in the name prompt") << Stage::NamePrompt << Input::HeldEnter;
+    QTest::newRow("double click on ОК") << Stage::VariantOk << Input::DoubleClick;
+    QTest::newRow("double click on Проверить") << Stage::Check << Input::DoubleClick;
+    QTest::newRow("double click on Просмотреть результаты подробно") << Stage::Report << Input::DoubleClick;
+    QTest::newRow("Enter held on the report") << Stage::Report << Input::HeldEnter;
+}
+
+// A whole run with one double click or one held Enter in it: every screen
+// comes in its turn with the focus on its first control, the name prompt
+// keeps the keyboard until the name is typed, and the record goes, once,
+// to the file named after the student.
+void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen()
+{
+    QFETCH(Stage, stage);
+    QFETCH(Input, input);
+    MainWindow *w = open(QStringLiteral("test10"));
+    const QString student = QStringLiteral("Ирина Котова");
+    const auto screenIs = [w](const QStringList &controls, QWidget *focus) {
+        QVERIFY(w->isVisible());
+        QCOMPARE(shownChildren(w), controls);
+        QTRY_COMPARE(visibleFocus(), focus); // once the window has the keyboard back
+    };
+
+    // The name prompt
+    bool promptHadTheKeyboard = false;
+    const auto answered = whenDialog<NamePrompt>([&](NamePrompt *prompt) {
+        if (stage == Stage::StartScreen) {
+            if (input == Input::DoubleClick)
+                clickAsTheDesktopDoes(w, QStringLiteral("Button21")); // the second click lands on the window
+            else
+                keyRepeats(Qt::Key_Return, HeldRepeats);
+            QTest::qWait(0);
+            promptHadTheKeyboard = prompt->isVisible() && QGuiApplication::focusWindow() == prompt->windowHandle()
+                                   && visibleFocus() == find(prompt, QStringLiteral("NameEdit"));
+            if (input == Input::HeldEnter)
+                keyUp(Qt::Key_Return);
+        }
+        type(student);
+        if (stage == Stage::NamePrompt) {
+            keyDown(Qt::Key_Return); // held on, into the variant choice
+            return;
+        }
+        press(Qt::Key_Return);
+        if (prompt->isVisible()) // the keys went elsewhere: end the prompt, fail below
+            prompt->reject();
+    });
+    if (stage == Stage::StartScreen && input == Input::HeldEnter)
+        keyDown(Qt::Key_Return);
+    else
+        click(w, QStringLiteral("Button21"));
+    QVERIFY(*answered);
+    if (stage == Stage::StartScreen)
+        QVERIFY(promptHadTheKeyboard);
+    if (stage == Stage::NamePrompt) {
+        QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+        keyRepeats(Qt::Key_Return, HeldRepeats);
+        keyUp(Qt::Key_Return);
+    }
+    QCOMPARE(w->run().studentName(), student.toStdString());
+    screenIs({"Button23", "ComboBox1"}, find(w, QStringLiteral("ComboBox1")));
+
+    // The variant choice and the pages, answered by nothing
+    typeVariant(w, QStringLiteral("Вариант 1"));
+    if (stage == Stage::VariantOk)
+        doubleClick(w, QStringLiteral("Button23"));
+    else
+        click(w, QStringLiteral("Button23"));
+    screenIs({"Button1", "GroupBox1"}, option(w, 1, 1, 1));
+    for (int k = 1; k <= 10; ++k) {
+        readPage();
+        if (k == 10 && stage == Stage::Check)
+            doubleClick(w, QStringLiteral("Button20"));
+        else
+            click(w, k < 10 ? nextButtonName(1, k) : QStringLiteral("Button20"));
+    }
+    screenIs({"GroupBox41"}, find(w, QStringLiteral("Button43")));
+    const std::string record = expectedRecord(1, std::vector<bool>(10, false), "2");
+    QCOMPARE(readFile((student + QStringLiteral(".txt")).toStdString()), record);
+
+    // The report and the details
+    readPage();
+    if (stage != Stage::Report) {
+        click(w, QStringLiteral("Button43"));
+    } else if (input == Input::DoubleClick) {
+        doubleClick(w, QStringLiteral("Button43"));
+    } else {
+        keyDown(Qt::Key_Return);
+        keyRepeats(Qt::Key_Return, HeldRepeats);
+        keyUp(Qt::Key_Return);
+    }
+    screenIs({"GroupBox42"}, find(w, QStringLiteral("Button45")));
+    QCOMPARE(w->run().state(), RunState::Details);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{student + QStringLiteral(".txt")});
+    QCOMPARE(readFile((student + QStringLiteral(".txt")).toStdString()), record);
+}
+
 void MainWindowTest::doubleClickMovesOnOnePage_data()
 {
     QTest::addColumn<int>("page");
@@ -494,16 +615,19 @@ void MainWindowTest::closeCommandEndsAtOnce_data()
     QTest::newRow("name prompt open") << "prompt";
     QTest::newRow("answering") << "answering";
     QTest::newRow("error box open") << "error box";
+    QTest::newRow("waiting for a busy results file") << "file busy";
 }
 
 // The desktop's close command closes the window at once in any state, also
-// over a dialog; a run closed before the check leaves no file.
+// over a dialog or while it waits for the results file; a run closed before
+// the check leaves no file, and one closed while waiting writes nothing.
 void MainWindowTest::closeCommandEndsAtOnce()
 {
     QFETCH(QString, when);
     MainWindow *w = open(QStringLiteral("test10"));
     QElapsedTimer clock;
     std::shared_ptr<bool> answered;
+    QProcess holder; // another program at the results file
     if (when == QLatin1String("prompt")) {
         answered = whenDialog<NamePrompt>([&](NamePrompt *) {
             clock.start();
@@ -517,13 +641,32 @@ void MainWindowTest::closeCommandEndsAtOnce()
             click(w, nextButtonName(1, 1));
             clock.start();
             closeFromTheDesktop(w);
-        } else {
+        } else if (when == QLatin1String("error box")) {
             QVERIFY(QDir().mkdir(QStringLiteral("Петров.txt")));
             answered = whenDialog<QMessageBox>([&](QMessageBox *) {
                 clock.start();
                 closeFromTheDesktop(w);
             });
             passAllPages(1);
+        } else {
+            holder.start(QStringLiteral(APPEND_HELPER), {QStringLiteral("hold"), QStringLiteral("Петров"),
+                                                         QString::number(10 * LockDeadline.count())});
+            QVERIFY(holder.waitForReadyRead(5000));
+            QCOMPARE(holder.readAll(), QByteArray("locked\n"));
+            // Once the report is up the window waits for the file; the close
+            // command comes as the desktop sends it, queued for the window.
+            QTimer closeWhileWaiting;
+            closeWhileWaiting.setInterval(10);
+            connect(&closeWhileWaiting, &QTimer::timeout, [&] {
+                if (const QWidget *report = find(w, QStringLiteral("GroupBox41")); report && report->isVisible()) {
+                    closeWhileWaiting.stop();
+                    clock.start();
+                    QWindowSystemInterface::handleCloseEvent(w->windowHandle());
+                }
+            });
+            closeWhileWaiting.start();
+            passAllPages(1);
+            QVERIFY(clock.isValid());
         }
     }
     QVERIFY(!answered || *answered);
@@ -532,7 +675,14 @@ void MainWindowTest::closeCommandEndsAtOnce()
     QVERIFY(!QApplication::activeModalWidget());
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (holder.state() == QProcess::NotRunning) {
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+        return;
+    }
+    holder.kill(); // nothing was written while it held the file, nor after
+    holder.waitForFinished();
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Петров.txt"});
+    QCOMPARE(readFile("Петров.txt"), std::string());
 }
 
 void MainWindowTest::everyExitButtonPausesThenCloses_data()
