@@ -649,8 +649,9 @@ void MainWindowTest::closeCommandEndsAtOnce()
             });
             passAllPages(1);
         } else {
-            holder.start(QStringLiteral(APPEND_HELPER), {QStringLiteral("hold"), QStringLiteral("Петров"),
-                                                         QString::number(10 * LockDeadline.count())});
+            // The helper is built beside this test program.
+            holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/append-helper"),
+                         {QStringLiteral("hold"), QStringLiteral("Петров"), QString::number(10 * LockDeadline.count())});
             QVERIFY(holder.waitForReadyRead(5000));
             QCOMPARE(holder.readAll(), QByteArray("locked\n"));
             // Once the report is up the window waits for the file; the close
