@@ -25,8 +25,8 @@ inline ResultsFileError busyFileError(std::string text, std::string fileName)
     return {std::move(text), std::move(fileName), "Файл занят другой программой.", true};
 }
 
-// Tries `tryOnce` until it gives anything but Busy or the deadline passes,
-// letting the caller repaint between tries.
+// Tries `tryOnce` until it gives anything but Busy, the deadline passes or
+// the caller, which may repaint between tries, gives the wait up.
 template <class TryOnce>
 Lock lockWithDeadline(const AppendOptions &options, TryOnce tryOnce)
 {
@@ -35,8 +35,8 @@ Lock lockWithDeadline(const AppendOptions &options, TryOnce tryOnce)
         const Lock lock = tryOnce();
         if (lock != Lock::Busy || std::chrono::steady_clock::now() >= deadline)
             return lock;
-        if (options.whileWaiting)
-            options.whileWaiting();
+        if (options.whileWaiting && !options.whileWaiting())
+            return Lock::Busy;
         std::this_thread::sleep_for(LockRetryStep);
     }
 }

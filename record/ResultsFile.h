@@ -40,7 +40,9 @@ std::string encodeRecord(const ResultReport &report);
 struct AppendOptions
 {
     std::chrono::milliseconds lockDeadline = LockDeadline;
-    std::function<void()> whileWaiting{}; // called now and then while the lock is awaited
+    // Called now and then while the lock is awaited; false gives the wait up
+    // (the program is closing), and nothing is written.
+    std::function<bool()> whileWaiting{};
 };
 
 // Appends the report whole or not at all. An existing file is never

@@ -1,14 +1,19 @@
 #include "window/MainWindow.h"
 
+#include "record/ResultsFile.h"
+#include "window/BlockedWindow.h"
 #include "window/ControlNames.h"
+#include "window/KeyRepeatFilter.h"
 #include "window/Look.h"
 #include "window/NamePrompt.h"
 #include "window/PushButton.h"
+#include "window/QtText.h"
 #include "window/QuestionPage.h"
 #include "window/ResultPanels.h"
-#include "record/ResultsFile.h"
 #include "window/TryAgainAfter.h"
 #include "window/VariantChooser.h"
+#include "window/VariantChooserAccessible.h"
+#include "window/WaitForAnswer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,6 +70,7 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::Button21Click);
     connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::Button22Click);
     connect(m_checkButton, &QPushButton::clicked, this, &MainWindow::Button20Click);
+    qApp->installEventFilter(new KeyRepeatFilter(this)); // a held key presses once, in every window
 
     FormCreate();
 }
@@ -118,26 +124,39 @@ void MainWindow::Button20Click()
 {
     if (!m_run.check()) // a second press appends no second record
         return;
+    // The focus moves straight onto the report, before the page it leaves
+    // is hidden and could hand it to one of its options.
+    buildResultPanels();
+    m_reportPanel->showResults(m_run);
+    m_reportPanel->show();
+    m_reportPanel->detailsButton()->setFocus();
     m_checkButton->hide();
     for (int variant = 1; variant <= VariantCount; ++variant)
         hidePage(variant, m_run.definition().questionCount());
     m_okButton->hide();
     m_chooser->hide();
-    buildResultPanels();
-    m_reportPanel->show();
-    m_reportPanel->detailsButton()->setFocus();
-    m_reportPanel->showResults(m_run);
     m_detailsPanel->showMarks(m_run);
 
     m_reportLines = buildReport(m_run);
     AppendOptions options;
-    // The window keeps repainting while another program holds the file.
-    options.whileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    // While another program holds the file the window repaints and takes
+    // no click or key, but the desktop's close command ends the wait, and
+    // the program, at once.
+    options.whileWaiting = [this] {
+        QCoreApplication::processEvents();
+        return isVisible();
+    };
     // A file another program holds may be tried again for as long as the
     // window is open: the record stays with the run meanwhile.
-    while (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines, options))
-        if (!isVisible() || !tryAgainAfter(this, *error))
+    for (;;) {
+        std::optional<ResultsFileError> error;
+        {
+            const BlockedWindow blocked(this);
+            error = appendToResultsFile(m_run.studentName(), m_reportLines, options);
+        }
+        if (!error || !isVisible() || !tryAgainAfter(this, *error))
             break;
+    }
 }
 
 void MainWindow::Button43Click()
@@ -181,6 +200,7 @@ void MainWindow::pauseAndClose()
 // them then keeps the edit field's font out of the start-up.
 void MainWindow::buildVariantChoice()
 {
+    QAccessible::installFactory(VariantChooserAccessible::create); // before the chooser is asked for its own
     m_chooser = new VariantChooser(this);
     m_chooser->setObjectName(QStringLiteral("ComboBox1"));
     m_chooser->setGeometry(272, 72, 193, 21);

@@ -43,6 +43,7 @@ QuestionPage::QuestionPage(const Question &question, const PagePlacement &placem
         promptRight = addPromptColumn(question.secondColumn, SecondColumnLeft, promptTop);
 
     m_optionsFrame = new QGroupBox(QStringLiteral("Варианты ответов"), this);
+    m_optionsFrame->setAccessibleName(m_optionsFrame->title()); // not the heading of the frame around it
     // A screen reader tells the question with each of its options.
     QStringList promptLines;
     for (const PromptColumn *column : {&question.prompt, &question.secondColumn})

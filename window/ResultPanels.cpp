@@ -40,11 +40,14 @@ QLabel *addValueLabel(QWidget *parent, const char *name, QRect geometry)
     return label;
 }
 
+// A panel appears under the pointer that pressed the button before it: the
+// second click of a double click there must not press a panel's button too.
 PushButton *addPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
 {
     auto *button = new PushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
+    button->ignoreClicksRightAfterShow();
     button->setFont(Look::msSansSerif(PanelButtonPx, Look::Weight::Bold));
     Look::setTextColor(button, Look::Navy);
     return button;
@@ -78,14 +81,18 @@ ReportPanel::ReportPanel(QPoint position, QWidget *parent) : QGroupBox(QStringLi
 
 void ReportPanel::showResults(const TestRun &run)
 {
-    // A screen reader reads each value with its caption.
-    const auto show = [](QLabel *value, const QLabel *caption, const QString &text) {
+    // A screen reader reads each value with its caption, and the whole
+    // result with the button that has the focus when the panel appears.
+    QStringList said;
+    const auto show = [&said](QLabel *value, const QLabel *caption, const QString &text) {
         value->setText(text);
         value->setAccessibleName(caption->text() + QLatin1Char(' ') + text);
+        said << value->accessibleName();
     };
     show(m_wrongCount, m_wrongCaption, QString::number(run.wrongCount()));
     show(m_correctCount, m_correctCaption, qtText(run.correctCountText()));
     show(m_grade, m_gradeCaption, qtText(run.gradeMark()));
+    m_detailsButton->setAccessibleDescription(said.join(QStringLiteral(". ")));
 }
 
 DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &profile, QWidget *parent)
@@ -113,7 +120,11 @@ void DetailsPanel::showMarks(const TestRun &run)
 {
     for (int k = 1; k <= static_cast<int>(m_marks.size()); ++k) {
         QLabel *mark = m_marks[k - 1];
+        const bool right = run.flags()[k - 1];
         mark->setText(qtText(run.mark(k)));
-        Look::setTextColor(mark, run.flags()[k - 1] ? Look::Red : Look::Black);
+        Look::setTextColor(mark, right ? Look::Red : Look::Black);
+        // "+" and "-" alone tell a screen reader's listener nothing.
+        mark->setAccessibleName(qtText(run.definition().detailsCaption(k)) + QLatin1Char(' ')
+                                + (right ? QStringLiteral("правильно") : QStringLiteral("неправильно")));
     }
 }

@@ -8,6 +8,7 @@ VariantChooser::VariantChooser(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert); // Enter never adds the typed text
     setCompleter(nullptr);
+    setAccessibleName(QStringLiteral("Выберите вариант"));
 }
 
 // Typed keys arrive here, at the focus widget, before the combo box hands

@@ -1,5 +1,7 @@
 #include "window/WaitForAnswer.h"
 
+#include "window/BlockedWindow.h"
+
 #include <QDialog>
 #include <QEventLoop>
 #include <QWidget>
@@ -11,7 +13,10 @@ int waitForAnswer(QDialog &dialog)
     dialog.setWindowModality(Qt::NonModal); // a message box makes itself modal
     dialog.show(); // a new window comes up on top
     dialog.activateWindow();
-    loop.exec(QEventLoop::DialogExec); // also ends when the program quits
+    {
+        const BlockedWindow window(dialog.parentWidget(), &dialog);
+        loop.exec(QEventLoop::DialogExec); // also ends when the program quits
+    }
     if (QWidget *window = dialog.parentWidget(); window && window->isVisible())
         window->activateWindow(); // the keyboard goes back to the window
     return dialog.result();

@@ -116,6 +116,7 @@ std::string otherProgramAppends(int waiting = -1)
     options.whileWaiting = [waiting] {
         if (waiting >= 0)
             (void)!::write(waiting, "w", 1);
+        return true; // waits on
     };
     return outcome(appendToResultsFile("Иван", OtherReport, options));
 }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -69,7 +70,7 @@ TEST_F(HostileFolderTest, WhateverLiesUnderTheNameTheAppendEndsInTimeAndMisdirec
 
         int waits = 0;
         const auto start = std::chrono::steady_clock::now();
-        const auto error = appendToResultsFile("Иван Петров", m_report, {Deadline, [&] { ++waits; }});
+        const auto error = appendToResultsFile("Иван Петров", m_report, {Deadline, [&] { return ++waits > 0; }});
         const auto took = std::chrono::steady_clock::now() - start;
 
         EXPECT_LT(took, Deadline + Margin);
@@ -93,6 +94,26 @@ TEST_F(HostileFolderTest, WhateverLiesUnderTheNameTheAppendEndsInTimeAndMisdirec
         EXPECT_FALSE(fs::exists("elsewhere/new.txt"));
         EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator()), 1);
     }
+}
+
+// The program closed while it waited for the file: the wait ends there, and
+// nothing is written once the other program lets go.
+TEST_F(HostileFolderTest, AWaitGivenUpEndsAtOnceAndWritesNothing)
+{
+    const std::string earlier = "an earlier record\r\n";
+    writeFile("Иван Петров.txt", earlier);
+    int waits = 0;
+    std::optional<ResultsFileError> error;
+    {
+        LockHolder holder("Иван Петров.txt", Deadline / 2);
+        const auto start = std::chrono::steady_clock::now();
+        error = appendToResultsFile("Иван Петров", m_report, {Deadline, [&] { return ++waits < 2; }});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, Deadline / 2);
+    }
+    EXPECT_EQ(waits, 2);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->reason, "Файл занят другой программой.");
+    EXPECT_EQ(readFile("Иван Петров.txt"), earlier);
 }
 
 } // namespace

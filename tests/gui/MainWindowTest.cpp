@@ -3,14 +3,16 @@
 // go to points of the window and keys to the active window, as a desktop
 // delivers them.
 
+#include "gui/LayoutChecks.h"
+#include "record/ResultsFile.h"
 #include "support/ExpectedRecord.h"
 #include "support/Files.h"
-#include "gui/LayoutChecks.h"
-#include "window/Look.h"
-#include "window/NamePrompt.h"
 #include "support/RunDriver.h"
 #include "support/WindowDriver.h"
+#include "window/Look.h"
+#include "window/NamePrompt.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,6 +77,46 @@ void closeFromTheDesktop(QWidget *w)
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
 }
 
+// What a screen reader finds in the window's accessible tree: the role,
+// name and value of every node it is told is showing.
+QStringList showingNodes(QAccessibleInterface *node)
+{
+    QStringList nodes;
+    if (!node || node->state().invisible)
+        return nodes;
+    nodes << QStringLiteral("%1 %2 = %3")
+                 .arg(int(node->role()), 0, 16)
+                 .arg(node->text(QAccessible::Name), node->text(QAccessible::Value));
+    for (int i = 0; i < node->childCount(); ++i)
+        nodes << showingNodes(node->child(i));
+    return nodes;
+}
+
+QString roleAndName(QAccessible::Role role, const QString &name)
+{
+    return QStringLiteral("%1 %2 = ").arg(int(role), 0, 16).arg(name);
+}
+
+QAccessibleInterface *accessibleFocus()
+{
+    return QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+}
+
+// A click as the desktop delivers it to a window that is not active: the
+// window manager activates the window under the pointer, then the click
+// arrives.
+void clickAsTheDesktopDoes(QWidget *w, const QString &name)
+{
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        w->windowHandle(), Qt::ActiveWindowFocusReason);
+    click(w, name);
+}
+
+// Where in a run the student double-clicks or holds Enter down.
+enum class Stage { StartScreen, NamePrompt, VariantOk, Check, Report };
+enum class Input { DoubleClick, HeldEnter };
+constexpr int HeldRepeats = 5;
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -94,6 +136,8 @@ private slots:
     void wholeRunByKeyboard();
     void chooserTakesOnlyTheNames_data();
     void chooserTakesOnlyTheNames();
+    void noDoubleClickOrHeldKeySkipsAScreen_data();
+    void noDoubleClickOrHeldKeySkipsAScreen();
     void doubleClickMovesOnOnePage_data();
     void doubleClickMovesOnOnePage();
     void closeCommandEndsAtOnce_data();
@@ -105,6 +149,7 @@ private slots:
     void aBusyFileIsTriedAgainFromTheErrorBox();
     void cancelledPromptWritesToTheAnonymousFile();
     void aRepeatedCheckAppendsNothing();
+    void screenReaderReadsTheResultFromTheFocus();
 
 private:
     MainWindow *open(const QString &name);
@@ -279,6 +324,7 @@ void MainWindowTest::wholeRunByMouse()
     QCOMPARE(record, expectedRecord(variant, marks, test.gradeFor(expectedRight)));
 
     // The details panel
+    readPage();
     click(w, QStringLiteral("Button43"));
     QWidget *details = find(w, QStringLiteral("GroupBox42"));
     QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
@@ -289,6 +335,7 @@ void MainWindowTest::wholeRunByMouse()
     }
     QCOMPARE(LayoutChecks::firstFault(details), QString());
 
+    readPage();
     click(w, QStringLiteral("Button45"));
     QVERIFY(!w->isVisible());
     QCOMPARE(readFile(resultsFile), record); // written once
@@ -435,6 +482,108 @@ void MainWindowTest::chooserTakesOnlyTheNames()
     QVERIFY(find(w, questionFrameName(1, 1))->isVisible());
 }
 
+void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<Input>("input");
+    QTest::newRow("double click on Начать Тест") << Stage::StartScreen << Input::DoubleClick;
+    QTest::newRow("Enter held on the start screen") << Stage::StartScreen << Input::HeldEnter;
+    QTest::newRow("Enter held in the name prompt") << Stage::NamePrompt << Input::HeldEnter;
+    QTest::newRow("double click on ОК") << Stage::VariantOk << Input::DoubleClick;
+    QTest::newRow("double click on Проверить") << Stage::Check << Input::DoubleClick;
+    QTest::newRow("double click on Просмотреть результаты подробно") << Stage::Report << Input::DoubleClick;
+    QTest::newRow("Enter held on the report") << Stage::Report << Input::HeldEnter;
+}
+
+// A whole run with one double click or one held Enter in it: every screen
+// comes in its turn with the focus on its first control, the name prompt
+// keeps the keyboard until the name is typed, and the record goes, once,
+// to the file named after the student.
+void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen()
+{
+    QFETCH(Stage, stage);
+    QFETCH(Input, input);
+    MainWindow *w = open(QStringLiteral("test10"));
+    const QString student = QStringLiteral("Ирина Котова");
+    const auto screenIs = [w](const QStringList &controls, QWidget *focus) {
+        QVERIFY(w->isVisible());
+        QCOMPARE(shownChildren(w), controls);
+        QTRY_COMPARE(visibleFocus(), focus); // once the window has the keyboard back
+    };
+
+    // The name prompt
+    bool promptHadTheKeyboard = false;
+    const auto answered = whenDialog<NamePrompt>([&](NamePrompt *prompt) {
+        if (stage == Stage::StartScreen) {
+            if (input == Input::DoubleClick)
+                clickAsTheDesktopDoes(w, QStringLiteral("Button21")); // the second click lands on the window
+            else
+                keyRepeats(Qt::Key_Return, HeldRepeats);
+            QTest::qWait(0);
+            promptHadTheKeyboard = prompt->isVisible() && QGuiApplication::focusWindow() == prompt->windowHandle()
+                                   && visibleFocus() == find(prompt, QStringLiteral("NameEdit"));
+            if (input == Input::HeldEnter)
+                keyUp(Qt::Key_Return);
+        }
+        type(student);
+        if (stage == Stage::NamePrompt) {
+            keyDown(Qt::Key_Return); // held on, into the variant choice
+            return;
+        }
+        press(Qt::Key_Return);
+        if (prompt->isVisible()) // the keys went elsewhere: end the prompt, fail below
+            prompt->reject();
+    });
+    if (stage == Stage::StartScreen && input == Input::HeldEnter)
+        keyDown(Qt::Key_Return);
+    else
+        click(w, QStringLiteral("Button21"));
+    QVERIFY(*answered);
+    if (stage == Stage::StartScreen)
+        QVERIFY(promptHadTheKeyboard);
+    if (stage == Stage::NamePrompt) {
+        QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+        keyRepeats(Qt::Key_Return, HeldRepeats);
+        keyUp(Qt::Key_Return);
+    }
+    QCOMPARE(w->run().studentName(), student.toStdString());
+    screenIs({"Button23", "ComboBox1"}, find(w, QStringLiteral("ComboBox1")));
+
+    // The variant choice and the pages, answered by nothing
+    typeVariant(w, QStringLiteral("Вариант 1"));
+    if (stage == Stage::VariantOk)
+        doubleClick(w, QStringLiteral("Button23"));
+    else
+        click(w, QStringLiteral("Button23"));
+    screenIs({"Button1", "GroupBox1"}, option(w, 1, 1, 1));
+    for (int k = 1; k <= 10; ++k) {
+        readPage();
+        if (k == 10 && stage == Stage::Check)
+            doubleClick(w, QStringLiteral("Button20"));
+        else
+            click(w, k < 10 ? nextButtonName(1, k) : QStringLiteral("Button20"));
+    }
+    screenIs({"GroupBox41"}, find(w, QStringLiteral("Button43")));
+    const std::string record = expectedRecord(1, std::vector<bool>(10, false), "2");
+    QCOMPARE(readFile((student + QStringLiteral(".txt")).toStdString()), record);
+
+    // The report and the details
+    readPage();
+    if (stage != Stage::Report) {
+        click(w, QStringLiteral("Button43"));
+    } else if (input == Input::DoubleClick) {
+        doubleClick(w, QStringLiteral("Button43"));
+    } else {
+        keyDown(Qt::Key_Return);
+        keyRepeats(Qt::Key_Return, HeldRepeats);
+        keyUp(Qt::Key_Return);
+    }
+    screenIs({"GroupBox42"}, find(w, QStringLiteral("Button45")));
+    QCOMPARE(w->run().state(), RunState::Details);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{student + QStringLiteral(".txt")});
+    QCOMPARE(readFile((student + QStringLiteral(".txt")).toStdString()), record);
+}
+
 void MainWindowTest::doubleClickMovesOnOnePage_data()
 {
     QTest::addColumn<int>("page");
@@ -469,16 +618,19 @@ void MainWindowTest::closeCommandEndsAtOnce_data()
     QTest::newRow("name prompt open") << "prompt";
     QTest::newRow("answering") << "answering";
     QTest::newRow("error box open") << "error box";
+    QTest::newRow("waiting for a busy results file") << "file busy";
 }
 
 // The desktop's close command closes the window at once in any state, also
-// over a dialog; a run closed before the check leaves no file.
+// over a dialog or while it waits for the results file; a run closed before
+// the check leaves no file, and one closed while waiting writes nothing.
 void MainWindowTest::closeCommandEndsAtOnce()
 {
     QFETCH(QString, when);
     MainWindow *w = open(QStringLiteral("test10"));
     QElapsedTimer clock;
     std::shared_ptr<bool> answered;
+    QProcess holder; // another program at the results file
     if (when == QLatin1String("prompt")) {
         answered = whenDialog<NamePrompt>([&](NamePrompt *) {
             clock.start();
@@ -492,13 +644,33 @@ void MainWindowTest::closeCommandEndsAtOnce()
             click(w, nextButtonName(1, 1));
             clock.start();
             closeFromTheDesktop(w);
-        } else {
+        } else if (when == QLatin1String("error box")) {
             QVERIFY(QDir().mkdir(QStringLiteral("Петров.txt")));
             answered = whenDialog<QMessageBox>([&](QMessageBox *) {
                 clock.start();
                 closeFromTheDesktop(w);
             });
             passAllPages(1);
+        } else {
+            // The helper is built beside this test program.
+            holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/append-helper"),
+                         {QStringLiteral("hold"), QStringLiteral("Петров"), QString::number(10 * LockDeadline.count())});
+            QVERIFY(holder.waitForReadyRead(5000));
+            QCOMPARE(holder.readAll(), QByteArray("locked\n"));
+            // Once the report is up the window waits for the file; the close
+            // command comes as the desktop sends it, queued for the window.
+            QTimer closeWhileWaiting;
+            closeWhileWaiting.setInterval(10);
+            connect(&closeWhileWaiting, &QTimer::timeout, [&] {
+                if (const QWidget *report = find(w, QStringLiteral("GroupBox41")); report && report->isVisible()) {
+                    closeWhileWaiting.stop();
+                    clock.start();
+                    QWindowSystemInterface::handleCloseEvent(w->windowHandle());
+                }
+            });
+            closeWhileWaiting.start();
+            passAllPages(1);
+            QVERIFY(clock.isValid());
         }
     }
     QVERIFY(!answered || *answered);
@@ -507,7 +679,14 @@ void MainWindowTest::closeCommandEndsAtOnce()
     QVERIFY(!QApplication::activeModalWidget());
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (holder.state() == QProcess::NotRunning) {
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+        return;
+    }
+    holder.kill(); // nothing was written while it held the file, nor after
+    holder.waitForFinished();
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Петров.txt"});
+    QCOMPARE(readFile("Петров.txt"), std::string());
 }
 
 void MainWindowTest::everyExitButtonPausesThenCloses_data()
@@ -525,8 +704,11 @@ void MainWindowTest::everyExitButtonPausesThenCloses()
     if (button != QLatin1String("Button22")) {
         startAnswering(QStringLiteral("A"), QStringLiteral("Вариант 2"));
         passAllPages(2);
-        if (button == QLatin1String("Button45"))
+        readPage();
+        if (button == QLatin1String("Button45")) {
             click(w, QStringLiteral("Button43"));
+            readPage();
+        }
     }
     QElapsedTimer clock;
     clock.start();
@@ -659,10 +841,70 @@ void MainWindowTest::aRepeatedCheckAppendsNothing()
     QVERIFY(!check->isVisible());
     check->click();
     QCOMPARE(readFile("Петров.txt"), record);
+    readPage();
     click(w, QStringLiteral("Button43"));
     check->click();
     QCOMPARE(readFile("Петров.txt"), record);
     QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+}
+
+// A run by keyboard as a screen reader's user makes it: the chooser and a
+// page's frames are named for what they are, "Проверить" puts the focus
+// straight on the report's button, which carries the result, and each mark
+// of the details is read with its question.
+void MainWindowTest::screenReaderReadsTheResultFromTheFocus()
+{
+    MainWindow *w = open(QStringLiteral("test10"));
+    const TestDefinition &test = w->run().definition();
+    QVERIFY(*registerAs(w, QStringLiteral("Петров")));
+    QAccessibleInterface *chooser = accessibleFocus();
+    QCOMPARE(chooser->role(), QAccessible::ComboBox);
+    QCOMPARE(chooser->text(QAccessible::Name), QStringLiteral("Выберите вариант"));
+    QCOMPARE(chooser->text(QAccessible::Value), QStringLiteral("Выберите вариант......."));
+    const QStringList start = showingNodes(QAccessible::queryAccessibleInterface(w));
+    QVERIFY2(start.filter(QStringLiteral("Вариант")).isEmpty(), qPrintable(start.join(QLatin1Char('\n'))));
+    press(Qt::Key_F4); // the list opened shows its items
+    QTRY_COMPARE(showingNodes(chooser).filter(QStringLiteral("Вариант ")).size(), 2);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(showingNodes(QAccessible::queryAccessibleInterface(w)).filter(QStringLiteral("Вариант ")).isEmpty());
+    chooseVariant(w, QStringLiteral("Вариант 2"));
+
+    QCOMPARE(showingNodes(QAccessible::queryAccessibleInterface(find(w, questionFrameName(2, 1))))
+                 .filter(QString::number(int(QAccessible::Grouping), 16) + QLatin1Char(' ')),
+             (QStringList{roleAndName(QAccessible::Grouping, QStringLiteral("Первый вопрос")),
+                          roleAndName(QAccessible::Grouping, QStringLiteral("Варианты ответов"))}));
+    QStringList focused;
+    QObject recorder;
+    connect(qApp, &QApplication::focusChanged, &recorder, [&](QWidget *, QWidget *now) {
+        focused << (now ? now->objectName() : QStringLiteral("(none)"));
+    });
+    for (int k = 1; k <= test.questionCount(); ++k) { // 7 right, 3 wrong
+        const Question &q = test.variant(2).question(k);
+        const int position = k <= 7 ? q.correctPosition : wrongPosition(q);
+        if (position == 1)
+            press(Qt::Key_Space);
+        for (int p = 1; p < position; ++p)
+            press(Qt::Key_Down);
+        press(Qt::Key_Tab);
+        focused.clear();
+        press(Qt::Key_Return);
+    }
+    QCOMPARE(focused, QStringList{"Button43"});
+    QCOMPARE(accessibleFocus()->text(QAccessible::Name), QStringLiteral("Просмотреть результаты подробно"));
+    QCOMPARE(accessibleFocus()->text(QAccessible::Description),
+             QStringLiteral("Неправильных ответов: 3. Правильных ответов: 7. Ваша оценка: 4"));
+
+    readPage();
+    press(Qt::Key_Return);
+    QCOMPARE(accessibleFocus()->text(QAccessible::Name), QStringLiteral("Выход"));
+    const QStringList marks = showingNodes(QAccessible::queryAccessibleInterface(find(w, QStringLiteral("GroupBox42"))))
+                                  .filter(QStringLiteral(" вопрос: "));
+    QCOMPARE(marks.size(), 2 * test.questionCount()); // each caption, and the mark named with it
+    for (const auto &[k, name] : std::initializer_list<std::pair<int, const char *>>{
+             {1, "Первый вопрос: правильно"}, {7, "Седьмой вопрос: правильно"}, {8, "Восьмой вопрос: неправильно"},
+             {10, "Десятый вопрос: неправильно"}})
+        QCOMPARE(QAccessible::queryAccessibleInterface(find(w, QStringLiteral("Mark%1").arg(k)))->text(QAccessible::Name),
+                 QString::fromUtf8(name));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -74,6 +74,29 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(keyboardWindow(), key, modifiers);
 }
 
+// A key held down, as the keyboard sends it: one press, then presses marked
+// as auto-repeated for as long as it is held, then one release.
+inline void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
+{
+    qt_handleKeyEvent(keyboardWindow(), type, key, {}, QString(QLatin1Char(QTest::keyToAscii(key))), autoRepeat);
+}
+
+inline void keyDown(Qt::Key key)
+{
+    sendKey(QEvent::KeyPress, key, false);
+}
+
+inline void keyRepeats(Qt::Key key, int count)
+{
+    for (int i = 0; i < count; ++i)
+        sendKey(QEvent::KeyPress, key, true);
+}
+
+inline void keyUp(Qt::Key key)
+{
+    sendKey(QEvent::KeyRelease, key, false);
+}
+
 // Types text of any alphabet, one key a character, as a keyboard layout
 // for that alphabet would.
 inline void type(const QString &text)
@@ -139,13 +162,19 @@ inline std::shared_ptr<bool> registerAs(const QWidget *window, const QString &na
     return answered;
 }
 
-// Empties the chooser, types `text` into it and presses "ОК".
-inline void chooseVariant(const QWidget *window, const QString &text)
+// Empties the chooser and types `text` into it.
+inline void typeVariant(const QWidget *window, const QString &text)
 {
     click(window, QStringLiteral("ComboBox1"));
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Delete);
     type(text);
+}
+
+// That, then "ОК".
+inline void chooseVariant(const QWidget *window, const QString &text)
+{
+    typeVariant(window, text);
     click(window, QStringLiteral("Button23"));
 }
 

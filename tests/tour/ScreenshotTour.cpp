@@ -81,6 +81,7 @@ void tour(const Program &program, const QList<PageRef> &pages)
         }
         if (first) {
             shoot(&window, name + QStringLiteral("-4-report"));
+            QTest::qWait(QApplication::doubleClickInterval() + 10);
             click(&window, QStringLiteral("Button43"));
             shoot(&window, name + QStringLiteral("-5-details"));
         }

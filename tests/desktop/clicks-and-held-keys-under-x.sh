@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# A student's slips at a real X server, in runs of test10: double clicks on
+# the buttons that move on, Enter held down on the start screen, in the name
+# prompt and on the report, and the desktop's close command (as a taskbar
+# sends it, through the window manager) while the prompt is up and while
+# the program waits for a results file another program holds. No screen is
+# skipped, the typed name names the file, the record is exact, and the close
+# command ends the program at once, writing nothing.
+#   clicks-and-held-keys-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD APPEND_HELPER SCREEN_COLOUR
+set -euo pipefail
+program=$1 answerKey=$2 expected=$3 appendHelper=$4 screenColour=$5
+tools=wmctrl
+. "$(dirname "$0")/x-session.sh"
+
+# Points of test10's window: "Начать Тест", "ОК", and where "Проверить" and
+# "Просмотреть результаты подробно" overlap.
+startButton=(368 96) okButton=(364 192) checkThenDetails=(328 196)
+# A student reads the screen, then double-clicks at a point of the window
+# (a button that has just appeared takes no click at once).
+doubleClick() { sleep 0.5; xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 80 1; }
+holdEnter() { xdotool keydown Return; sleep 1.5; xdotool keyup Return; }
+closeCommand() { wmctrl -c 'Тест'; }
+# Which panel the window shows after the check: a point of the details
+# panel that the report panel leaves in the window's silver.
+panelShown() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    case "$("$screenColour" $((X + 40)) $((Y + 60)))" in
+        c0c0c0) echo report ;; b4b4b4) echo details ;; *) echo unknown ;;
+    esac
+}
+expectPanel() {
+    for _ in $(seq 50); do [ "$(panelShown)" = "$1" ] && return 0; sleep 0.1; done
+    fail "$2: the window shows the $(panelShown) screen, not the $1"
+}
+typeVariant2() { keys Home shift+End; xdotool type --delay 60 'Вариант 2'; }
+record="$scratch/results/Иван Петров.txt"
+waitRecord() {
+    for _ in $(seq 100); do [ -s "$record" ] && break; sleep 0.1; done
+    cmp "$record" "$expected" || fail "$1: the record differs from $expected"
+}
+onlyFiles() {
+    [ "$(cd "$scratch/results" && ls -A | tr '\n' '/')" = "$1" ] || fail "$2: the results folder holds other files"
+}
+
+# Double clicks all through a run, the last on the report's button.
+startProgram
+waitActive 'Тест'
+sleep 1                                      # as a student looks at the window first
+doubleClick "${startButton[@]}"              # the second click lands on the window
+waitActive 'Регистрация'
+xdotool type --delay 60 'Иван Петров'
+keys Return
+waitActive 'Тест'
+typeVariant2
+doubleClick "${okButton[@]}"                 # the second click lands on "Далее  ->"
+answerSevenOfVariant2 doubleClick "${checkThenDetails[@]}"
+waitRecord "double clicks"
+expectPanel report "double click on Проверить"
+doubleClick "${checkThenDetails[@]}"         # onto the details, not past them
+expectPanel details "double click on Просмотреть результаты подробно"
+keys Return                                  # "Выход" has the focus
+waitEnded 50 || fail "double clicks: the details' \"Выход\" did not end the program"
+onlyFiles 'Иван Петров.txt/' "double clicks"
+
+# Enter held down on the start screen, in the prompt and on the report.
+startProgram
+waitActive 'Тест'
+sleep 1                                      # as a student looks at the window first
+holdEnter                                    # the prompt comes up and stays
+waitActive 'Регистрация'
+xdotool type --delay 60 'Иван Петров'
+holdEnter                                    # the chooser comes, and nothing after it
+waitActive 'Тест'
+typeVariant2
+keys Tab Return
+answerSevenOfVariant2 keys Tab Return
+waitRecord "held Enter"
+expectPanel report "Enter held in the prompt"
+holdEnter                                    # the details come, the program stays
+sleep 1                                      # longer than the exit pause
+kill -0 "$app" 2>/dev/null || fail "held Enter on the report ended the program"
+expectPanel details "Enter held on the report"
+closeCommand
+waitEnded 20 || fail "held Enter: the close command did not end the program"
+onlyFiles 'Иван Петров.txt/' "held Enter"
+
+# The close command while the name prompt is up.
+startProgram
+waitActive 'Тест'
+sleep 1                                      # as a student looks at the window first
+keys Return
+waitActive 'Регистрация'
+closeCommand
+waitEnded 20 || fail "the close command over the prompt did not end the program"
+onlyFiles '' "closed over the prompt"
+
+# The close command while the program waits for a results file another
+# program holds: it ends long before the wait's five seconds.
+startProgram
+(cd "$scratch/results" && exec "$appendHelper" hold 'Иван Петров' 30000 >"$scratch/holder") &
+pids+=($!)
+holder=$!
+for _ in $(seq 100); do [ -s "$scratch/holder" ] && break; sleep 0.1; done
+[ "$(cat "$scratch/holder")" = locked ] || fail "the other program did not take the file"
+waitActive 'Тест'
+sleep 1                                      # as a student looks at the window first
+keys Return
+waitActive 'Регистрация'
+xdotool type --delay 60 'Иван Петров'
+keys Return
+waitActive 'Тест'
+typeVariant2
+keys Tab Return
+answerSevenOfVariant2 keys Tab Return
+sleep 1                                      # the wait for the file has begun
+kill -0 "$app" 2>/dev/null || fail "the program ended before the close command"
+closeCommand
+waitEnded 20 || fail "the close command did not end the wait for the busy file"
+kill "$holder"
+wait "$holder" 2>/dev/null || true
+[ ! -s "$record" ] || fail "a record was written after the close command"
+onlyFiles 'Иван Петров.txt/' "closed while waiting"
+echo "clicks and held keys under X: no screen skipped, the records exact, every close at once"

@@ -1,0 +1,74 @@
+# Sourced by the tests at a real X server: starts Xvfb with a window manager
+# and a Russian keyboard layout, for keys and clicks sent through the server
+# with xdotool. Sets DISPLAY and $scratch, and the helpers below; the
+# caller sets $program and, to run it through Wine, $runner.
+for tool in Xvfb openbox xdotool setxkbmap ${tools:-}; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
+done
+# Without a UTF-8 locale (a login by su or ssh) the window's legacy title,
+# which xdotool searches, loses its Cyrillic letters.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
+scratch=$(mktemp -d)
+pids=()
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"; }
+trap cleanup EXIT
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+fail() {
+    echo "FAIL: $*" >&2
+    echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)" >&2
+    ls -la "$scratch/results" >&2
+    for f in "$scratch"/results/* "$scratch"/results/.txt; do [ -f "$f" ] && od -c "$f" | head -20 >&2; done
+    exit 1
+}
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$scratch/display")"
+openbox >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+setxkbmap ru
+sleep 0.5
+
+# Starts the program in an empty results folder; sets $app and $window.
+startProgram() {
+    rm -rf "$scratch/results"
+    mkdir "$scratch/results"
+    (cd "$scratch/results" && exec env -u QT_QPA_PLATFORM ${runner:-} "$program") &
+    pids+=($!)
+    app=$!
+    window=$(timeout 60 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
+    # The window manager may still be starting: it takes the request once it is up.
+    for _ in $(seq 100); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
+}
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+# Waits until the window titled $1 has the keyboard, and a moment more for
+# the program to take the focus over: keys typed at once, faster than any
+# student types, could still go to the window that had it before.
+waitActive() {
+    for _ in $(seq 300); do
+        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && { sleep 0.5; return 0; }
+        sleep 0.1
+    done
+    fail "no window \"$1\" took the keyboard"
+}
+# Waits up to $1 tenths of a second for the program to end.
+waitEnded() {
+    for _ in $(seq "$1"); do kill -0 "$app" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}
+# Answers test10's variant 2 from its first page, questions 1 to 7 right and
+# 8 to 10 wrong, by keys: from the first option, with none selected, Space
+# selects it and each Down moves on and selects the next. Each page is left
+# by Tab and Enter on "Далее  ->", the last by the command given.
+answerSevenOfVariant2() {
+    local k=0 correct target
+    while read -r correct; do
+        k=$((k + 1))
+        target=$correct
+        [ "$k" -gt 7 ] && target=$((correct % 5 + 1))
+        if [ "$target" -eq 1 ]; then keys space; else for _ in $(seq $((target - 1))); do keys Down; done; fi
+        if [ "$k" -lt 10 ]; then keys Tab Return; else "$@"; fi
+    done < <("$answerKey" test10 2)
+}
