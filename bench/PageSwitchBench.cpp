@@ -10,6 +10,9 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace WindowDriver;
 
 namespace {
@@ -38,7 +41,12 @@ void switchPages(const Program &program, int variant, Timings &timings)
         const long long start = bench::monotonicNs();
         // Straight to the button: the figure is the window's work, not the
         // test driver's trip through the window system.
-        QTest::mouseClick(shown(&window, nextButtonName(variant, k)), Qt::LeftButton);
+        QWidget *button = find(&window, nextButtonName(variant, k));
+        if (!button) {
+            std::fprintf(stderr, "page-switch-bench: no button %s\n", qPrintable(nextButtonName(variant, k)));
+            std::exit(1);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
         const long long clicked = bench::monotonicNs();
         window.repaint(); // paint the new page now, as the next frame would
         timings.switchMs.push_back(static_cast<double>(bench::monotonicNs() - start) / 1e6);

@@ -1,7 +1,7 @@
 // Appending a record with the POSIX file calls.
 #include "record/ResultsFile.h"
 
-#include "record/LockRetry.h"
+#include "record/LockWithDeadline.h"
 #include "record/PosixFileCalls.h"
 
 #include <cerrno>

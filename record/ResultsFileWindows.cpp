@@ -1,7 +1,7 @@
 // Appending a record with the Windows file calls.
 #include "record/ResultsFile.h"
 
-#include "record/LockRetry.h"
+#include "record/LockWithDeadline.h"
 #include "record/WindowsFileCalls.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "window/KeyRepeatFilter.h"
 #include "window/Look.h"
 #include "window/NamePrompt.h"
-#include "window/PushButton.h"
+#include "window/ClassicPushButton.h"
 #include "window/QtText.h"
 #include "window/QuestionPage.h"
 #include "window/ResultPanels.h"
@@ -29,10 +29,10 @@ namespace {
 constexpr int ButtonFontPx = 13;
 constexpr int FrameMarginRight = 16;
 
-PushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
+ClassicPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
                       const QFont &font)
 {
-    auto *button = new PushButton(caption, parent);
+    auto *button = new ClassicPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFont(font);
@@ -68,7 +68,7 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
     m_checkButton = checkButton;
 
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::Button21Click);
-    connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::Button22Click);
+    connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::Button44Click);
     connect(m_checkButton, &QPushButton::clicked, this, &MainWindow::Button20Click);
     qApp->installEventFilter(new KeyRepeatFilter(this)); // a held key presses once, in every window
 
@@ -166,12 +166,6 @@ void MainWindow::Button43Click()
     m_detailsPanel->show();
     m_detailsPanel->exitButton()->setFocus();
     m_reportPanel->hide();
-}
-
-void MainWindow::Button22Click()
-{
-    if (m_run.exit())
-        pauseAndClose();
 }
 
 void MainWindow::Button44Click()

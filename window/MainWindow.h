@@ -28,7 +28,6 @@ public:
     explicit MainWindow(const Program &program, QWidget *parent = nullptr);
 
     const TestRun &run() const { return m_run; }
-    const ResultReport &reportLines() const { return m_reportLines; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -48,8 +47,7 @@ private:
     void NextButtonClick();         // "Далее  ->"
     void Button20Click();           // "Проверить"
     void Button43Click();           // "Просмотреть результаты подробно"
-    void Button22Click();           // "Выход" on the start screen
-    void Button44Click();           // "Выход" on the report and details panels
+    void Button44Click();           // every "Выход": Button22, Button44 and Button45
 
     void buildVariantChoice();
     void buildResultPanels();

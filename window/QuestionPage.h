@@ -28,7 +28,6 @@ class QuestionPage : public QGroupBox
 public:
     QuestionPage(const Question &question, const PagePlacement &placement, QWidget *parent);
 
-    QRadioButton *optionButton(int position) const { return m_options.at(position - 1); }
     void focusOptions(); // the keyboard focus onto the options' tab stop
 
 signals:

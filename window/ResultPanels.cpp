@@ -1,7 +1,7 @@
 #include "window/ResultPanels.h"
 
 #include "window/Look.h"
-#include "window/PushButton.h"
+#include "window/ClassicPushButton.h"
 #include "window/QtText.h"
 #include "run/TestRun.h"
 
@@ -42,9 +42,9 @@ QLabel *addValueLabel(QWidget *parent, const char *name, QRect geometry)
 
 // A panel appears under the pointer that pressed the button before it: the
 // second click of a double click there must not press a panel's button too.
-PushButton *addPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
+ClassicPushButton *addPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
 {
-    auto *button = new PushButton(caption, parent);
+    auto *button = new ClassicPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->ignoreClicksRightAfterShow();

@@ -27,13 +27,15 @@ T *find(const QWidget *window, const QString &name)
     return window->findChild<T *>(name);
 }
 
-// The control, which must be there and shown.
+// The control, which must be there and shown: a missing one fails the
+// running test, and whatever was to be done with it is not done.
 inline QWidget *shown(const QWidget *window, const QString &name)
 {
     QWidget *widget = find(window, name);
-    if (!widget || !widget->isVisible())
-        qFatal("no control named %s is shown", qPrintable(name));
-    return widget;
+    if (widget && widget->isVisible())
+        return widget;
+    QTest::qFail(qPrintable(QStringLiteral("no control named %1 is shown").arg(name)), __FILE__, __LINE__);
+    return nullptr;
 }
 
 // The point of `control` in its window.
@@ -50,35 +52,39 @@ inline void clickAt(const QWidget *control, QPoint inside)
 // A click in the middle of the named control.
 inline void click(const QWidget *window, const QString &name)
 {
-    const QWidget *control = shown(window, name);
-    clickAt(control, control->rect().center());
+    if (const QWidget *control = shown(window, name))
+        clickAt(control, control->rect().center());
 }
 
 inline void doubleClick(const QWidget *window, const QString &name)
 {
-    const QWidget *control = shown(window, name);
-    QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, {}, pointOf(control, control->rect().center()));
+    if (const QWidget *control = shown(window, name))
+        QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, {},
+                           pointOf(control, control->rect().center()));
 }
 
-// Keys go where the keyboard sends them: to the active window.
+// Keys go where the keyboard sends them: to the active window. With none,
+// the running test fails and the keys go nowhere.
 inline QWindow *keyboardWindow()
 {
     QWindow *window = QGuiApplication::focusWindow();
     if (!window)
-        qFatal("no window is active to take the keys");
+        QTest::qFail("no window is active to take the keys", __FILE__, __LINE__);
     return window;
 }
 
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(keyboardWindow(), key, modifiers);
+    if (QWindow *window = keyboardWindow())
+        QTest::keyClick(window, key, modifiers);
 }
 
 // A key held down, as the keyboard sends it: one press, then presses marked
 // as auto-repeated for as long as it is held, then one release.
 inline void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
 {
-    qt_handleKeyEvent(keyboardWindow(), type, key, {}, QString(QLatin1Char(QTest::keyToAscii(key))), autoRepeat);
+    if (QWindow *window = keyboardWindow())
+        qt_handleKeyEvent(window, type, key, {}, QString(QLatin1Char(QTest::keyToAscii(key))), autoRepeat);
 }
 
 inline void keyDown(Qt::Key key)
@@ -103,8 +109,11 @@ inline void type(const QString &text)
 {
     for (const QChar c : text) {
         const auto key = c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, keyboardWindow(), key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, keyboardWindow(), key, QString(c), Qt::NoModifier);
+        QWindow *window = keyboardWindow();
+        if (!window)
+            return;
+        QTest::sendKeyEvent(QTest::Press, window, key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, key, QString(c), Qt::NoModifier);
     }
 }
 

@@ -7,12 +7,12 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
-class PushButton : public QPushButton
+class ClassicPushButton : public QPushButton
 {
     Q_OBJECT
 
 public:
-    PushButton(const QString &caption, QWidget *parent);
+    ClassicPushButton(const QString &caption, QWidget *parent);
 
     // Also takes the focus from Tab only: a swallowed click must not pull
     // the focus off the new page's options.

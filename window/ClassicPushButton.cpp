@@ -1,11 +1,11 @@
-#include "window/PushButton.h"
+#include "window/ClassicPushButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-PushButton::PushButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
+ClassicPushButton::ClassicPushButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
 
-bool PushButton::event(QEvent *event)
+bool ClassicPushButton::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -22,7 +22,7 @@ bool PushButton::event(QEvent *event)
     return QPushButton::event(event);
 }
 
-void PushButton::keyPressEvent(QKeyEvent *event)
+void ClassicPushButton::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || event->modifiers() & ~Qt::KeypadModifier) {
@@ -34,13 +34,13 @@ void PushButton::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void PushButton::showEvent(QShowEvent *event)
+void ClassicPushButton::showEvent(QShowEvent *event)
 {
     m_shown.start();
     QPushButton::showEvent(event);
 }
 
-bool PushButton::justAppeared() const
+bool ClassicPushButton::justAppeared() const
 {
     return m_guardAfterShow && m_shown.isValid() && m_shown.elapsed() < QApplication::doubleClickInterval();
 }
