@@ -28,6 +28,18 @@ panelShown() {
         c0c0c0) echo report ;; b4b4b4) echo details ;; *) echo unknown ;;
     esac
 }
+# Waits until the window shows the colour $3 within two points of $1,$2
+# (the light left edge of a button), that is, until the button is up.
+waitShown() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    for _ in $(seq 100); do
+        for dx in -2 -1 0 1 2; do
+            [ "$("$screenColour" $((X + $1 + dx)) $((Y + $2)))" = "$3" ] && return 0
+        done
+        sleep 0.1
+    done
+    fail "$4 did not appear"
+}
 expectPanel() {
     for _ in $(seq 50); do [ "$(panelShown)" = "$1" ] && return 0; sleep 0.1; done
     fail "$2: the window shows the $(panelShown) screen, not the $1"
@@ -53,7 +65,8 @@ keys Return
 waitActive 'Тест'
 typeVariant2
 doubleClick "${okButton[@]}"                 # the second click lands on "Далее  ->"
-answerSevenOfVariant2 doubleClick "${checkThenDetails[@]}"
+lastPage() { waitShown 280 192 ffffff "Проверить"; doubleClick "${checkThenDetails[@]}"; }
+answerSevenOfVariant2 lastPage
 waitRecord "double clicks"
 expectPanel report "double click on Проверить"
 doubleClick "${checkThenDetails[@]}"         # onto the details, not past them
