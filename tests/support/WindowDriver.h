@@ -60,9 +60,12 @@ inline void doubleClick(const QWidget *window, const QString &name)
     QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, {}, pointOf(control, control->rect().center()));
 }
 
-// Keys go where the keyboard sends them: to the active window.
+// Keys go where the keyboard sends them: to the active window, once the
+// desktop has made one active (a closed dialog hands the keyboard back to
+// the window a moment later on some desktops).
 inline QWindow *keyboardWindow()
 {
+    QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 5000);
     QWindow *window = QGuiApplication::focusWindow();
     if (!window)
         qFatal("no window is active to take the keys");
