@@ -63,10 +63,13 @@ inline void doubleClick(const QWidget *window, const QString &name)
                            pointOf(control, control->rect().center()));
 }
 
-// Keys go where the keyboard sends them: to the active window. With none,
-// the running test fails and the keys go nowhere.
+// Keys go where the keyboard sends them: to the active window, once the
+// desktop has made one active (a closed dialog hands the keyboard back to
+// the window a moment later on some desktops). With none, the running test
+// fails and the keys go nowhere.
 inline QWindow *keyboardWindow()
 {
+    QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 5000);
     QWindow *window = QGuiApplication::focusWindow();
     if (!window)
         QTest::qFail("no window is active to take the keys", __FILE__, __LINE__);
