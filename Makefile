@@ -70,12 +70,13 @@ test-windows: windows
 
 # On a pristine Debian 12 root, from a clone of the committed HEAD: make test
 # as an ordinary user with sudo, as a school admin would run it; then, on
-# another pristine root, make package, which must install no test tool.
-# Needs root; takes minutes. FRESH_ROOT names the root's folder.
+# the root made pristine again, make package, which must install no test
+# tool (dpkg lists any it did). Needs root; takes minutes. FRESH_ROOT names
+# the root's folder.
+TEST_TOOLS = libgtest-dev xvfb chromium
 fresh-check:
 	FRESH_USER=1 scripts/fresh-machine . 'make test'
-	scripts/fresh-machine . 'make package && for p in libgtest-dev xvfb chromium; do \
-	    ! dpkg -s $$p >/dev/null 2>&1 || { echo "make package installed the test tool $$p"; exit 1; }; done'
+	scripts/fresh-machine . 'make package && ! dpkg -l $(TEST_TOOLS) 2>/dev/null | grep ^ii'
 
 clean:
 	rm -rf $(BUILD) $(WINBUILD)
