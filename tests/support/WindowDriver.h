@@ -69,11 +69,9 @@ inline void doubleClick(const QWidget *window, const QString &name)
 // fails and the keys go nowhere.
 inline QWindow *keyboardWindow()
 {
-    QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 5000);
-    QWindow *window = QGuiApplication::focusWindow();
-    if (!window)
+    if (!QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 5000))
         QTest::qFail("no window is active to take the keys", __FILE__, __LINE__);
-    return window;
+    return QGuiApplication::focusWindow();
 }
 
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
