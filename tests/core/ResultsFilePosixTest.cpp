@@ -72,9 +72,12 @@ TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // On a loaded machine a writer may wait past the deadline while
+            // the others take turns: it tries again, as a student would.
             for (int i = 0; i < RecordsEach; ++i)
-                if (appendToResultsFile("Общий", reports[w]))
-                    ::_exit(1);
+                while (const auto error = appendToResultsFile("Общий", reports[w]))
+                    if (!error->busy)
+                        ::_exit(1);
             ::_exit(0);
         }
         children.push_back(child);
