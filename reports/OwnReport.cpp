@@ -11,7 +11,8 @@
 namespace {
 
 // How a report of nothing begins, as the writer itself writes it.
-std::string beginningOf(void (*write)(std::ostream &, const Report &), std::string_view upTo = {})
+template <class Write>
+std::string beginningOf(Write write, std::string_view upTo = {})
 {
     const Summary nothing;
     std::ostringstream out;
@@ -35,8 +36,13 @@ bool isOwnWorkbook(std::string_view bytes)
 
 bool isOwnReport(std::string_view bytes)
 {
-    static const std::array<std::string, 3> beginnings = {beginningOf(writeCsv), beginningOf(writeItemsCsv),
-                                                          beginningOf(writeHtml, "<style>")};
+    const auto csv = [](auto write, CsvFormat format) {
+        return beginningOf([=](std::ostream &out, const Report &report) { write(out, report, format); });
+    };
+    static const std::array<std::string, 5> beginnings = {
+        csv(writeCsv, CsvFormat::Russian),      csv(writeCsv, CsvFormat::International),
+        csv(writeItemsCsv, CsvFormat::Russian), csv(writeItemsCsv, CsvFormat::International),
+        beginningOf(writeHtml, "<style>")};
     for (const std::string &beginning : beginnings)
         if (bytes.starts_with(beginning))
             return true;

@@ -89,11 +89,13 @@ int main(int argc, char *argv[])
     static char outputBuffer[1 << 16]; // the table of a whole school is long
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     std::string csvPath, htmlPath, itemsPath, rosterPath, xlsxPath;
+    CsvFormat csvFormat = CsvFormat::Russian;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},
                               {"items", required_argument, nullptr, 'i'},
                               {"roster", required_argument, nullptr, 'r'},
                               {"xlsx", required_argument, nullptr, 'x'},
+                              {"csv-format", required_argument, nullptr, 'f'},
                               {"help", no_argument, nullptr, 'h'},
                               {nullptr, 0, nullptr, 0}};
     opterr = 0; // the messages below are in Russian
@@ -104,6 +106,14 @@ int main(int argc, char *argv[])
         case 'i': itemsPath = optarg; break;
         case 'r': rosterPath = optarg; break;
         case 'x': xlsxPath = optarg; break;
+        case 'f':
+            if (const auto format = csvFormatNamed(optarg)) {
+                csvFormat = *format;
+                break;
+            }
+            std::cerr << "test-results: --csv-format бывает russian или international, не «" << optarg
+                      << "» (справка: test-results --help)\n";
+            return 2;
         case 'h': std::cout << Help; return 0;
         case ':':
             std::cerr << "test-results: " << argv[optind - 1] << " ждёт имя файла (справка: test-results --help)\n";
@@ -144,15 +154,13 @@ int main(int argc, char *argv[])
     printStudents(std::cout, report);
     std::cout.flush(); // the problems follow the table on a terminal too
     printProblems(std::cerr, summary);
-    const auto stream = [&](void (*write)(std::ostream &, const Report &)) {
-        return [&report, write](OutputFile &file) {
-            return file.writeWith([&](std::ostream &out) { write(out, report); });
-        };
+    const auto stream = [&](std::function<void(std::ostream &)> write) {
+        return [write](OutputFile &file) { return file.writeWith(write); };
     };
     const std::map<std::string_view, std::function<bool(OutputFile &)>> writers = {
-        {"--csv", stream(writeCsv)},
-        {"--html", stream(writeHtml)},
-        {"--items", stream(writeItemsCsv)},
+        {"--csv", stream([&](std::ostream &out) { writeCsv(out, report, csvFormat); })},
+        {"--html", stream([&](std::ostream &out) { writeHtml(out, report); })},
+        {"--items", stream([&](std::ostream &out) { writeItemsCsv(out, report, csvFormat); })},
         {"--xlsx", [&]([[maybe_unused]] OutputFile &file) {
 #ifdef HAVE_XLSX
              std::size_t cut = 0;

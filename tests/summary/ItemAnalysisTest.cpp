@@ -9,6 +9,7 @@
 #include "reports/Reports.h"
 #include "record/ResultsFile.h"
 #include "support/ScratchDirectory.h"
+#include "summary/SpreadsheetCells.h"
 #include "analysis/Students.h"
 #include "text/Cp1251.h"
 
@@ -78,12 +79,12 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     EXPECT_EQ(a.questions[9].remark, "сильные ошибаются чаще слабых: проверьте ключ и формулировку");
     EXPECT_EQ(a.questions[4].remark, "");
 
-    // The same figures in the text, the items CSV and the page.
+    // The same figures in the text, the items CSV in the international format and the page.
     const Summary summary = summarize({});
     std::ostringstream text, items, html;
     const Report report = makeReport(summary, {});
     printQuestionResults(text, report);
-    writeItemsCsv(items, report);
+    writeItemsCsv(items, report, CsvFormat::International);
     writeHtml(html, report);
     EXPECT_NE(text.str().find("KR-20 0.78, SEM 1.31"), std::string::npos) << text.str();
     EXPECT_TRUE(items.str().starts_with(
@@ -93,6 +94,36 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     EXPECT_NE(html.str().find("KR-20 0.78, SEM 1.31"), std::string::npos);
     EXPECT_NE(html.str().find("<td class=\"number\">-0.44</td>"), std::string::npos);
 }
+
+#ifndef _WIN32
+// The items CSV read back by a CSV reader set as a Russian spreadsheet
+// (";" and "0,44") and as an international one ("," and "0.44"): the
+// reference figures come back in their columns, as numbers.
+TEST_F(ItemAnalysisTest, TheItemsCsvGivesNumbersInEitherFormat)
+{
+    writeClass(classMarks());
+    const Summary summary = summarize({});
+    const Report report = makeReport(summary, {});
+    for (const SpreadsheetSetting &f : SpreadsheetSettings) {
+        SCOPED_TRACE(f.separator);
+        writeFile("../items.csv", [&] {
+            std::ostringstream out;
+            writeItemsCsv(out, report, f.format);
+            return out.str();
+        }());
+        const std::vector<SpreadsheetRow> rows = spreadsheetRows("../items.csv", f.separator, f.decimalPoint);
+        ASSERT_EQ(rows.size(), 11u);
+        const auto firstCells = [&](std::size_t row) { return SpreadsheetRow(rows[row].begin(), rows[row].begin() + 7); };
+        EXPECT_EQ(firstCells(0), (SpreadsheetRow{"t:Тест", "t:Вариант", "t:Вопрос", "t:Записей", "t:Доля верных",
+                                                 "t:Дискриминация", "t:Индекс 27%"}));
+        EXPECT_EQ(firstCells(1), (SpreadsheetRow{"t:test10", "t:Вариант 1", "n:1.0", "n:12.0", "n:1.0", "t:", "n:0.0"}));
+        EXPECT_EQ(firstCells(8), (SpreadsheetRow{"t:test10", "t:Вариант 1", "n:8.0", "n:12.0", "n:0.42", "n:0.67", "n:1.0"}));
+        EXPECT_EQ(firstCells(10),
+                  (SpreadsheetRow{"t:test10", "t:Вариант 1", "n:10.0", "n:12.0", "n:0.5", "n:-0.44", "n:-0.33"}));
+    }
+    std::filesystem::remove("../items.csv");
+}
+#endif
 
 // What the figures become where the sample cannot carry them.
 TEST_F(ItemAnalysisTest, EdgeCases)

@@ -130,7 +130,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
     const Case cases[] = {
         {"five records, a NUL tail, one more",
          [] { writeFile("Ivanov.txt", Ivanov + Ivanov + Ivanov + Ivanov + Ivanov + Zeros + Ivanov); }, ". --csv out.csv",
-         1, {"test-results: Ivanov.txt:86: повреждённый участок, 4096 байт"}, {{"out.csv", "Ivanov.txt,6,test10"}},
+         1, {"test-results: Ivanov.txt:86: повреждённый участок, 4096 байт"}, {{"out.csv", "Ivanov.txt;6;test10"}},
          "Записей: 6, файлов: 1"},
         {"a record cut by zeros, then a whole one",
          [] { writeFile("Ivanov.txt", Ivanov.substr(0, 100) + Zeros + Ivanov); }, "Ivanov.txt", 1,
@@ -248,11 +248,25 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
           "test-results: items.csv: пропущен: не файл результатов",
           "test-results: report.csv: пропущен: не файл результатов",
           "test-results: report.html: пропущен: не файл результатов"},
-         {{"report.csv", "\r\nPetrov,Petrov.txt,1,test20"},
+         {{"report.csv", "\r\nPetrov;Petrov.txt;1;test20"},
           {"report.html", "<td>Petrov</td>"},
-          {"items.csv", "\r\ntest20,Вариант 1,1,1,"},
+          {"items.csv", "\r\ntest20;Вариант 1;1;1;"},
           {"book.xlsx", "xl/worksheets/sheet3.xml"}},
          "Записей: 2, файлов: 2"},
+        {"last week's CSV files in the international format",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--csv-format=international --csv week.csv --items items.csv Ivanov.txt");
+         },
+         "--csv week.csv --items items.csv Ivanov.txt", 0, {},
+         {{"week.csv", "\r\nIvanov;Ivanov.txt;1;test10"}, {"items.csv", "\r\ntest10;Вариант 2;1;1;"}}},
+        {"last week's CSV files in the Russian format",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--csv week.csv --items items.csv Ivanov.txt");
+         },
+         "--csv-format=international --csv week.csv --items items.csv Ivanov.txt", 0, {},
+         {{"week.csv", "\r\nIvanov,Ivanov.txt,1,test10"}, {"items.csv", "\r\ntest10,Вариант 2,1,1,"}}},
         {"a size limit under earlier reports",
          [] {
              writeFile("Ivanov.txt", Ivanov);
@@ -263,7 +277,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          {"test-results: r.csv: пропущен: не файл результатов",
           "test-results: report.html: пропущен: не файл результатов",
           "test-results: не удалось записать report.html: File too large; прежний файл не тронут"},
-         {{"r.csv", "\r\nPetrov,Petrov.txt,1,test20"}}, {}, "ulimit -f 8; "},
+         {{"r.csv", "\r\nPetrov;Petrov.txt;1;test20"}}, {}, "ulimit -f 8; "},
     };
     for (const Case &c : cases) {
         CaseFolder folder;
@@ -290,7 +304,7 @@ TEST_F(KeepsWhatWasThereTest, AMillionCharacterLineIsCut)
          },
          ". --xlsx book.xlsx --csv out.csv", 1,
          {"test-results: book.xlsx: текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: 1 (в конце «…»)"},
-         {{"book.xlsx", "xl/worksheets/sheet1.xml"}, {"out.csv", "\r\nДлинный,Длинный.txt,1,test10,жжжж"}},
+         {{"book.xlsx", "xl/worksheets/sheet1.xml"}, {"out.csv", "\r\nДлинный;Длинный.txt;1;test10;жжжж"}},
          "  test10  " + shown + "…  "});
     for (const std::string &line : linesOf(table))
         EXPECT_LE(characterCount(line), 300u) << line.substr(0, 300);
