@@ -4,6 +4,7 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "reports/SilencedStderr.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 
@@ -170,6 +171,7 @@ bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCe
 {
     if (report.summary.records.size() >= LXW_ROW_MAX) // a sheet's rows, the header's among them
         return false;
+    const SilencedStderr quiet; // the caller says what failed, in Russian
     // Rows go out as they are written: a school's records fit in little memory.
     lxw_workbook_options options = {LXW_TRUE, nullptr, LXW_FALSE};
     lxw_workbook *book = workbook_new_opt(path.c_str(), &options);

@@ -105,7 +105,6 @@ std::string check(const Case &c)
     const std::string table = runTestResults(c.arguments, status, c.shellPrefix, ErrorLog);
     EXPECT_EQ(status, c.status);
     std::vector<std::string> errors = linesOf(readFile(ErrorLog));
-    std::erase_if(errors, [](const std::string &line) { return line.starts_with("[ERROR]"); }); // the workbook library's own
     EXPECT_EQ(errors, c.errors);
     if (!c.tableHolds.empty()) {
         EXPECT_NE(table.find(c.tableHolds), std::string::npos) << table.substr(0, 2000);
