@@ -5,8 +5,10 @@
 #include "reports/ZipEntry.h"
 #endif
 
+#include <algorithm>
 #include <array>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -22,13 +24,25 @@ std::string beginningOf(Write write, std::string_view upTo = {})
 }
 
 #ifdef HAVE_XLSX
+// The sheets a workbook of this tool has had: the records' first, then the
+// others in any order, earlier versions having fewer of them.
+constexpr std::string_view OwnSheets[] = {"Записи", "Сводка", "Вопросы", "Ученики"};
+
 bool isOwnWorkbook(std::string_view bytes)
 {
     const auto workbook = zipEntry(bytes, "xl/workbook.xml");
-    return workbook
-           && workbook->find(R"(<sheets><sheet name="Записи" sheetId="1" r:id="rId1"/><sheet name="Вопросы" sheetId="2" )"
-                             R"(r:id="rId2"/><sheet name="Ученики" sheetId="3" r:id="rId3"/></sheets>)")
-                  != std::string::npos;
+    if (!workbook)
+        return false;
+    constexpr std::string_view Opening = "<sheet name=\"";
+    std::vector<std::string_view> sheets;
+    for (std::size_t at = workbook->find(Opening); at != std::string::npos; at = workbook->find(Opening, at)) {
+        at += Opening.size();
+        sheets.push_back(std::string_view(*workbook).substr(at, workbook->find('"', at) - at));
+    }
+    return !sheets.empty() && sheets.front() == OwnSheets[0]
+           && std::all_of(sheets.begin(), sheets.end(), [](std::string_view name) {
+                  return std::find(std::begin(OwnSheets), std::end(OwnSheets), name) != std::end(OwnSheets);
+              });
 }
 #endif
 

@@ -17,7 +17,8 @@ void writeCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFor
 void writeItemsCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFormat::Russian);
 void writeHtml(std::ostream &out, const Report &report);
 #ifdef HAVE_XLSX
-// The workbook: records, questions and students; false when it could not be
-// written. `cutCells`, when given, is set to the number of texts cut to fit a cell.
+// The workbook: records, each test and variant's figures, questions and
+// students; false when it could not be written. `cutCells`, when given, is
+// set to the number of texts cut to fit a cell.
 bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCells = nullptr);
 #endif

@@ -299,8 +299,8 @@ TEST_F(TestResultsTest, CsvReadsBackInEitherFormatWithFormulasKeptOut)
         SCOPED_TRACE(f.separator);
         std::ostringstream csv;
         writeCsv(csv, makeReport(summary, {}), f.format);
-        writeFile("../out.csv", csv.str());
-        const std::vector<SpreadsheetRow> rows = spreadsheetRows("../out.csv", f.separator, f.decimalPoint);
+        writeFile("out.csv", csv.str());
+        const std::vector<SpreadsheetRow> rows = spreadsheetRows("out.csv", f.separator, f.decimalPoint);
         ASSERT_EQ(rows.size(), 1u + 4u + std::size(names));
         for (const SpreadsheetRow &row : rows)
             EXPECT_EQ(row.size(), 9u + MaxQuestionCount);
@@ -328,7 +328,6 @@ TEST_F(TestResultsTest, CsvReadsBackInEitherFormatWithFormulasKeptOut)
                 }
             }
     }
-    fs::remove("../out.csv");
 }
 
 // Real class folders: long names whose files lost ".txt", stray bytes,
