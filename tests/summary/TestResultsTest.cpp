@@ -210,6 +210,7 @@ TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
     EXPECT_EQ(count(std::regex("<svg class=\"chart\"")), 3); // test20 v1, test10 v1, test10 v2
     EXPECT_EQ(count(std::regex("<rect class=\"bar\"")), 20 + 10 + 10);
     EXPECT_NE(page.find("<h2>test20, Вариант 1 — записей: 2</h2>"), std::string::npos);
+    EXPECT_LT(page.find("<table class=\"questions"), page.find("<table class=\"records")) << "the figures first";
 }
 
 // The command itself, as a teacher runs it from a shell; under Wine the
