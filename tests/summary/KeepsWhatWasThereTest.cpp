@@ -269,13 +269,15 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
         {"a size limit under earlier reports",
          [] {
              writeFile("Ivanov.txt", Ivanov);
-             earlierReports("--html report.html --csv r.csv Ivanov.txt");
+             earlierReports("--html report.html --csv r.csv --xlsx book.xlsx Ivanov.txt");
              writeFile("Petrov.txt", Petrov);
          },
-         "--html report.html --csv r.csv .", 1,
-         {"test-results: r.csv: пропущен: не файл результатов",
+         "--html report.html --csv r.csv --xlsx book.xlsx .", 1,
+         {"test-results: book.xlsx: пропущен: не файл результатов",
+          "test-results: r.csv: пропущен: не файл результатов",
           "test-results: report.html: пропущен: не файл результатов",
-          "test-results: не удалось записать report.html: File too large; прежний файл не тронут"},
+          "test-results: не удалось записать report.html: File too large; прежний файл не тронут",
+          "test-results: не удалось записать book.xlsx; прежний файл не тронут"},
          {{"r.csv", "\r\nPetrov;Petrov.txt;1;test20"}}, {}, "ulimit -f 8; "},
     };
     for (const Case &c : cases) {
