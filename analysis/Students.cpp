@@ -106,7 +106,7 @@ std::vector<std::string> readRoster(std::string_view bytes)
     return names;
 }
 
-std::string writtenText(const StudentRecord &record)
+std::tm writtenTime(const StudentRecord &record)
 {
     const std::time_t time =
         std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(record.file().written));
@@ -116,6 +116,12 @@ std::string writtenText(const StudentRecord &record)
 #else
     localtime_r(&time, &local);
 #endif
+    return local;
+}
+
+std::string writtenText(const StudentRecord &record)
+{
+    const std::tm local = writtenTime(record);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;

@@ -5,6 +5,7 @@
 
 #include "analysis/Summary.h"
 
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,8 @@ std::size_t editDistance(std::string_view a, std::string_view b);
 // The names of a class list, one a line, UTF-8 or Windows-1251.
 std::vector<std::string> readRoster(std::string_view bytes);
 
-// When the record's file was last written, as "2026-12-21 11:02" in local time.
+// When the record's file was last written, in local time; and as "2026-12-21 11:02".
+std::tm writtenTime(const StudentRecord &record);
 std::string writtenText(const StudentRecord &record);
 
 // The view points into the summary, which must outlive it.

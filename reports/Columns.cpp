@@ -13,7 +13,7 @@ const Column Columns[] = {
     {"Вариант", Align::Left, [](Out &out, const Record &r) { out += r.variantName(); }},
     {"Неправильных", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.wrongCount()); }},
     {"Правильных", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.rightCount()); }},
-    {"Оценка", Align::Left, [](Out &out, const Record &r) { out += r.grade(); }},
+    {"Оценка", Align::Left, [](Out &out, const Record &r) { out += r.grade(); }, Output::All, false, true},
     {"Ответы", Align::Left, [](Out &out, const Record &r) { appendMarks(out, r.marks()); },
      Output::Text | Output::Html | Output::Xlsx, true},
     {"Проверка", Align::Left, [](Out &out, const Record &r) { out += r.faults().empty() ? "сходится" : "НЕ СХОДИТСЯ"; },

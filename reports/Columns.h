@@ -25,6 +25,7 @@ struct Column
     void (*append)(std::string &out, const StudentRecord &) = nullptr; // adds the cell's text
     unsigned outputs = Output::All;
     bool monospace = false; // marks line up in a fixed-width font
+    bool numeric = false;   // a number where its text is one, such as a grade
 };
 
 std::span<const Column> recordColumns();

@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 
 #include <algorithm>
@@ -40,17 +41,29 @@ th.sortable::after { content: " \2195"; color: #808080; }
 p.figures { margin: 0.3em 0; }
 td.text { white-space: normal; min-width: 16em; max-width: 28em; }
 @media print {
-  @page { size: A4; margin: 15mm; }
-  body { margin: 0; font-size: 10pt; }
+  @page {
+    size: A4;
+    margin: 16mm 12mm;
+    @top-left { content: "Результаты теста"; font: 8pt "Liberation Sans", Arial, sans-serif; color: #404040; }
+    @top-right { content: var(--printed, ""); font: 8pt "Liberation Sans", Arial, sans-serif; color: #404040; }
+    @bottom-right { content: "Страница " counter(page) " из " counter(pages); font: 8pt "Liberation Sans", Arial, sans-serif; }
+  }
+  body { margin: 0; font-size: 8pt; }
+  h1 { font-size: 14pt; }
+  h2 { font-size: 11pt; break-after: avoid; }
   th.sortable::after { content: ""; }
   tr, svg { break-inside: avoid; }
-  h2 { break-after: avoid; }
-  td, th { white-space: normal; }
+  svg { max-width: 100%; height: auto; }
+  table { max-width: 100%; }
+  th, td { padding: 0.15em 0.3em; }
+  th { white-space: normal; overflow-wrap: break-word; }
+  td.text { overflow-wrap: anywhere; min-width: 8em; max-width: none; }
 }
 )";
 
 // Sorts a table by the column whose header is clicked, numbers as numbers;
-// a second click on the same header turns the order round.
+// a second click on the same header turns the order round. Then stamps the
+// date for a print.
 constexpr const char *SortScript = R"(
 document.querySelectorAll("table.sortable").forEach(function (table) {
   table.querySelectorAll("th").forEach(function (header, column) {
@@ -73,7 +86,28 @@ document.querySelectorAll("table.sortable").forEach(function (table) {
     });
   });
 });
+// A print shows the day it was printed on, at the top of each page.
+function stampPrintDate() {
+  var now = new Date();
+  var two = function (n) { return (n < 10 ? "0" : "") + n; };
+  document.documentElement.style.setProperty("--printed",
+      "\"Напечатано " + two(now.getDate()) + "." + two(now.getMonth() + 1) + "." + now.getFullYear() + "\"");
+}
+stampPrintDate();
+window.addEventListener("beforeprint", stampPrintDate);
 )";
+
+// A chart's size, and the box its drawing fills, so that it shrinks to a
+// narrower page as a whole.
+std::string sizeAttributes(int width, int height)
+{
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    return " width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\"";
+}
+
+// A record's text longer than this, such as a long name, wraps where it
+// must; shorter ones, such as a test's name, keep to one line.
+constexpr std::size_t LongRecordText = 12;
 
 constexpr int ChartLabelWidth = 260;
 constexpr int ChartBarWidth = 400;
@@ -84,8 +118,8 @@ void questionChart(std::ostream &out, const VariantAnalysis &a)
 {
     const int height = ChartRowHeight * static_cast<int>(a.questions.size()) + 10;
     const int width = ChartLabelWidth + ChartBarWidth + 80;
-    out << "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-        << "\" role=\"img\" aria-label=\"Верные ответы по вопросам\">\n";
+    out << "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\"" << sizeAttributes(width, height)
+        << " role=\"img\" aria-label=\"Верные ответы по вопросам\">\n";
     int top = 5;
     for (const QuestionFigures &q : a.questions) {
         const int bar = q.right * ChartBarWidth / a.records;
@@ -106,8 +140,8 @@ void gradeChart(std::ostream &out, const VariantAnalysis &a)
 {
     constexpr int Column = 60, Height = 120;
     const int most = std::max(1, *std::max_element(a.grades.begin(), a.grades.end()));
-    out << "<svg class=\"grades\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Column * 4 + 20
-        << "\" height=\"" << Height + 40 << "\" role=\"img\" aria-label=\"Оценки\">\n";
+    out << "<svg class=\"grades\" xmlns=\"http://www.w3.org/2000/svg\"" << sizeAttributes(Column * 4 + 20, Height + 40)
+        << " role=\"img\" aria-label=\"Оценки\">\n";
     for (std::size_t g = 0; g < GradeMarks.size(); ++g) {
         const int bar = a.grades[g] * Height / most;
         const auto x = static_cast<int>(g) * Column + 10;
@@ -156,7 +190,10 @@ void writeHtml(std::ostream &out, const Report &report)
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>Результаты теста</title>\n<style>" << Style << "</style>\n</head>\n<body>\n"
         << "<h1>Результаты теста</h1>\n<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size()
-        << "</p>\n<table class=\"records sortable\">\n<tr>";
+        << "</p>\n";
+    for (const VariantAnalysis &a : report.variants)
+        variantSection(out, a);
+    out << "<h2>Записи</h2>\n<table class=\"records sortable\">\n<tr>";
     for (const Column &column : recordColumns())
         if (shownIn(column, Output::Html))
             out << "<th>" << escaped(column.header) << "</th>";
@@ -164,11 +201,14 @@ void writeHtml(std::ostream &out, const Report &report)
     for (const StudentRecord &r : summary.records) {
         out << (r.faults().empty() ? "<tr>" : "<tr class=\"fault\">");
         for (const Column &column : recordColumns())
-            if (shownIn(column, Output::Html))
-                out << (column.align == Align::Right ? "<td class=\"number\">"
-                        : column.monospace           ? "<td class=\"marks\">"
-                                                     : "<td>")
-                    << escaped(cellText(column, r)) << "</td>";
+            if (shownIn(column, Output::Html)) {
+                const std::string text = cellText(column, r);
+                out << (column.align == Align::Right               ? "<td class=\"number\">"
+                        : column.monospace                         ? "<td class=\"marks\">"
+                        : characterCount(text) > LongRecordText ? "<td class=\"text\">"
+                                                                   : "<td>")
+                    << escaped(text) << "</td>";
+            }
         out << "</tr>\n";
     }
     out << "</table>\n";
@@ -181,8 +221,6 @@ void writeHtml(std::ostream &out, const Report &report)
         }
     if (anyFault)
         out << "</ul>\n";
-    for (const VariantAnalysis &a : report.variants)
-        variantSection(out, a);
     if (!summary.problems.empty()) {
         out << "<h2>Что не удалось прочитать</h2>\n<ul class=\"problems\">\n";
         for (const FileProblem &p : summary.problems)

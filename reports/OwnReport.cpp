@@ -5,13 +5,16 @@
 #include "reports/ZipEntry.h"
 #endif
 
+#include <algorithm>
 #include <array>
 #include <sstream>
+#include <vector>
 
 namespace {
 
 // How a report of nothing begins, as the writer itself writes it.
-std::string beginningOf(void (*write)(std::ostream &, const Report &), std::string_view upTo = {})
+template <class Write>
+std::string beginningOf(Write write, std::string_view upTo = {})
 {
     const Summary nothing;
     std::ostringstream out;
@@ -21,13 +24,25 @@ std::string beginningOf(void (*write)(std::ostream &, const Report &), std::stri
 }
 
 #ifdef HAVE_XLSX
+// The sheets a workbook of this tool has had: the records' first, then the
+// others in any order, earlier versions having fewer of them.
+constexpr std::string_view OwnSheets[] = {"Записи", "Сводка", "Вопросы", "Ученики"};
+
 bool isOwnWorkbook(std::string_view bytes)
 {
     const auto workbook = zipEntry(bytes, "xl/workbook.xml");
-    return workbook
-           && workbook->find(R"(<sheets><sheet name="Записи" sheetId="1" r:id="rId1"/><sheet name="Вопросы" sheetId="2" )"
-                             R"(r:id="rId2"/><sheet name="Ученики" sheetId="3" r:id="rId3"/></sheets>)")
-                  != std::string::npos;
+    if (!workbook)
+        return false;
+    constexpr std::string_view Opening = "<sheet name=\"";
+    std::vector<std::string_view> sheets;
+    for (std::size_t at = workbook->find(Opening); at != std::string::npos; at = workbook->find(Opening, at)) {
+        at += Opening.size();
+        sheets.push_back(std::string_view(*workbook).substr(at, workbook->find('"', at) - at));
+    }
+    return !sheets.empty() && sheets.front() == OwnSheets[0]
+           && std::all_of(sheets.begin(), sheets.end(), [](std::string_view name) {
+                  return std::find(std::begin(OwnSheets), std::end(OwnSheets), name) != std::end(OwnSheets);
+              });
 }
 #endif
 
@@ -35,8 +50,13 @@ bool isOwnWorkbook(std::string_view bytes)
 
 bool isOwnReport(std::string_view bytes)
 {
-    static const std::array<std::string, 3> beginnings = {beginningOf(writeCsv), beginningOf(writeItemsCsv),
-                                                          beginningOf(writeHtml, "<style>")};
+    const auto csv = [](auto write, CsvFormat format) {
+        return beginningOf([=](std::ostream &out, const Report &report) { write(out, report, format); });
+    };
+    static const std::array<std::string, 5> beginnings = {
+        csv(writeCsv, CsvFormat::Russian),      csv(writeCsv, CsvFormat::International),
+        csv(writeItemsCsv, CsvFormat::Russian), csv(writeItemsCsv, CsvFormat::International),
+        beginningOf(writeHtml, "<style>")};
     for (const std::string &beginning : beginnings)
         if (bytes.starts_with(beginning))
             return true;

@@ -2,6 +2,7 @@
 // The report as the teacher reads it: a table on the terminal, CSV files
 // for spreadsheets, a self-contained HTML page and a workbook.
 
+#include "reports/CsvFormat.h"
 #include "reports/Report.h"
 
 #include <ostream>
@@ -11,11 +12,13 @@ void printTable(std::ostream &out, const Report &report);
 void printQuestionResults(std::ostream &out, const Report &report);
 void printStudents(std::ostream &out, const Report &report);
 void printProblems(std::ostream &out, const Summary &summary);
-void writeCsv(std::ostream &out, const Report &report);
-void writeItemsCsv(std::ostream &out, const Report &report); // the figures of every question
+void writeCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFormat::Russian);
+// The figures of every question.
+void writeItemsCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFormat::Russian);
 void writeHtml(std::ostream &out, const Report &report);
 #ifdef HAVE_XLSX
-// The workbook: records, questions and students; false when it could not be
-// written. `cutCells`, when given, is set to the number of texts cut to fit a cell.
+// The workbook: records, each test and variant's figures, questions and
+// students; false when it could not be written. `cutCells`, when given, is
+// set to the number of texts cut to fit a cell.
 bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCells = nullptr);
 #endif

@@ -1,15 +1,20 @@
-// The summary as one spreadsheet workbook: the records, the questions'
-// figures and the students, each sheet with its header row frozen, its
-// columns sized to their texts and the questions to look at coloured.
+// The summary as one spreadsheet workbook: the records with a 0/1 column a
+// question, each test and variant's figures, the questions' figures and the
+// students, each sheet with its header row frozen, its columns sized to their
+// texts and the questions to look at coloured. Counts, grades, shares and
+// times are numbers and dates a spreadsheet computes with.
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "reports/SilencedStderr.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
+#include "analysis/Students.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -63,6 +68,12 @@ public:
         if (value)
             number(row, column, *value, format);
     }
+    void dateTime(std::size_t row, std::size_t column, const std::tm &time, lxw_format *format)
+    {
+        lxw_datetime value = {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, 0};
+        written(worksheet_write_datetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &value, format));
+        fit(column, "01.01.2000 00:00");
+    }
 
 private:
     void written(lxw_error error) { m_outcome.allWritten &= error == LXW_NO_ERROR; }
@@ -80,15 +91,18 @@ private:
 struct Formats
 {
     explicit Formats(lxw_workbook *book)
-        : bold(workbook_add_format(book)), decimals(workbook_add_format(book)), flagged(workbook_add_format(book))
+        : bold(workbook_add_format(book)), decimals(workbook_add_format(book)), flagged(workbook_add_format(book)),
+          dateTime(workbook_add_format(book))
     {
         format_set_bold(bold);
         format_set_num_format(decimals, "0.00");
         format_set_bg_color(flagged, 0xFFF0C0);
+        format_set_num_format(dateTime, "dd.mm.yyyy hh:mm");
     }
     lxw_format *bold;
     lxw_format *decimals;
     lxw_format *flagged;
+    lxw_format *dateTime;
 };
 
 template <class AnyColumn, class Columns>
@@ -101,21 +115,70 @@ std::vector<std::string> headersOf(const Columns &columns)
     return headers;
 }
 
+// The whole text as an integer, or none.
+std::optional<int> integerIn(const std::string &text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+// The records, then one column a question: 1 for right, 0 for wrong, empty
+// past the test's last question.
 void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &summary, Outcome &outcome)
 {
     std::vector<const Column *> columns;
     for (const Column &column : recordColumns())
         if (shownIn(column, Output::Xlsx))
             columns.push_back(&column);
-    Sheet records(book, "Записи", headersOf<Column>(recordColumns()), formats.bold, outcome);
-    for (std::size_t r = 0; r < summary.records.size(); ++r)
+    std::vector<std::string> headers = headersOf<Column>(recordColumns());
+    for (int k = 1; k <= MaxQuestionCount; ++k)
+        headers.push_back("В" + std::to_string(k));
+    Sheet records(book, "Записи", headers, formats.bold, outcome);
+    for (std::size_t r = 0; r < summary.records.size(); ++r) {
+        const StudentRecord &record = summary.records[r];
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            const std::string value = cellText(*columns[c], summary.records[r]);
+            const std::string value = cellText(*columns[c], record);
+            const std::optional<int> integer = integerIn(value);
             if (columns[c]->align == Align::Right)
                 records.number(r + 1, c, std::stod(value));
+            else if (columns[c]->numeric && integer)
+                records.number(r + 1, c, *integer);
             else
                 records.text(r + 1, c, value);
         }
+        for (int k = 1; k <= record.marks().questionCount(); ++k)
+            records.number(r + 1, columns.size() + k - 1, record.marks().right(k) ? 1 : 0);
+    }
+}
+
+// A row a test and variant: its records, the mean right count and its SD,
+// how many got each grade, and where the records suffice the reliability.
+void writeFigures(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
+{
+    std::vector<std::string> headers = {"Тест", "Вариант", "Вопросов", "Записей", "Средний балл", "SD"};
+    for (std::string_view grade : GradeMarks)
+        headers.push_back("«" + std::string(grade) + "»");
+    headers.insert(headers.end(), {"KR-20", "SEM"});
+    Sheet figures(book, "Сводка", headers, formats.bold, outcome);
+    std::size_t row = 1;
+    for (const VariantAnalysis &a : report.variants) {
+        figures.text(row, 0, a.testName);
+        figures.text(row, 1, std::string(a.test->variant(a.variant).name));
+        figures.number(row, 2, a.test->questionCount());
+        figures.number(row, 3, a.records);
+        figures.number(row, 4, a.mean, formats.decimals);
+        figures.figure(row, 5, a.sd, formats.decimals);
+        for (std::size_t g = 0; g < a.grades.size(); ++g)
+            figures.number(row, 6 + g, a.grades[g]);
+        if (a.enoughRecords()) {
+            figures.figure(row, 10, a.kr20, formats.decimals);
+            figures.figure(row, 11, a.sem, formats.decimals);
+        }
+        ++row;
+    }
 }
 
 void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
@@ -151,7 +214,7 @@ void writeStudents(lxw_workbook *book, const Formats &formats, const ClassView &
         students.number(row, 2, s.runs[s.latest]->number());
         students.number(row, 3, s.runs[s.best]->number());
         students.number(row, 4, s.runs[s.best]->rightCount());
-        students.text(row, 5, writtenText(*s.runs[s.latest]));
+        students.dateTime(row, 5, writtenTime(*s.runs[s.latest]), formats.dateTime);
         for (const auto &[a, b] : view.maybeSame)
             if (a == s.name || b == s.name)
                 students.text(row, 6, "возможно, один ученик с «" + (a == s.name ? b : a) + "»", formats.flagged);
@@ -170,6 +233,7 @@ bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCe
 {
     if (report.summary.records.size() >= LXW_ROW_MAX) // a sheet's rows, the header's among them
         return false;
+    const SilencedStderr quiet; // the caller says what failed, in Russian
     // Rows go out as they are written: a school's records fit in little memory.
     lxw_workbook_options options = {LXW_TRUE, nullptr, LXW_FALSE};
     lxw_workbook *book = workbook_new_opt(path.c_str(), &options);
@@ -178,6 +242,7 @@ bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCe
     const Formats formats(book);
     Outcome outcome;
     writeRecords(book, formats, report.summary, outcome);
+    writeFigures(book, formats, report, outcome);
     writeQuestions(book, formats, report, outcome);
     writeStudents(book, formats, report.students, outcome);
     if (cutCells)

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [--items ФАЙЛ]
-                    [--xlsx ФАЙЛ] [--roster ФАЙЛ] [ПУТЬ...]
+                    [--xlsx ФАЙЛ] [--csv-format ФОРМАТ] [--roster ФАЙЛ]
+                    [ПУТЬ...]
 
 Сводка файлов результатов, которые оставляют программы test20 и test10.
 ПУТЬ — файл результатов или папка: из папки берутся все файлы
@@ -35,11 +36,18 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 Надёжность, дискриминация и индекс считаются от 10 записей.
 
   --csv ФАЙЛ    записать таблицу для электронной таблицы (CSV, UTF-8)
-  --html ФАЙЛ   записать отчёт одной страницей с диаграммами
+  --html ФАЙЛ   записать отчёт одной страницей с диаграммами: показатели,
+                затем записи; в печати умещается на A4, на каждом листе
+                дата и номер страницы
   --items ФАЙЛ  записать показатели вопросов (CSV): доля верных,
                 дискриминация, индекс 27%, замечание
-  --xlsx ФАЙЛ   записать всё одной книгой для электронной таблицы: записи,
-                вопросы и учеников
+  --csv-format ФОРМАТ
+                russian (по умолчанию): ячейки CSV через «;», дробные с
+                запятой, как открывает файл таблица на русском языке;
+                international: через «,», дробные с точкой
+  --xlsx ФАЙЛ   записать всё одной книгой для электронной таблицы: записи
+                со столбцом 0/1 на вопрос, сводку тестов и вариантов
+                (средний балл, SD, оценки, KR-20, SEM), вопросы и учеников
   --roster ФАЙЛ список класса, по имени в строке (UTF-8 или Windows-1251):
                 у кого нет записей и чьи записи не из списка
   --help        показать эту справку
@@ -89,11 +97,13 @@ int main(int argc, char *argv[])
     static char outputBuffer[1 << 16]; // the table of a whole school is long
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     std::string csvPath, htmlPath, itemsPath, rosterPath, xlsxPath;
+    CsvFormat csvFormat = CsvFormat::Russian;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},
                               {"items", required_argument, nullptr, 'i'},
                               {"roster", required_argument, nullptr, 'r'},
                               {"xlsx", required_argument, nullptr, 'x'},
+                              {"csv-format", required_argument, nullptr, 'f'},
                               {"help", no_argument, nullptr, 'h'},
                               {nullptr, 0, nullptr, 0}};
     opterr = 0; // the messages below are in Russian
@@ -104,6 +114,14 @@ int main(int argc, char *argv[])
         case 'i': itemsPath = optarg; break;
         case 'r': rosterPath = optarg; break;
         case 'x': xlsxPath = optarg; break;
+        case 'f':
+            if (const auto format = csvFormatNamed(optarg)) {
+                csvFormat = *format;
+                break;
+            }
+            std::cerr << "test-results: --csv-format бывает russian или international, не «" << optarg
+                      << "» (справка: test-results --help)\n";
+            return 2;
         case 'h': std::cout << Help; return 0;
         case ':':
             std::cerr << "test-results: " << argv[optind - 1] << " ждёт имя файла (справка: test-results --help)\n";
@@ -144,15 +162,13 @@ int main(int argc, char *argv[])
     printStudents(std::cout, report);
     std::cout.flush(); // the problems follow the table on a terminal too
     printProblems(std::cerr, summary);
-    const auto stream = [&](void (*write)(std::ostream &, const Report &)) {
-        return [&report, write](OutputFile &file) {
-            return file.writeWith([&](std::ostream &out) { write(out, report); });
-        };
+    const auto stream = [&](std::function<void(std::ostream &)> write) {
+        return [write](OutputFile &file) { return file.writeWith(write); };
     };
     const std::map<std::string_view, std::function<bool(OutputFile &)>> writers = {
-        {"--csv", stream(writeCsv)},
-        {"--html", stream(writeHtml)},
-        {"--items", stream(writeItemsCsv)},
+        {"--csv", stream([&](std::ostream &out) { writeCsv(out, report, csvFormat); })},
+        {"--html", stream([&](std::ostream &out) { writeHtml(out, report); })},
+        {"--items", stream([&](std::ostream &out) { writeItemsCsv(out, report, csvFormat); })},
         {"--xlsx", [&]([[maybe_unused]] OutputFile &file) {
 #ifdef HAVE_XLSX
              std::size_t cut = 0;

@@ -9,14 +9,20 @@
 #include "reports/Reports.h"
 #include "record/ResultsFile.h"
 #include "support/ScratchDirectory.h"
+#include "summary/SpreadsheetCells.h"
+#include "summary/WorkbookCells.h"
 #include "analysis/Students.h"
 #include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <sstream>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -78,12 +84,12 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     EXPECT_EQ(a.questions[9].remark, "сильные ошибаются чаще слабых: проверьте ключ и формулировку");
     EXPECT_EQ(a.questions[4].remark, "");
 
-    // The same figures in the text, the items CSV and the page.
+    // The same figures in the text, the items CSV in the international format and the page.
     const Summary summary = summarize({});
     std::ostringstream text, items, html;
     const Report report = makeReport(summary, {});
     printQuestionResults(text, report);
-    writeItemsCsv(items, report);
+    writeItemsCsv(items, report, CsvFormat::International);
     writeHtml(html, report);
     EXPECT_NE(text.str().find("KR-20 0.78, SEM 1.31"), std::string::npos) << text.str();
     EXPECT_TRUE(items.str().starts_with(
@@ -93,6 +99,35 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     EXPECT_NE(html.str().find("KR-20 0.78, SEM 1.31"), std::string::npos);
     EXPECT_NE(html.str().find("<td class=\"number\">-0.44</td>"), std::string::npos);
 }
+
+#ifndef _WIN32
+// The items CSV read back by a CSV reader set as a Russian spreadsheet
+// (";" and "0,44") and as an international one ("," and "0.44"): the
+// reference figures come back in their columns, as numbers.
+TEST_F(ItemAnalysisTest, TheItemsCsvGivesNumbersInEitherFormat)
+{
+    writeClass(classMarks());
+    const Summary summary = summarize({});
+    const Report report = makeReport(summary, {});
+    for (const SpreadsheetSetting &f : SpreadsheetSettings) {
+        SCOPED_TRACE(f.separator);
+        writeFile("items.csv", [&] {
+            std::ostringstream out;
+            writeItemsCsv(out, report, f.format);
+            return out.str();
+        }());
+        const std::vector<SpreadsheetRow> rows = spreadsheetRows("items.csv", f.separator, f.decimalPoint);
+        ASSERT_EQ(rows.size(), 11u);
+        const auto firstCells = [&](std::size_t row) { return SpreadsheetRow(rows[row].begin(), rows[row].begin() + 7); };
+        EXPECT_EQ(firstCells(0), (SpreadsheetRow{"t:Тест", "t:Вариант", "t:Вопрос", "t:Записей", "t:Доля верных",
+                                                 "t:Дискриминация", "t:Индекс 27%"}));
+        EXPECT_EQ(firstCells(1), (SpreadsheetRow{"t:test10", "t:Вариант 1", "n:1.0", "n:12.0", "n:1.0", "t:", "n:0.0"}));
+        EXPECT_EQ(firstCells(8), (SpreadsheetRow{"t:test10", "t:Вариант 1", "n:8.0", "n:12.0", "n:0.42", "n:0.67", "n:1.0"}));
+        EXPECT_EQ(firstCells(10),
+                  (SpreadsheetRow{"t:test10", "t:Вариант 1", "n:10.0", "n:12.0", "n:0.5", "n:-0.44", "n:-0.33"}));
+    }
+}
+#endif
 
 // What the figures become where the sample cannot carry them.
 TEST_F(ItemAnalysisTest, EdgeCases)
@@ -168,37 +203,100 @@ TEST(Students, GroupedComparedAndListed)
 }
 
 #ifdef HAVE_XLSX
-// The workbook read back from its sheets' XML: three sheets with frozen
-// headers, the figures as numbers, the questions to look at coloured.
-TEST_F(ItemAnalysisTest, TheWorkbookHoldsTheSameFigures)
+// The class's workbook, written after its records were read.
+class ClassWorkbookTest : public ItemAnalysisTest
 {
-    writeClass(classMarks());
-    const Summary summary = summarize({});
-    ASSERT_TRUE(writeXlsx("../class.xlsx", makeReport(summary, {})));
-    const auto part = [](const char *name) {
-        std::string xml;
-        if (FILE *pipe = ::popen(("unzip -p ../class.xlsx " + std::string(name)).c_str(), "r")) {
-            char buffer[4096];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-                xml.append(buffer, n);
-            ::pclose(pipe);
-        }
-        return xml;
-    };
-    const std::string workbook = part("xl/workbook.xml");
-    for (const char *sheet : {"Записи", "Вопросы", "Ученики"})
+protected:
+    static constexpr const char *ClassWorkbook = "class.xlsx"; // in the scratch folder: tests run side by side
+    void SetUp() override
+    {
+        writeClass(classMarks());
+        const Summary summary = summarize({});
+        ASSERT_TRUE(writeXlsx(ClassWorkbook, makeReport(summary, {})));
+    }
+};
+
+// The workbook read back from its sheets' XML: sheets with frozen headers,
+// the figures as numbers, the questions to look at coloured.
+TEST_F(ClassWorkbookTest, HoldsTheSameFigures)
+{
+    const WorkbookFile book(ClassWorkbook);
+    const std::string workbook = book.part("xl/workbook.xml");
+    for (const char *sheet : {"Записи", "Сводка", "Вопросы", "Ученики"})
         EXPECT_NE(workbook.find("name=\"" + std::string(sheet) + "\""), std::string::npos) << sheet;
-    const std::string questions = part("xl/worksheets/sheet2.xml");
+    const std::string questions = book.sheet("Вопросы");
     EXPECT_NE(questions.find("ySplit=\"1\""), std::string::npos) << "the header row frozen";
     EXPECT_NE(questions.find("<v>-0.4398"), std::string::npos) << "question 10's discrimination, as a number";
     EXPECT_NE(questions.find("<v>0.4166"), std::string::npos) << "question 8's share right";
-    EXPECT_NE(part("xl/styles.xml").find("FFFFF0C0"), std::string::npos) << "the flag colour";
+    EXPECT_NE(book.part("xl/styles.xml").find("FFFFF0C0"), std::string::npos) << "the flag colour";
     // The texts stand in their cells: the rows went out as they were written.
     EXPECT_NE(questions.find("слишком лёгкий"), std::string::npos);
-    EXPECT_NE(part("xl/worksheets/sheet3.xml").find("Ученик 12"), std::string::npos) << "the students' sheet";
-    EXPECT_NE(part("xl/worksheets/sheet1.xml").find("<col "), std::string::npos) << "the columns sized";
-    std::filesystem::remove("../class.xlsx");
+    EXPECT_NE(book.sheet("Ученики").find("Ученик 12"), std::string::npos) << "the students' sheet";
+    EXPECT_NE(book.sheet("Записи").find("<col "), std::string::npos) << "the columns sized";
 }
+
+#ifndef _WIN32
+// What a spreadsheet computes with: each test and variant's figures on
+// «Сводка» against the reference, the grades and a 0/1 column a question on
+// the records' sheet, and the time a file was written as a date and time.
+TEST_F(ClassWorkbookTest, GivesNumbersAndDates)
+{
+    const WorkbookFile book(ClassWorkbook);
+    const auto two = [](const WorkbookCell &cell) {
+        return cell.number ? figure(std::stod(cell.value)) : "text «" + cell.value + "»";
+    };
+
+    auto figures = book.cells("Сводка");
+    const char *const headers[] = {"Тест", "Вариант", "Вопросов", "Записей", "Средний балл", "SD",
+                                   "«5»",  "«4»",     "«3»",      "«2»",     "KR-20",        "SEM"};
+    const char *const reference[] = {"test10", "Вариант 1", "10.00", "12.00", "5.58", "2.78",
+                                     "2.00",   "4.00",      "3.00",  "3.00",  "0.78", "1.31"};
+    for (int c = 0; c < 12; ++c) {
+        EXPECT_EQ(figures[cellReference(c, 1)].value, headers[c]);
+        const WorkbookCell &cell = figures[cellReference(c, 2)];
+        EXPECT_EQ(c < 2 ? cell.value : two(cell), reference[c]) << headers[c];
+    }
+    EXPECT_EQ(figures.count("A3"), 0u) << "one test and variant";
+
+    auto records = book.cells("Записи");
+    std::map<std::string, int> columnOf;
+    for (int c = 0; records.count(cellReference(c, 1)); ++c)
+        columnOf[records[cellReference(c, 1)].value] = c;
+    ASSERT_EQ(columnOf.count("В20"), 1u);
+    for (int row = 2; row <= 13; ++row) {
+        const std::string name = records[cellReference(columnOf["Ученик"], row)].value;
+        SCOPED_TRACE(name);
+        const std::string marks = ClassMarks[std::stoi(name.substr(name.find(' ') + 1)) - 1];
+        const auto count = static_cast<int>(std::count(marks.begin(), marks.end(), '1'));
+        const WorkbookCell grade = records[cellReference(columnOf["Оценка"], row)];
+        EXPECT_TRUE(grade.number);
+        EXPECT_EQ(grade.value, std::string(Test10.gradeFor(count)));
+        std::string read;
+        for (int k = 1; k <= 10; ++k) {
+            const WorkbookCell &mark = records[cellReference(columnOf["В" + std::to_string(k)], row)];
+            read += mark.number ? mark.value : "?";
+        }
+        EXPECT_EQ(read, marks);
+        EXPECT_EQ(records.count(cellReference(columnOf["В11"], row)), 0u) << "test10 has ten questions";
+    }
+
+    // Excel's day count from 1900 in local time, to the minute.
+    auto students = book.cells("Ученики");
+    ASSERT_EQ(students["F1"].value, "Файл записан");
+    for (int row = 2; row <= 13; ++row) {
+        const WorkbookCell &written = students[cellReference(5, row)];
+        ASSERT_TRUE(written.number) << row;
+        struct stat file{};
+        ASSERT_EQ(::stat((students[cellReference(0, row)].value + ".txt").c_str(), &file), 0);
+        std::tm local{};
+        ::localtime_r(&file.st_mtime, &local);
+        const double minutes = std::floor(double(file.st_mtime + local.tm_gmtoff) / 60);
+        EXPECT_NEAR(std::stod(written.value), minutes / 1440 + 25569, 1e-6) << row;
+        EXPECT_GT(written.style, 0) << "shown as a date";
+    }
+    EXPECT_NE(book.part("xl/styles.xml").find("formatCode=\"dd.mm.yyyy hh:mm\""), std::string::npos);
+}
+#endif
 #endif
 
 } // namespace

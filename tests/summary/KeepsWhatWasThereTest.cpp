@@ -105,7 +105,6 @@ std::string check(const Case &c)
     const std::string table = runTestResults(c.arguments, status, c.shellPrefix, ErrorLog);
     EXPECT_EQ(status, c.status);
     std::vector<std::string> errors = linesOf(readFile(ErrorLog));
-    std::erase_if(errors, [](const std::string &line) { return line.starts_with("[ERROR]"); }); // the workbook library's own
     EXPECT_EQ(errors, c.errors);
     if (!c.tableHolds.empty()) {
         EXPECT_NE(table.find(c.tableHolds), std::string::npos) << table.substr(0, 2000);
@@ -126,11 +125,11 @@ class KeepsWhatWasThereTest : public ::testing::Test
 
 TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
 {
-    const std::string csvHeader = "\xEF\xBB\xBFУченик,Файл,Запись,Тест,Вариант";
+    const std::string csvHeader = "\xEF\xBB\xBFУченик;Файл;Запись;Тест;Вариант";
     const Case cases[] = {
         {"five records, a NUL tail, one more",
          [] { writeFile("Ivanov.txt", Ivanov + Ivanov + Ivanov + Ivanov + Ivanov + Zeros + Ivanov); }, ". --csv out.csv",
-         1, {"test-results: Ivanov.txt:86: повреждённый участок, 4096 байт"}, {{"out.csv", "Ivanov.txt,6,test10"}},
+         1, {"test-results: Ivanov.txt:86: повреждённый участок, 4096 байт"}, {{"out.csv", "Ivanov.txt;6;test10"}},
          "Записей: 6, файлов: 1"},
         {"a record cut by zeros, then a whole one",
          [] { writeFile("Ivanov.txt", Ivanov.substr(0, 100) + Zeros + Ivanov); }, "Ivanov.txt", 1,
@@ -254,22 +253,38 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
           "test-results: items.csv: пропущен: не файл результатов",
           "test-results: report.csv: пропущен: не файл результатов",
           "test-results: report.html: пропущен: не файл результатов"},
-         {{"report.csv", "\r\nPetrov,Petrov.txt,1,test20"},
+         {{"report.csv", "\r\nPetrov;Petrov.txt;1;test20"},
           {"report.html", "<td>Petrov</td>"},
-          {"items.csv", "\r\ntest20,Вариант 1,1,1,"},
+          {"items.csv", "\r\ntest20;Вариант 1;1;1;"},
           {"book.xlsx", "xl/worksheets/sheet3.xml"}},
          "Записей: 2, файлов: 2"},
+        {"last week's CSV files in the international format",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--csv-format=international --csv week.csv --items items.csv Ivanov.txt");
+         },
+         "--csv week.csv --items items.csv Ivanov.txt", 0, {},
+         {{"week.csv", "\r\nIvanov;Ivanov.txt;1;test10"}, {"items.csv", "\r\ntest10;Вариант 2;1;1;"}}},
+        {"last week's CSV files in the Russian format",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--csv week.csv --items items.csv Ivanov.txt");
+         },
+         "--csv-format=international --csv week.csv --items items.csv Ivanov.txt", 0, {},
+         {{"week.csv", "\r\nIvanov,Ivanov.txt,1,test10"}, {"items.csv", "\r\ntest10,Вариант 2,1,1,"}}},
         {"a size limit under earlier reports",
          [] {
              writeFile("Ivanov.txt", Ivanov);
-             earlierReports("--html report.html --csv r.csv Ivanov.txt");
+             earlierReports("--html report.html --csv r.csv --xlsx book.xlsx Ivanov.txt");
              writeFile("Petrov.txt", Petrov);
          },
-         "--html report.html --csv r.csv .", 1,
-         {"test-results: r.csv: пропущен: не файл результатов",
+         "--html report.html --csv r.csv --xlsx book.xlsx .", 1,
+         {"test-results: book.xlsx: пропущен: не файл результатов",
+          "test-results: r.csv: пропущен: не файл результатов",
           "test-results: report.html: пропущен: не файл результатов",
-          "test-results: не удалось записать report.html: File too large; прежний файл не тронут"},
-         {{"r.csv", "\r\nPetrov,Petrov.txt,1,test20"}}, {}, "ulimit -f 8; "},
+          "test-results: не удалось записать report.html: File too large; прежний файл не тронут",
+          "test-results: не удалось записать book.xlsx; прежний файл не тронут"},
+         {{"r.csv", "\r\nPetrov;Petrov.txt;1;test20"}}, {}, "ulimit -f 8; "},
     };
     for (const Case &c : cases) {
         CaseFolder folder;
@@ -296,7 +311,7 @@ TEST_F(KeepsWhatWasThereTest, AMillionCharacterLineIsCut)
          },
          ". --xlsx book.xlsx --csv out.csv", 1,
          {"test-results: book.xlsx: текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: 1 (в конце «…»)"},
-         {{"book.xlsx", "xl/worksheets/sheet1.xml"}, {"out.csv", "\r\nДлинный,Длинный.txt,1,test10,жжжж"}},
+         {{"book.xlsx", "xl/worksheets/sheet1.xml"}, {"out.csv", "\r\nДлинный;Длинный.txt;1;test10;жжжж"}},
          "  test10  " + shown + "…  "});
     for (const std::string &line : linesOf(table))
         EXPECT_LE(characterCount(line), 300u) << line.substr(0, 300);

@@ -19,6 +19,7 @@
 #include <sstream>
 #ifndef _WIN32
 #include "summary/RunTestResults.h"
+#include "summary/SpreadsheetCells.h"
 
 #include <sys/stat.h>
 #endif
@@ -176,7 +177,7 @@ TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
     ASSERT_FALSE(appendToResultsFile("=HYPERLINK(1),2", checkedReport(Test10, 1, {})));
     std::ostringstream csv;
     const Summary summary = summarize({});
-    writeCsv(csv, makeReport(summary, {}));
+    writeCsv(csv, makeReport(summary, {}), CsvFormat::International);
     const std::string text = csv.str();
     EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFУченик,Файл,Запись,Тест,Вариант,Неправильных,Правильных,Оценка,"
                                  "Сходится,В1,"));
@@ -209,6 +210,7 @@ TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
     EXPECT_EQ(count(std::regex("<svg class=\"chart\"")), 3); // test20 v1, test10 v1, test10 v2
     EXPECT_EQ(count(std::regex("<rect class=\"bar\"")), 20 + 10 + 10);
     EXPECT_NE(page.find("<h2>test20, Вариант 1 — записей: 2</h2>"), std::string::npos);
+    EXPECT_LT(page.find("<table class=\"questions"), page.find("<table class=\"records")) << "the figures first";
 }
 
 // The command itself, as a teacher runs it from a shell; under Wine the
@@ -244,7 +246,15 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
         EXPECT_EQ(status, 2) << wrongCall;
     }
     runTestResults("--csv=out.csv .", status);
-    EXPECT_TRUE(readFile("out.csv").starts_with("\xEF\xBB\xBFУченик,")) << "--csv=FILE";
+    EXPECT_TRUE(readFile("out.csv").starts_with("\xEF\xBB\xBFУченик;")) << "--csv=FILE";
+    runTestResults("--csv-format=international --csv=out.csv .", status);
+    EXPECT_TRUE(readFile("out.csv").starts_with("\xEF\xBB\xBFУченик,")) << "--csv-format=international";
+    runTestResults("--csv-format=russian --csv=out.csv .", status);
+    EXPECT_TRUE(readFile("out.csv").starts_with("\xEF\xBB\xBFУченик;")) << "--csv-format=russian";
+    runTestResults("--csv-format=excel --csv=out.csv .", status);
+    EXPECT_EQ(status, 2) << "--csv-format=excel";
+    EXPECT_NE(readFile("errors.log").find("--csv-format бывает russian или international, не «excel»"),
+              std::string::npos);
     EXPECT_NE(runTestResults("--help", status).find("Использование: test-results"), std::string::npos);
     EXPECT_EQ(status, 0);
 }
@@ -267,6 +277,58 @@ std::vector<std::string> spreadsheetCells(const std::string &line, char separato
             cells.back() += c;
     }
     return cells;
+}
+
+// The records CSV read back by a CSV reader set as the spreadsheet each
+// format is for: the cells in their columns, the counts as numbers, a name
+// made to act as a formula kept as text. And no part of a cell that follows
+// a ",", a ";" or a tab starts like a formula either, for a spreadsheet that
+// splits on that character whatever the quotes.
+TEST_F(TestResultsTest, CsvReadsBackInEitherFormatWithFormulasKeptOut)
+{
+    const struct
+    {
+        const char *name, *read;
+    } names[] = {
+        {"=HYPERLINK(1),2", "'=HYPERLINK(1),2"}, {"Иван;=1+1", "Иван;'=1+1"}, {"Иван,+7", "Иван,'+7"},
+        {"Петя;-1;@A1", "Петя;'-1;'@A1"},        {"a,;=b", "a,;'=b"},        {"Оля, 8;-й", "Оля, 8;'-й"},
+    };
+    for (const auto &n : names)
+        ASSERT_FALSE(appendToResultsFile(n.name, checkedReport(Test10, 1, {})));
+    const Summary summary = summarize({});
+    for (const SpreadsheetSetting &f : SpreadsheetSettings) {
+        SCOPED_TRACE(f.separator);
+        std::ostringstream csv;
+        writeCsv(csv, makeReport(summary, {}), f.format);
+        writeFile("out.csv", csv.str());
+        const std::vector<SpreadsheetRow> rows = spreadsheetRows("out.csv", f.separator, f.decimalPoint);
+        ASSERT_EQ(rows.size(), 1u + 4u + std::size(names));
+        for (const SpreadsheetRow &row : rows)
+            EXPECT_EQ(row.size(), 9u + MaxQuestionCount);
+        EXPECT_EQ(SpreadsheetRow(rows[0].begin(), rows[0].begin() + 10),
+                  (SpreadsheetRow{"t:Ученик", "t:Файл", "t:Запись", "t:Тест", "t:Вариант", "t:Неправильных",
+                                  "t:Правильных", "t:Оценка", "t:Сходится", "t:В1"}));
+        std::map<std::string, SpreadsheetRow> rowOf;
+        for (const SpreadsheetRow &row : rows)
+            rowOf[row[0]] = row;
+        EXPECT_EQ(SpreadsheetRow(rowOf["t:Мария"].begin(), rowOf["t:Мария"].begin() + 11),
+                  (SpreadsheetRow{"t:Мария", "t:Мария.txt", "n:1.0", "t:test10", "t:Вариант 2", "n:0.0", "n:10.0",
+                                  "n:5.0", "t:да", "n:1.0", "n:1.0"}));
+        EXPECT_EQ(rowOf["t:Мария"].back(), "t:") << "no 20th question in test10";
+        for (const auto &n : names)
+            EXPECT_EQ(rowOf.count("t:" + std::string(n.read)), 1u) << n.read;
+
+        std::istringstream lines(csv.str());
+        for (std::string line; std::getline(lines, line);)
+            for (char separator : {',', ';', '\t'}) {
+                std::istringstream parts(line);
+                for (std::string part; std::getline(parts, part, separator);) {
+                    part.erase(0, part.find_first_not_of('"'));
+                    EXPECT_TRUE(part.empty() || std::string_view("=+-@").find(part.front()) == std::string_view::npos)
+                        << "«" << part << "» in " << line;
+                }
+            }
+    }
 }
 
 // Real class folders: long names whose files lost ".txt", stray bytes,
@@ -323,7 +385,7 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
                 EXPECT_TRUE(cell.empty() || std::string_view("=+-@").find(cell.front()) == std::string_view::npos)
                     << "«" << cell << "» in " << line;
     EXPECT_GT(rows, 8);
-    EXPECT_NE(readFile("out.csv").find("\"Иван;=1+1\""), std::string::npos);
+    EXPECT_NE(readFile("out.csv").find("\"Иван;'=1+1\""), std::string::npos);
 
     // The report never overwrites what it reads.
     const std::string before = readFile("Подделка.txt");
