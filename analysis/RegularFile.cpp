@@ -1,5 +1,7 @@
 #include "analysis/RegularFile.h"
 
+#include "text/SystemError.h"
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -67,7 +69,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     // Without waiting: a pipe would otherwise hold the read until a writer came.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        refusal = std::strerror(errno);
+        refusal = systemErrorText(errno);
         return std::nullopt;
     }
     struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
@@ -88,7 +90,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            refusal = std::strerror(errno);
+            refusal = systemErrorText(errno);
             return std::nullopt;
         }
         if (bytes.size() + static_cast<std::size_t>(n) > MaxResultsFileBytes) { // it may grow while read
