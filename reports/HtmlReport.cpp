@@ -122,8 +122,11 @@ void gradeChart(std::ostream &out, const VariantAnalysis &a)
 void variantSection(std::ostream &out, const VariantAnalysis &a)
 {
     const TestVariant &variant = a.test->variant(a.variant);
-    out << "<h2>" << a.testName << ", " << escaped(variant.name) << " — записей: " << a.records << "</h2>\n"
+    out << "<h2>" << (a.className.empty() ? "" : "Класс " + escaped(a.className) + ": ") << a.testName << ", "
+        << escaped(variant.name) << " — записей: " << a.records << "</h2>\n"
         << "<p class=\"figures\">" << escaped(figuresLine(a)) << ".</p>\n";
+    if (const std::string note = reliabilityNote(a); !note.empty())
+        out << "<p class=\"figures\">" << escaped(note) << "</p>\n";
     if (!a.enoughRecords())
         out << "<p class=\"figures\">" << escaped(minimumSampleNote()) << "</p>\n";
     gradeChart(out, a);
@@ -155,15 +158,17 @@ void writeHtml(std::ostream &out, const Report &report)
     const Summary &summary = report.summary;
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>Результаты теста</title>\n<style>" << Style << "</style>\n</head>\n<body>\n"
-        << "<h1>Результаты теста</h1>\n<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size()
+        << "<h1>Результаты теста</h1>\n";
+    writeGradebookHtml(out, report);
+    out << "<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size()
         << "</p>\n<table class=\"records sortable\">\n<tr>";
-    for (const Column &column : recordColumns())
+    for (const Column &column : recordColumns(summary.hasClasses()))
         if (shownIn(column, Output::Html))
             out << "<th>" << escaped(column.header) << "</th>";
     out << "</tr>\n";
     for (const StudentRecord &r : summary.records) {
         out << (r.faults().empty() ? "<tr>" : "<tr class=\"fault\">");
-        for (const Column &column : recordColumns())
+        for (const Column &column : recordColumns(summary.hasClasses()))
             if (shownIn(column, Output::Html))
                 out << (column.align == Align::Right ? "<td class=\"number\">"
                         : column.monospace           ? "<td class=\"marks\">"
@@ -181,8 +186,9 @@ void writeHtml(std::ostream &out, const Report &report)
         }
     if (anyFault)
         out << "</ul>\n";
-    for (const VariantAnalysis &a : report.variants)
-        variantSection(out, a);
+    for (const std::vector<VariantAnalysis> *variants : {&report.variants, &report.classVariants})
+        for (const VariantAnalysis &a : *variants)
+            variantSection(out, a);
     if (!summary.problems.empty()) {
         out << "<h2>Что не удалось прочитать</h2>\n<ul class=\"problems\">\n";
         for (const FileProblem &p : summary.problems)

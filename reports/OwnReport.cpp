@@ -10,10 +10,16 @@
 
 namespace {
 
-// How a report of nothing begins, as the writer itself writes it.
-std::string beginningOf(void (*write)(std::ostream &, const Report &), std::string_view upTo = {})
+// How a report of nothing begins, as the writer itself writes it; `withClass`,
+// as it begins where the files are in class folders.
+std::string beginningOf(void (*write)(std::ostream &, const Report &), std::string_view upTo = {},
+                        bool withClass = false)
 {
-    const Summary nothing;
+    Summary nothing;
+    if (withClass) {
+        nothing.files.push_back(std::make_unique<StudentFile>("", "", std::filesystem::file_time_type()));
+        nothing.files.back()->className = "8А";
+    }
     std::ostringstream out;
     write(out, makeReport(nothing, {}));
     const std::string text = out.str();
@@ -24,10 +30,13 @@ std::string beginningOf(void (*write)(std::ostream &, const Report &), std::stri
 bool isOwnWorkbook(std::string_view bytes)
 {
     const auto workbook = zipEntry(bytes, "xl/workbook.xml");
+    // As it begins now, with the gradebook first, or as it was before it.
     return workbook
-           && workbook->find(R"(<sheets><sheet name="Записи" sheetId="1" r:id="rId1"/><sheet name="Вопросы" sheetId="2" )"
-                             R"(r:id="rId2"/><sheet name="Ученики" sheetId="3" r:id="rId3"/></sheets>)")
-                  != std::string::npos;
+           && (workbook->find(R"(<sheets><sheet name="Журнал" sheetId="1" r:id="rId1"/><sheet name="Записи" sheetId="2" )")
+                   != std::string::npos
+               || workbook->find(R"(<sheets><sheet name="Записи" sheetId="1" r:id="rId1"/><sheet name="Вопросы" )"
+                                 R"(sheetId="2" r:id="rId2"/><sheet name="Ученики" sheetId="3" r:id="rId3"/></sheets>)")
+                      != std::string::npos);
 }
 #endif
 
@@ -35,8 +44,8 @@ bool isOwnWorkbook(std::string_view bytes)
 
 bool isOwnReport(std::string_view bytes)
 {
-    static const std::array<std::string, 3> beginnings = {beginningOf(writeCsv), beginningOf(writeItemsCsv),
-                                                          beginningOf(writeHtml, "<style>")};
+    static const std::array<std::string, 4> beginnings = {beginningOf(writeCsv), beginningOf(writeCsv, {}, true),
+                                                          beginningOf(writeItemsCsv), beginningOf(writeHtml, "<style>")};
     for (const std::string &beginning : beginnings)
         if (bytes.starts_with(beginning))
             return true;

@@ -104,10 +104,10 @@ std::vector<std::string> headersOf(const Columns &columns)
 void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &summary, Outcome &outcome)
 {
     std::vector<const Column *> columns;
-    for (const Column &column : recordColumns())
+    for (const Column &column : recordColumns(summary.hasClasses()))
         if (shownIn(column, Output::Xlsx))
             columns.push_back(&column);
-    Sheet records(book, "Записи", headersOf<Column>(recordColumns()), formats.bold, outcome);
+    Sheet records(book, "Записи", headersOf<Column>(recordColumns(summary.hasClasses())), formats.bold, outcome);
     for (std::size_t r = 0; r < summary.records.size(); ++r)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::string value = cellText(*columns[c], summary.records[r]);
@@ -139,28 +139,61 @@ void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &re
         }
 }
 
-void writeStudents(lxw_workbook *book, const Formats &formats, const ClassView &view, Outcome &outcome)
+// One row a student and test: attempts, then grade and right count of the
+// first, latest and best consistent attempt, with where each is when the
+// student's records come from several files.
+void writeGradebook(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
 {
-    Sheet students(book, "Ученики",
-                   {"Ученик", "Записей", "Последняя", "Лучшая", "Верных в лучшей", "Файл записан", "Замечание"},
-                   formats.bold, outcome);
+    Sheet sheet(book, "Журнал",
+                {"Класс", "Ученик", "Тест", "Попыток", "Первая: оценка", "Первая: верных", "Последняя: оценка",
+                 "Последняя: верных", "Лучшая: оценка", "Лучшая: верных", "Где попытки", "Не учтены (не сходятся)"},
+                formats.bold, outcome);
     std::size_t row = 1;
-    for (const StudentRuns &s : view.students) {
-        students.text(row, 0, s.name);
-        students.number(row, 1, static_cast<double>(s.runs.size()));
-        students.number(row, 2, s.runs[s.latest]->number());
-        students.number(row, 3, s.runs[s.best]->number());
-        students.number(row, 4, s.runs[s.best]->rightCount());
-        students.text(row, 5, writtenText(*s.runs[s.latest]));
-        for (const auto &[a, b] : view.maybeSame)
-            if (a == s.name || b == s.name)
-                students.text(row, 6, "возможно, один ученик с «" + (a == s.name ? b : a) + "»", formats.flagged);
-        ++row;
-    }
-    for (const std::string &name : view.withoutRecord) {
-        students.text(row, 0, name);
-        students.number(row, 1, 0);
-        students.text(row++, 6, "по списку класса, записей нет", formats.flagged);
+    for (const GradebookRow &student : report.gradebook.rows)
+        for (const TestAttempts &t : student.tests) {
+            sheet.text(row, 0, student.className);
+            sheet.text(row, 1, student.name);
+            sheet.text(row, 2, std::string(t.test->name));
+            sheet.number(row, 3, static_cast<double>(t.attempts.size()));
+            std::size_t c = 4;
+            std::string places, notCounted;
+            for (const auto &[word, r] : {std::pair{"первая", t.first}, {"последняя", t.latest}, {"лучшая", t.best}}) {
+                if (r) {
+                    sheet.number(row, c, std::stod(std::string(r->grade()))); // a consistent record's grade is a digit
+                    sheet.number(row, c + 1, r->rightCount());
+                    places += (places.empty() ? "" : "; ") + std::string(word) + " — " + attemptPlace(*r);
+                }
+                c += 2;
+            }
+            if (student.severalFiles)
+                sheet.text(row, c, places);
+            for (const StudentRecord *r : t.notCounted)
+                notCounted += (notCounted.empty() ? "" : "; ") + attemptPlace(*r);
+            sheet.text(row, c + 1, notCounted, notCounted.empty() ? nullptr : formats.flagged);
+            ++row;
+        }
+}
+
+void writeClassLists(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
+{
+    if (report.classLists.empty())
+        return;
+    Sheet sheet(book, "Списки классов", {"Класс", "Ученик", "Что не так"}, formats.bold, outcome);
+    std::size_t row = 1;
+    const auto put = [&](const std::string &className, const std::string &name, const std::string &what) {
+        sheet.text(row, 0, className);
+        sheet.text(row, 1, name);
+        sheet.text(row++, 2, what, formats.flagged);
+    };
+    for (const ClassListCheck &check : report.classLists) {
+        for (const std::string &name : check.withoutRecord)
+            put(check.className, name, "нет записей");
+        for (const MissingTest &m : check.missing)
+            for (const std::string &name : m.names)
+                if (std::find(check.withoutRecord.begin(), check.withoutRecord.end(), name) == check.withoutRecord.end())
+                    put(check.className, name, "нет записи " + std::string(m.test->name));
+        for (const std::string &name : check.offList)
+            put(check.className, name, "нет в списке");
     }
 }
 
@@ -177,9 +210,10 @@ bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCe
         return false;
     const Formats formats(book);
     Outcome outcome;
+    writeGradebook(book, formats, report, outcome);
     writeRecords(book, formats, report.summary, outcome);
     writeQuestions(book, formats, report, outcome);
-    writeStudents(book, formats, report.students, outcome);
+    writeClassLists(book, formats, report, outcome);
     if (cutCells)
         *cutCells = outcome.cutCells;
     return workbook_close(book) == LXW_NO_ERROR && outcome.allWritten;

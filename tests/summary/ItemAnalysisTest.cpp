@@ -75,7 +75,7 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
         EXPECT_EQ(figure(q.upperLower), upperLower[k - 1]) << k;
     }
     EXPECT_EQ(a.questions[0].remark, "слишком лёгкий");
-    EXPECT_EQ(a.questions[9].remark, "сильные ошибаются чаще слабых: проверьте ключ и формулировку");
+    EXPECT_EQ(a.questions[9].remark, "проверьте ключ"); // 6 wrong answers, the strong ones among them
     EXPECT_EQ(a.questions[4].remark, "");
 
     // The same figures in the text, the items CSV and the page.
@@ -151,7 +151,7 @@ TEST(Students, GroupedComparedAndListed)
         for (const StudentRuns &s : view.students)
             runsOf[comparableName(s.name)] = s.runs.size();
         EXPECT_EQ(runsOf["мария иванова"], 2u) << "case and blanks round the name do not count";
-        EXPECT_EQ(runsOf["пётр сидоров"], 3u);
+        EXPECT_EQ(runsOf["петр сидоров"], 3u) << "«ё» is «е»";
         const StudentRuns &petr = *std::find_if(view.students.begin(), view.students.end(),
                                                 [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
         EXPECT_EQ(petr.latest, 2u);
@@ -168,7 +168,7 @@ TEST(Students, GroupedComparedAndListed)
 }
 
 #ifdef HAVE_XLSX
-// The workbook read back from its sheets' XML: three sheets with frozen
+// The workbook read back from its sheets' XML: the gradebook, the records and the questions with frozen
 // headers, the figures as numbers, the questions to look at coloured.
 TEST_F(ItemAnalysisTest, TheWorkbookHoldsTheSameFigures)
 {
@@ -186,17 +186,17 @@ TEST_F(ItemAnalysisTest, TheWorkbookHoldsTheSameFigures)
         return xml;
     };
     const std::string workbook = part("xl/workbook.xml");
-    for (const char *sheet : {"Записи", "Вопросы", "Ученики"})
+    for (const char *sheet : {"Журнал", "Записи", "Вопросы"})
         EXPECT_NE(workbook.find("name=\"" + std::string(sheet) + "\""), std::string::npos) << sheet;
-    const std::string questions = part("xl/worksheets/sheet2.xml");
+    const std::string questions = part("xl/worksheets/sheet3.xml");
     EXPECT_NE(questions.find("ySplit=\"1\""), std::string::npos) << "the header row frozen";
     EXPECT_NE(questions.find("<v>-0.4398"), std::string::npos) << "question 10's discrimination, as a number";
     EXPECT_NE(questions.find("<v>0.4166"), std::string::npos) << "question 8's share right";
     EXPECT_NE(part("xl/styles.xml").find("FFFFF0C0"), std::string::npos) << "the flag colour";
     // The texts stand in their cells: the rows went out as they were written.
     EXPECT_NE(questions.find("слишком лёгкий"), std::string::npos);
-    EXPECT_NE(part("xl/worksheets/sheet3.xml").find("Ученик 12"), std::string::npos) << "the students' sheet";
-    EXPECT_NE(part("xl/worksheets/sheet1.xml").find("<col "), std::string::npos) << "the columns sized";
+    EXPECT_NE(part("xl/worksheets/sheet1.xml").find("Ученик 12"), std::string::npos) << "the gradebook first";
+    EXPECT_NE(part("xl/worksheets/sheet2.xml").find("<col "), std::string::npos) << "the columns sized";
     std::filesystem::remove("../class.xlsx");
 }
 #endif
