@@ -9,6 +9,7 @@
 #include "reports/Reports.h"
 #include "record/ResultsFile.h"
 #include "support/ScratchDirectory.h"
+#include "support/Test10Records.h"
 #include "analysis/Students.h"
 #include "text/Cp1251.h"
 
@@ -26,17 +27,6 @@ const char *const ClassMarks[] = {
     "1111111111", "1111111110", "1111111100", "1111110100", "1110111010", "1101101100",
     "1110010001", "1011001001", "1100100001", "1010000001", "1000000001", "1000000000",
 };
-
-ResultRecord recordOf(std::string_view marks)
-{
-    ResultRecord record{"Вариант 1", 0, 0, {}, {}};
-    for (char mark : marks)
-        record.marks.push_back(mark == '1');
-    record.rightCount = static_cast<int>(std::count(record.marks.begin(), record.marks.end(), true));
-    record.wrongCount = 10 - record.rightCount;
-    record.grade = std::string(Test10.gradeFor(record.rightCount));
-    return record;
-}
 
 class ItemAnalysisTest : public ::testing::Test
 {
