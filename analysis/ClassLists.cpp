@@ -24,7 +24,7 @@ std::optional<std::string> namedClass(const std::string &line)
 
 bool inClass(const GradebookRow &row, const std::string &className)
 {
-    return className.empty() || foldedName(row.className) == foldedName(className);
+    return className.empty() || foldedName(row.className()) == foldedName(className);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ std::vector<ClassListCheck> checkClassLists(const Gradebook &gradebook, const st
         std::map<std::string, const GradebookRow *> rows;
         for (const GradebookRow &row : gradebook.rows)
             if (inClass(row, list.className))
-                rows.emplace(comparableName(row.name), &row);
+                rows.emplace(comparableName(row.name()), &row);
         for (const BuiltInTest *test : gradebook.tests)
             check.missing.push_back({test, {}});
         std::set<std::string> listed;
@@ -78,8 +78,8 @@ std::vector<ClassListCheck> checkClassLists(const Gradebook &gradebook, const st
         }
         check.listed = listed.size();
         for (const GradebookRow &row : gradebook.rows)
-            if (inClass(row, list.className) && !listed.count(comparableName(row.name)))
-                check.offList.push_back(row.name);
+            if (inClass(row, list.className) && !listed.count(comparableName(row.name())))
+                check.offList.push_back(row.name());
         for (std::vector<std::string> *names : {&check.withoutRecord, &check.offList})
             std::stable_sort(names->begin(), names->end(), RussianLess());
         for (MissingTest &m : check.missing)

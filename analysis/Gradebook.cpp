@@ -6,17 +6,20 @@ namespace {
 
 TestAttempts attemptsAt(const BuiltInTest &test, const StudentRuns &student)
 {
-    TestAttempts t{&test, {}, {}};
-    for (const StudentRecord *r : student.runs) // already in the order written
-        if (r->test() == &test)
-            (r->faults().empty() ? t.attempts : t.notCounted).push_back(r);
-    if (!t.attempts.empty()) {
-        t.first = t.attempts.front();
-        t.latest = t.attempts.back();
-        t.best = *std::max_element(t.attempts.begin(), t.attempts.end(),
-                                   [](const StudentRecord *a, const StudentRecord *b) {
-                                       return a->rightCount() < b->rightCount(); // the first of the most
-                                   });
+    TestAttempts t{&test, 0, {}};
+    for (const StudentRecord *r : student.runs) { // already in the order written
+        if (r->test() != &test)
+            continue;
+        if (!r->faults().empty()) {
+            t.notCounted.push_back(r);
+            continue;
+        }
+        ++t.attempts;
+        if (!t.first)
+            t.first = r;
+        t.latest = r;
+        if (!t.best || r->rightCount() > t.best->rightCount()) // the first of the most
+            t.best = r;
     }
     return t;
 }
@@ -28,10 +31,10 @@ Gradebook makeGradebook(const ClassView &view)
     Gradebook book;
     std::vector<bool> anyOf(BuiltInTests.size());
     for (const StudentRuns &student : view.students) {
-        GradebookRow row{student.className, student.name, {}};
+        GradebookRow row{&student, {}};
         for (std::size_t t = 0; t < BuiltInTests.size(); ++t) {
             TestAttempts attempts = attemptsAt(BuiltInTests[t], student);
-            if (attempts.attempts.empty() && attempts.notCounted.empty())
+            if (attempts.attempts == 0 && attempts.notCounted.empty())
                 continue;
             anyOf[t] = true;
             row.tests.push_back(std::move(attempts));

@@ -12,19 +12,23 @@
 struct TestAttempts
 {
     const BuiltInTest *test = nullptr;
-    std::vector<const StudentRecord *> attempts;   // consistent, in the order written
+    std::size_t attempts = 0;                      // consistent ones
     std::vector<const StudentRecord *> notCounted; // that disagree with themselves
     const StudentRecord *first = nullptr;          // none without a consistent attempt
     const StudentRecord *latest = nullptr;
     const StudentRecord *best = nullptr; // the most right answers, the earliest such
 };
 
+// A school of a million one-record files has a million rows: a row holds
+// no text of its own, only where its student is in the class view.
 struct GradebookRow
 {
-    std::string className; // empty for files named outside any class folder
-    std::string name;
+    const StudentRuns *student = nullptr;
     std::vector<TestAttempts> tests; // in the order of the built-in tests, those with a record
     bool severalFiles = false;       // the student's records come from more than one file
+
+    const std::string &className() const { return student->className; } // empty outside any class folder
+    const std::string &name() const { return student->name; }
 };
 
 struct Gradebook
@@ -33,7 +37,7 @@ struct Gradebook
     std::vector<const BuiltInTest *> tests; // the tests any record is of
 };
 
-// Points into the class view's records, whose summary must outlive it.
+// Points into the class view and its records, which must outlive it.
 Gradebook makeGradebook(const ClassView &view);
 
 // Where an attempt is: "Иванов.txt, запись 3" (the record's number counts

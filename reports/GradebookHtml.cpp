@@ -32,8 +32,8 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
                "<th colspan=\"2\">Лучшая</th><th>Не учтены (не сходятся)</th></tr>\n";
         for (const GradebookRow &row : book.rows)
             for (const TestAttempts &t : row.tests) {
-                out << "<tr><td>" << html(row.className) << "</td><td>" << html(row.name) << "</td><td>"
-                    << t.test->name << "</td><td class=\"number\">" << t.attempts.size() << "</td>"
+                out << "<tr><td>" << html(row.className()) << "</td><td>" << html(row.name()) << "</td><td>"
+                    << t.test->name << "</td><td class=\"number\">" << t.attempts << "</td>"
                     << attemptCells(t.first, row.severalFiles) << attemptCells(t.latest, row.severalFiles)
                     << attemptCells(t.best, row.severalFiles) << "<td>";
                 for (const StudentRecord *r : t.notCounted)

@@ -20,8 +20,8 @@ std::string attemptCell(const StudentRecord *record)
 
 std::vector<std::string> cellsOf(const GradebookRow &row, const TestAttempts &t, bool firstOfRow)
 {
-    return {firstOfRow ? row.className : "", firstOfRow ? row.name : "", std::string(t.test->name),
-            std::to_string(t.attempts.size()), attemptCell(t.first), attemptCell(t.latest), attemptCell(t.best)};
+    return {firstOfRow ? row.className() : "", firstOfRow ? row.name() : "", std::string(t.test->name),
+            std::to_string(t.attempts), attemptCell(t.first), attemptCell(t.latest), attemptCell(t.best)};
 }
 
 // Where each chosen attempt is, for a student whose records come from several files.

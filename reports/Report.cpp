@@ -4,7 +4,7 @@
 
 Report makeReport(const Summary &summary, const std::vector<std::string> &roster, const ReportOptions &options)
 {
-    Report report{summary, classView(summary, roster), {}};
+    Report report(summary, classView(summary, roster));
     report.gradebook = makeGradebook(report.students);
     report.firstAttempts = options.firstAttempts;
     std::vector<ClassList> lists = options.classLists;

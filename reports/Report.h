@@ -19,11 +19,16 @@ struct ReportOptions
     bool firstAttempts = false; // the figures of each student's first attempt at a test only
 };
 
+// A report moves but is never copied: its gradebook points into its students.
 struct Report
 {
+    Report(const Summary &summary, ClassView students) : summary(summary), students(std::move(students)) {}
+    Report(Report &&) = default;
+    Report(const Report &) = delete;
+
     const Summary &summary;
     ClassView students;
-    std::vector<VariantAnalysis> variants;
+    std::vector<VariantAnalysis> variants{};
     Gradebook gradebook{};
     std::vector<ClassListCheck> classLists{};
     std::vector<VariantAnalysis> classVariants{}; // per class, where the records come from two or more

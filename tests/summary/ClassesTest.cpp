@@ -166,12 +166,12 @@ TEST_F(ClassesTest, TheGradebookTellsClassesAndAttemptsApart)
     for (const auto &e : expected) {
         SCOPED_TRACE(std::string(e.className) + " " + e.name + " " + e.test);
         const auto row = std::find_if(report.gradebook.rows.begin(), report.gradebook.rows.end(),
-                                      [&](const GradebookRow &r) { return r.className == e.className && r.name == e.name; });
+                                      [&](const GradebookRow &r) { return r.className() == e.className && r.name() == e.name; });
         ASSERT_NE(row, report.gradebook.rows.end());
         const auto t = std::find_if(row->tests.begin(), row->tests.end(),
                                     [&](const TestAttempts &a) { return a.test->name == e.test; });
         ASSERT_NE(t, row->tests.end());
-        EXPECT_EQ(t->attempts.size(), e.attempts);
+        EXPECT_EQ(t->attempts, e.attempts);
         EXPECT_EQ(cell(t->first), e.first);
         EXPECT_EQ(cell(t->latest), e.latest);
         EXPECT_EQ(cell(t->best), e.best);
@@ -181,7 +181,7 @@ TEST_F(ClassesTest, TheGradebookTellsClassesAndAttemptsApart)
     // In Russian order within each class, 8А before 8Б.
     std::vector<std::string> order;
     for (const GradebookRow &row : report.gradebook.rows)
-        order.push_back(row.className + " " + row.name);
+        order.push_back(row.className() + " " + row.name());
     EXPECT_EQ(order[4], "8А Дмитриев Егор");
     EXPECT_EQ(order[11], "8Б Ёжиков Юрий");
     EXPECT_EQ(order[13], "8Б Яковлева Яна");
@@ -189,7 +189,7 @@ TEST_F(ClassesTest, TheGradebookTellsClassesAndAttemptsApart)
     // Попов's two files are one student; the edited record is the second of
     // its file, the broken one before it counted.
     const GradebookRow &popov = *std::find_if(report.gradebook.rows.begin(), report.gradebook.rows.end(),
-                                              [](const GradebookRow &r) { return r.name == "Попов Богдан"; });
+                                              [](const GradebookRow &r) { return r.name() == "Попов Богдан"; });
     EXPECT_TRUE(popov.severalFiles);
     EXPECT_EQ(attemptPlace(*popov.tests[0].notCounted[0]), "8А/попов богдан .txt, запись 2");
 
