@@ -28,6 +28,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef _WIN32
+constexpr char Separator = '\\'; // of a path as the summary shows it
+#else
+constexpr char Separator = '/';
+#endif
+
 struct ClassRun
 {
     const char *className;
@@ -191,12 +197,13 @@ TEST_F(ClassesTest, TheGradebookTellsClassesAndAttemptsApart)
     const GradebookRow &popov = *std::find_if(report.gradebook.rows.begin(), report.gradebook.rows.end(),
                                               [](const GradebookRow &r) { return r.name() == "Попов Богдан"; });
     EXPECT_TRUE(popov.severalFiles);
-    EXPECT_EQ(attemptPlace(*popov.tests[0].notCounted[0]), "8А/попов богдан .txt, запись 2");
+    const std::string place = std::string("8А") + Separator + "попов богдан .txt, запись 2";
+    EXPECT_EQ(attemptPlace(*popov.tests[0].notCounted[0]), place);
 
     std::ostringstream text, html;
     printGradebook(text, report);
     writeHtml(html, report);
-    EXPECT_NE(text.str().find("не учтена, не сходится: 8А/попов богдан .txt, запись 2"), std::string::npos)
+    EXPECT_NE(text.str().find("не учтена, не сходится: " + place), std::string::npos)
         << text.str();
     EXPECT_TRUE(html.str().find("<h2>Журнал</h2>") < html.str().find("<table class=\"records"));
 }
