@@ -29,7 +29,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        refusal = std::system_category().message(static_cast<int>(::GetLastError()));
+        refusal = systemErrorText(std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
         return std::nullopt;
     }
     struct Closer { HANDLE file; ~Closer() { ::CloseHandle(file); } } closer{file};
@@ -49,7 +49,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     char buffer[1 << 16];
     for (DWORD n = 0;; bytes.append(buffer, n)) {
         if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) {
-            refusal = std::system_category().message(static_cast<int>(::GetLastError()));
+            refusal = systemErrorText(std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
             return std::nullopt;
         }
         if (n == 0)

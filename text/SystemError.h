@@ -8,3 +8,4 @@
 // "нет доступа (код 13)"; a reason without words of its own is "системная ошибка (код N)".
 std::string systemErrorText(std::error_code error);
 std::string systemErrorText(int errnoValue); // an errno value
+// On Windows, GetLastError's codes come as std::system_category()'s.

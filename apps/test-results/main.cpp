@@ -195,6 +195,11 @@ int main(int argc, char *argv[])
     }
 
     const Summary summary = summarize(paths, onlyClass);
+    if (!onlyClass.empty() && summary.files.empty()) { // a class mistyped, most likely
+        std::cerr << "test-results: нет файлов результатов класса «" << onlyClass
+                  << "»: класс — папка с файлами учеников (справка: test-results --help)\n";
+        return 2;
+    }
     for (const std::string &rosterPath : rosterPaths.empty() ? std::vector<std::string>{""} : rosterPaths)
         if (const auto refusal = refusedOutput(outputs, summary, rosterPath)) {
             std::cerr << "test-results: " << *refusal << '\n';

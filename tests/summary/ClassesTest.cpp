@@ -14,6 +14,7 @@
 #include "support/Test10Records.h"
 #include "text/Cp1251.h"
 #include "text/RussianOrder.h"
+#include "text/SystemError.h"
 #include "text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,28 @@ TEST(RussianOrder, NamesSortAsInTheAlphabet)
     EXPECT_EQ(foldedName("  ПЁТР Сидоров "), "петр сидоров");
 }
 
+// The reasons a teacher meets most, in Russian words with the system's code.
+TEST(SystemErrors, AreGivenInRussianWords)
+{
+    const struct
+    {
+        std::error_code error;
+        const char *text;
+    } cases[] = {
+        {std::make_error_code(std::errc::no_such_file_or_directory), "нет такого файла или папки"},
+        {std::make_error_code(std::errc::permission_denied), "нет доступа"},
+        {std::make_error_code(std::errc::is_a_directory), "это папка"},
+        {std::make_error_code(std::errc::no_space_on_device), "на диске нет места"},
+        {std::make_error_code(std::errc::protocol_error), "системная ошибка"},
+#ifdef _WIN32
+        {std::error_code(5, std::system_category()), "нет доступа"},   // ERROR_ACCESS_DENIED
+        {std::error_code(112, std::system_category()), "на диске нет места"}, // ERROR_DISK_FULL
+#endif
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(systemErrorText(c.error), std::string(c.text) + " (код " + std::to_string(c.error.value()) + ")");
+}
+
 #ifndef _WIN32
 
 TEST_F(ClassesTest, TheCommandKeepsTo80ColumnsAndToTheClassAsked)
@@ -311,6 +334,10 @@ TEST_F(ClassesTest, TheCommandKeepsTo80ColumnsAndToTheClassAsked)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(onlyB.find("Алексеев"), std::string::npos);
     EXPECT_NE(onlyB.find("Яковлева Яна"), std::string::npos);
+
+    runTestResults("--class 8Я .", status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(readFile("errors.log").find("нет файлов результатов класса «8Я»"), std::string::npos);
 
     writeFile("8Б.txt", "Ежиков Юрий\r\nНовикова Ольга\r\n");
     EXPECT_NE(runTestResults("--class 8Б --roster 8Б=8Б.txt .", status).find("  нет записей: Новикова Ольга\n"),
