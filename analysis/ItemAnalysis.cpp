@@ -9,8 +9,11 @@
 
 namespace {
 
-constexpr double ChanceLevel = 0.20; // one of five options picked at random
+constexpr double ChanceLevel = 1.0 / OptionCount; // one of the options picked at random
 constexpr double TooEasy = 0.90;
+constexpr double WeakDiscrimination = 0.20;
+constexpr int KeyCheckWrongAnswers = 5; // fewer make a negative correlation chance
+constexpr double LowReliability = 0.5;
 constexpr double UpperLowerShare = 0.27;
 
 // Pearson's correlation from sums over n pairs, exact until the last
@@ -27,17 +30,39 @@ std::optional<double> correlation(long long n, long long sx, long long sy, long 
            / std::sqrt(static_cast<double>(varianceX) * static_cast<double>(varianceY));
 }
 
-std::string remarkFor(const QuestionFigures &q)
+std::string remarkFor(const QuestionFigures &q, int records)
 {
     std::string remark;
     const auto add = [&](const char *text) { remark += (remark.empty() ? "" : "; ") + std::string(text); };
     if (q.facility < ChanceLevel)
-        add("верных меньше, чем при угадывании");
+        add("ниже угадывания");
     if (q.facility > TooEasy)
         add("слишком лёгкий");
-    if (q.discrimination && *q.discrimination < 0)
-        add("сильные ошибаются чаще слабых: проверьте ключ и формулировку");
+    if (q.discrimination && *q.discrimination < 0 && records - q.right >= KeyCheckWrongAnswers)
+        add("проверьте ключ");
+    else if (q.discrimination && *q.discrimination < WeakDiscrimination)
+        add("слабо различает");
     return remark;
+}
+
+// Each run's share in the top (or bottom) group of `size` runs, taken from
+// the ranking of totals: the runs tied at the cut share what is left of the
+// group, so that no order of files changes a figure.
+std::vector<double> groupWeights(const std::vector<int> &totals, std::size_t size, bool top)
+{
+    std::vector<int> sorted = totals;
+    std::sort(sorted.begin(), sorted.end());
+    if (top)
+        std::reverse(sorted.begin(), sorted.end());
+    const int cut = sorted[size - 1]; // the total at the group's edge
+    const auto beyond = static_cast<std::size_t>(
+        std::count_if(totals.begin(), totals.end(), [&](int t) { return top ? t > cut : t < cut; }));
+    const auto atCut = static_cast<std::size_t>(std::count(totals.begin(), totals.end(), cut));
+    const double share = static_cast<double>(size - beyond) / static_cast<double>(atCut);
+    std::vector<double> weights;
+    for (int t : totals)
+        weights.push_back(t == cut ? share : (top ? t > cut : t < cut) ? 1.0 : 0.0);
+    return weights;
 }
 
 VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std::vector<const StudentRecord *> &runs)
@@ -71,17 +96,19 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
     if (records > 1)
         a.sd = std::sqrt(squares / (count - 1));
 
-    // The top and bottom 27 % by right count, ties kept in record order.
-    std::vector<std::size_t> order(runs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return totals[i] > totals[j]; });
+    // The top and bottom 27 % by right count, the runs tied at a cut sharing its place.
     const auto groupSize = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(UpperLowerShare * count)));
-    std::array<int, MaxQuestionCount> upper{}, lower{};
-    for (std::size_t g = 0; g < groupSize && a.enoughRecords(); ++g)
-        for (int k = 1; k <= n; ++k) {
-            upper[k - 1] += runs[order[g]]->marks().right(k);
-            lower[k - 1] += runs[order[order.size() - 1 - g]]->marks().right(k);
-        }
+    std::array<double, MaxQuestionCount> upper{}, lower{};
+    if (a.enoughRecords()) {
+        const std::vector<double> top = groupWeights(totals, groupSize, true);
+        const std::vector<double> bottom = groupWeights(totals, groupSize, false);
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            for (int k = 1; k <= n; ++k)
+                if (runs[i]->marks().right(k)) {
+                    upper[k - 1] += top[i];
+                    lower[k - 1] += bottom[i];
+                }
+    }
 
     double itemVariances = 0;
     for (int k = 1; k <= n; ++k) {
@@ -96,7 +123,7 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
             q.discrimination = correlation(records, r, restSum, r, restSquares, totalsWhenRight[k - 1] - r);
             q.upperLower = (upper[k - 1] - lower[k - 1]) / static_cast<double>(groupSize);
         }
-        q.remark = remarkFor(q);
+        q.remark = remarkFor(q, a.records);
         a.questions.push_back(std::move(q));
     }
     const double totalVariance = squares / count; // taken as the item variances are
@@ -111,17 +138,38 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
 
 std::vector<VariantAnalysis> analyse(const Summary &summary)
 {
+    std::vector<const StudentRecord *> records;
+    for (const StudentRecord &r : summary.records)
+        records.push_back(&r);
+    return analyse(records);
+}
+
+std::vector<VariantAnalysis> analyse(const std::vector<const StudentRecord *> &records, const std::string &className)
+{
     // The sound records of each test and variant, in record order.
     std::array<std::array<std::vector<const StudentRecord *>, VariantCount>, BuiltInTests.size()> runs;
-    for (const StudentRecord &r : summary.records)
-        if (r.test() && r.variant() && r.faults().empty())
-            runs[static_cast<std::size_t>(r.test() - BuiltInTests.data())][r.variant() - 1].push_back(&r);
+    for (const StudentRecord *r : records)
+        if (r->test() && r->variant() && r->faults().empty())
+            runs[static_cast<std::size_t>(r->test() - BuiltInTests.data())][r->variant() - 1].push_back(r);
     std::vector<VariantAnalysis> analyses;
     for (std::size_t t = 0; t < BuiltInTests.size(); ++t)
         for (int variant = 1; variant <= VariantCount; ++variant)
-            if (!runs[t][variant - 1].empty())
+            if (!runs[t][variant - 1].empty()) {
                 analyses.push_back(analyseGroup(BuiltInTests[t], variant, runs[t][variant - 1]));
+                analyses.back().className = className;
+            }
     return analyses;
+}
+
+std::string reliabilityNote(const VariantAnalysis &a)
+{
+    if (!a.kr20 || *a.kr20 >= LowReliability || !a.sem)
+        return {};
+    char sem[16];
+    std::snprintf(sem, sizeof sem, "%.1f", *a.sem);
+    return "Надёжность низкая (KR-20 " + figure(a.kr20) + " ниже " + figure(LowReliability)
+           + "): балл ученика точен лишь до ±" + sem + " верных ответов (SEM), так что разница в "
+           + "столько верных между учениками может быть случайной.";
 }
 
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis)

@@ -23,7 +23,7 @@ struct QuestionFigures
     int right = 0;
     double facility = 0;                  // share of the runs that got it right
     std::optional<double> discrimination; // corrected item-rest correlation
-    std::optional<double> upperLower;     // share right among the top 27 % minus the bottom 27 %
+    std::optional<double> upperLower;     // share right among the top 27 % minus the bottom 27 %, ties at a cut shared
     std::string remark;                   // what to look at, or empty
 };
 
@@ -39,6 +39,7 @@ struct VariantAnalysis
     std::optional<double> kr20;     // none below the minimum or when every run scored alike
     std::optional<double> sem;
     std::vector<QuestionFigures> questions; // in question order
+    std::string className{}; // whose records: empty for every class
 
     bool enoughRecords() const { return records >= MinimumRecordsForAnalysis; }
 };
@@ -46,6 +47,9 @@ struct VariantAnalysis
 // Per test and variant with at least one sound record; records with faults
 // are left out.
 std::vector<VariantAnalysis> analyse(const Summary &summary);
+// The same of the records given, marked as of `className`.
+std::vector<VariantAnalysis> analyse(const std::vector<const StudentRecord *> &records,
+                                     const std::string &className = {});
 
 // The questions hardest first: fewest right, then by number.
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis);
@@ -55,6 +59,9 @@ inline constexpr std::array<std::string_view, 4> GradeMarks = {"5", "4", "3", "2
 // "средний балл 6.46 из 10, SD 1.71; оценки «5» 1, «4» 9, «3» 3, «2» 0",
 // then "; KR-20 0.41, SEM 1.32" where the records suffice.
 std::string figuresLine(const VariantAnalysis &analysis);
+// Where KR-20 is below 0.5: how far the SEM makes a student's count uncertain;
+// empty otherwise.
+std::string reliabilityNote(const VariantAnalysis &analysis);
 // What the figures wait for below the minimum sample.
 std::string minimumSampleNote();
 

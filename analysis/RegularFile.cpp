@@ -1,5 +1,7 @@
 #include "analysis/RegularFile.h"
 
+#include "text/SystemError.h"
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -27,7 +29,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        refusal = std::system_category().message(static_cast<int>(::GetLastError()));
+        refusal = systemErrorText(std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
         return std::nullopt;
     }
     struct Closer { HANDLE file; ~Closer() { ::CloseHandle(file); } } closer{file};
@@ -47,7 +49,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     char buffer[1 << 16];
     for (DWORD n = 0;; bytes.append(buffer, n)) {
         if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) {
-            refusal = std::system_category().message(static_cast<int>(::GetLastError()));
+            refusal = systemErrorText(std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
             return std::nullopt;
         }
         if (n == 0)
@@ -67,7 +69,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     // Without waiting: a pipe would otherwise hold the read until a writer came.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        refusal = std::strerror(errno);
+        refusal = systemErrorText(errno);
         return std::nullopt;
     }
     struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
@@ -88,7 +90,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            refusal = std::strerror(errno);
+            refusal = systemErrorText(errno);
             return std::nullopt;
         }
         if (bytes.size() + static_cast<std::size_t>(n) > MaxResultsFileBytes) { // it may grow while read

@@ -1,6 +1,7 @@
 #include "analysis/Students.h"
 
 #include "text/Cp1251.h"
+#include "text/RussianOrder.h"
 #include "text/Utf8.h"
 #include "text/VisibleText.h"
 
@@ -15,25 +16,6 @@ namespace {
 constexpr std::size_t NearNameLetters = 6; // shorter names differ by a letter too easily
 constexpr std::size_t NearNameDistance = 2;
 
-std::u32string characters(std::string_view utf8)
-{
-    std::u32string out;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const long c = decodeUtf8(utf8, pos);
-        out += c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
-    }
-    return out;
-}
-
-char32_t lower(char32_t c)
-{
-    if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я'))
-        return c + 0x20;
-    if (c == U'Ё')
-        return U'ё';
-    return c;
-}
-
 bool isLetter(char32_t c)
 {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'я') || c == U'Ё' || c == U'ё';
@@ -43,7 +25,7 @@ bool isLetter(char32_t c)
 std::u32string lettersOf(std::string_view name)
 {
     std::u32string out;
-    for (char32_t c : characters(name))
+    for (char32_t c : utf8Characters(name))
         if (isLetter(c))
             out += c;
     return out;
@@ -53,20 +35,12 @@ std::u32string lettersOf(std::string_view name)
 
 std::string comparableName(std::string_view name)
 {
-    std::u32string text = characters(name);
-    const auto blank = [](char32_t c) { return c == U' ' || c == U'\t'; };
-    while (!text.empty() && blank(text.back()))
-        text.pop_back();
-    const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    std::string out;
-    for (auto it = first; it != text.end(); ++it)
-        appendUtf8(out, lower(*it));
-    return out;
+    return foldedName(name);
 }
 
 std::size_t editDistance(std::string_view a, std::string_view b)
 {
-    const std::u32string x = characters(a), y = characters(b);
+    const std::u32string x = utf8Characters(a), y = utf8Characters(b);
     std::vector<std::size_t> row(y.size() + 1);
     for (std::size_t j = 0; j <= y.size(); ++j)
         row[j] = j;
@@ -158,24 +132,38 @@ std::vector<std::pair<const std::string *, const std::string *>> nearNames(const
     return pairs;
 }
 
+struct KeyOrder
+{
+    bool operator()(const std::pair<std::string, std::string> &a, const std::pair<std::string, std::string> &b) const
+    {
+        if (a.first != b.first)
+            return russianLess(a.first, b.first);
+        return a.second != b.second && russianLess(a.second, b.second);
+    }
+};
+
 } // namespace
 
 ClassView classView(const Summary &summary, const std::vector<std::string> &roster)
 {
     ClassView view;
-    std::map<std::string, StudentRuns> byName;
+    // By class, then by name, in Russian order; the same name in two classes is two students.
+    std::map<std::pair<std::string, std::string>, StudentRuns, KeyOrder> byKey;
+    std::map<std::string, StudentRuns *> byName; // by name alone: near names, the class list without a class
     const StudentFile *file = nullptr;
     StudentRuns *student = nullptr;
     for (const StudentRecord &r : summary.records) {
         if (&r.file() != file) { // the records of a file follow each other
             file = &r.file();
-            student = &byName[comparableName(file->student)];
-            if (student->runs.empty())
+            student = &byKey[{comparableName(file->className), comparableName(file->student)}];
+            if (student->runs.empty()) {
                 student->name = studentLabel(file->student);
+                student->className = file->className;
+            }
         }
         student->runs.push_back(&r);
     }
-    for (auto &[key, student] : byName) {
+    for (auto &[key, student] : byKey) {
         // Within a file records follow in the order written; across files the
         // file written last holds the latest.
         std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
@@ -185,13 +173,14 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
         for (std::size_t i = 0; i < student.runs.size(); ++i)
             if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())
                 student.best = i;
-        view.students.push_back({student.name, std::move(student.runs), student.latest, student.best});
+        view.students.push_back({student.name, std::move(student.runs), student.latest, student.best, student.className});
+        byName.emplace(key.second, &student);
     }
     std::vector<const std::string *> names;
     for (const auto &entry : byName)
         names.push_back(&entry.first);
     for (const auto &[a, b] : nearNames(names))
-        view.maybeSame.emplace_back(byName[*a].name, byName[*b].name);
+        view.maybeSame.emplace_back(byName[*a]->name, byName[*b]->name);
     if (!roster.empty()) {
         std::map<std::string, bool> listed;
         for (const std::string &name : roster) {
@@ -201,7 +190,7 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
         }
         for (const auto &[key, student] : byName)
             if (!listed.count(key))
-                view.offRoster.push_back(student.name);
+                view.offRoster.push_back(student->name);
     }
     return view;
 }

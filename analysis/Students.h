@@ -16,17 +16,19 @@ struct StudentRuns
     std::vector<const StudentRecord *> runs; // in the order they were written
     std::size_t latest = 0;                  // index in runs
     std::size_t best = 0;                    // the most right answers, the first such
+    std::string className{};                 // the folder of its files; a student is a name in a class
 };
 
 struct ClassView
 {
-    std::vector<StudentRuns> students;                  // by name
+    std::vector<StudentRuns> students;                  // by class, then by name, in Russian order
     std::vector<std::pair<std::string, std::string>> maybeSame; // "возможно, один ученик"
     std::vector<std::string> withoutRecord;              // on the roster, no run
     std::vector<std::string> offRoster;                  // runs of names not on the roster
 };
 
-// The name as names are compared: blanks round it gone, letters in lower case.
+// The name as names are compared: blanks round it gone, letters in lower
+// case, "ё" as "е".
 std::string comparableName(std::string_view name);
 
 // Letters to change, add or take away to turn one name into the other.

@@ -2,6 +2,8 @@
 
 #include "content/BuiltInTests.h"
 #include "analysis/RegularFile.h"
+#include "text/RussianOrder.h"
+#include "text/SystemError.h"
 #include "text/VisibleText.h"
 #include "record/ResultRecord.h"
 
@@ -38,6 +40,7 @@ struct InputFile
 {
     fs::path path;
     bool named = false; // named by the teacher rather than found in a folder
+    std::string className{}; // the folder under the one named, shown safely
 };
 
 // A file found in a folder that does not even begin like a record is some
@@ -77,11 +80,11 @@ FileRead readFile(const InputFile &input)
     FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
                                                 shownPath, fs::last_write_time(path, noTime)),
                   {}, {}, identity};
+    read.file->className = input.className;
     for (const ReadProblem &p : contents.problems)
         read.problems.push_back({shownPath, p.line, visibleText(p.text)});
-    int number = 0;
     for (const ReadRecord &record : contents.records)
-        read.records.emplace_back(*read.file, ++number, record);
+        read.records.emplace_back(*read.file, record.number, record);
     return read;
 }
 
@@ -192,24 +195,47 @@ bool Summary::anyFileTwice() const
     return std::any_of(problems.begin(), problems.end(), [](const FileProblem &p) { return p.secondName; });
 }
 
-std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, std::vector<FileProblem> &problems)
+namespace {
+
+// The files of a folder and of the folders within it, in name order, each
+// with its class; a linked folder is not followed, so no loop is walked.
+void collectFolder(const fs::path &top, const fs::path &folder, const std::string &onlyClass,
+                   std::vector<InputFile> &files, std::vector<FileProblem> &problems)
+{
+    std::error_code error;
+    std::vector<fs::path> found, folders;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        if (!it->is_directory(kind))
+            found.push_back(it->path());
+        else if (!it->is_symlink(kind))
+            folders.push_back(it->path());
+    }
+    if (error)
+        problems.push_back({visibleText(utf8(folder)), 0, "не удалось просмотреть папку: " + systemErrorText(error),
+                            true, false, true});
+    std::sort(found.begin(), found.end());
+    std::sort(folders.begin(), folders.end());
+    const std::u8string relative = folder.lexically_relative(top).generic_u8string();
+    const std::string className = folder == top ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
+    if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
+        for (const fs::path &file : found)
+            files.push_back({file, false, className});
+    for (const fs::path &inner : folders)
+        collectFolder(top, inner, onlyClass, files, problems);
+}
+
+std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const std::string &onlyClass,
+                                    std::vector<FileProblem> &problems)
 {
     std::vector<InputFile> files;
     for (const fs::path &path : paths.empty() ? std::vector<fs::path>{"."} : paths) {
         std::error_code error;
         if (fs::is_directory(path, error)) {
-            std::vector<fs::path> found;
-            for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
-                if (!it->is_directory(error))
-                    found.push_back(it->path());
-            if (error)
-                problems.push_back(
-                    {visibleText(utf8(path)), 0, "не удалось просмотреть папку: " + error.message(), true, false, true});
-            std::sort(found.begin(), found.end());
-            for (const fs::path &file : found)
-                files.push_back({file, false});
+            collectFolder(path, path, onlyClass, files, problems);
         } else if (fs::exists(fs::symlink_status(path, error))) {
-            files.push_back({path, true});
+            if (onlyClass.empty())
+                files.push_back({path, true});
         } else {
             problems.push_back({visibleText(utf8(path)), 0, "нет такого файла или папки", true, false, true});
         }
@@ -217,12 +243,19 @@ std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, std::vec
     return files;
 }
 
+} // namespace
+
+bool Summary::hasClasses() const
+{
+    return std::any_of(files.begin(), files.end(), [](const auto &file) { return !file->className.empty(); });
+}
+
 // The files are read on several cores, a batch at a time so that few wait
 // in memory, and join the summary in their order.
-Summary summarize(const std::vector<fs::path> &paths)
+Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyClass)
 {
     Summary summary;
-    const std::vector<InputFile> files = collectFiles(paths, summary.problems);
+    const std::vector<InputFile> files = collectFiles(paths, onlyClass, summary.problems);
     std::vector<FileRead> batch;
     std::map<FileIdentity, std::string> namesRead;
     for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {

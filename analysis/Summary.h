@@ -21,6 +21,7 @@ struct StudentFile
     std::string fileName; // the path, shown safely
     std::filesystem::file_time_type written{}; // when it was last written: the record holds no date
     std::vector<std::string> ownTexts{}; // what its records hold that no test does, shown safely
+    std::string className{}; // the folder that holds it, under the folder named; none for a file named
 
     StudentFile(std::string student, std::string fileName, std::filesystem::file_time_type written)
         : student(std::move(student)), fileName(std::move(fileName)), written(written)
@@ -121,12 +122,16 @@ struct Summary
 
     bool allSound() const;
     bool anyFileTwice() const; // under two names, read once
+    bool hasClasses() const;   // any file in a class folder
 };
 
-// Reads the files named, and every file of the folders named (a long
-// student name leaves its file without ".txt"); the current folder when
-// nothing is named. Missing paths become problems.
-Summary summarize(const std::vector<std::filesystem::path> &paths);
+// Reads the files named, and every file of the folders named and of the
+// folders within them (a long student name leaves its file without ".txt");
+// the current folder when nothing is named. Missing paths become problems.
+// A file's class is the folder that holds it, as a path under the folder
+// named ("8А", "2026/8А"). With `onlyClass`, only the files of that class
+// are read (compared as names are: "8а" is "8А").
+Summary summarize(const std::vector<std::filesystem::path> &paths, const std::string &onlyClass = {});
 
 std::string_view studentLabel(const std::string &student); // a name for the anonymous file
 void appendMarks(std::string &out, const Marks &marks); // "++-+…"

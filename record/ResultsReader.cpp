@@ -194,7 +194,7 @@ private:
     void readRecord()
     {
         const std::size_t first = m_next;
-        ReadRecord read{{cp1251ToUtf8(m_lines[first]), 0, 0, {}, {}}, lineNumber(first)};
+        ReadRecord read{{cp1251ToUtf8(m_lines[first]), 0, 0, {}, {}}, lineNumber(first), ++m_begun};
         const auto count = [&](std::size_t i, std::string_view encodedCaption, std::string_view caption, int &into) {
             const auto value = after(i, encodedCaption);
             const auto parsed = value ? number(*value) : std::nullopt;
@@ -241,6 +241,7 @@ private:
     bool m_endsWithNewline = true;
     std::span<const int> m_questionCounts;
     std::size_t m_next = 0;
+    int m_begun = 0; // records begun, whole or not
     ResultsFileContents m_result;
 };
 

@@ -13,6 +13,7 @@ struct ReadRecord
 {
     ResultRecord record;
     int firstLine = 0; // 1-based
+    int number = 0;    // 1-based, counting every record begun in the file, broken ones too
 };
 
 struct ReadProblem

@@ -5,29 +5,34 @@ namespace {
 using Out = std::string;
 using Record = StudentRecord;
 
+constexpr unsigned Tables = Output::Csv | Output::Html | Output::Xlsx;
+
 const Column Columns[] = {
-    {"Ученик", Align::Left, [](Out &out, const Record &r) { out += studentLabel(r.student()); }},
+    {"Класс", Align::Left, [](Out &out, const Record &r) { out += r.file().className; }, Output::All, false, 8},
+    {"Ученик", Align::Left, [](Out &out, const Record &r) { out += studentLabel(r.student()); }, Output::All, false, 0,
+     true},
     {"Файл", Align::Left, [](Out &out, const Record &r) { out += r.file().fileName; }, Output::Csv | Output::Xlsx},
     {"Запись", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.number()); }},
     {"Тест", Align::Left, [](Out &out, const Record &r) { out += r.testName(); }},
-    {"Вариант", Align::Left, [](Out &out, const Record &r) { out += r.variantName(); }},
-    {"Неправильных", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.wrongCount()); }},
+    {"Вариант", Align::Left, [](Out &out, const Record &r) { out += r.variantName(); }, Output::All, false, 10},
+    {"Неправильных", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.wrongCount()); },
+     Tables | Output::Wide},
     {"Правильных", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.rightCount()); }},
-    {"Оценка", Align::Left, [](Out &out, const Record &r) { out += r.grade(); }, Output::All, false, true},
+    {"Оценка", Align::Left, [](Out &out, const Record &r) { out += r.grade(); }, Output::All, false, 6, false, true},
     {"Ответы", Align::Left, [](Out &out, const Record &r) { appendMarks(out, r.marks()); },
-     Output::Text | Output::Html | Output::Xlsx, true},
+     Output::Wide | Output::Html | Output::Xlsx, true},
     {"Проверка", Align::Left, [](Out &out, const Record &r) { out += r.faults().empty() ? "сходится" : "НЕ СХОДИТСЯ"; },
-     Output::Text | Output::Html},
-    // A spreadsheet filters on a plain yes or no.
+     Output::Wide | Output::Html},
+    // A spreadsheet filters on a plain yes or no; so does a narrow table.
     {"Сходится", Align::Left, [](Out &out, const Record &r) { out += r.faults().empty() ? "да" : "нет"; },
-     Output::Csv | Output::Xlsx},
+     Output::Csv | Output::Xlsx | Output::Text},
 };
 
 } // namespace
 
-std::span<const Column> recordColumns()
+std::span<const Column> recordColumns(bool withClass)
 {
-    return Columns;
+    return std::span<const Column>(Columns).subspan(withClass ? 0 : 1);
 }
 
 std::string cellText(const Column &column, const StudentRecord &record)
@@ -39,7 +44,7 @@ std::string cellText(const Column &column, const StudentRecord &record)
 
 namespace {
 
-using Variant = VariantAnalysis;
+using Variant = VariantAnalysis; // the terminal has a layout of its own for these
 using Figures = QuestionFigures;
 
 std::string promptText(const Question &q)
@@ -56,7 +61,6 @@ const Question &questionOf(const Variant &a, const Figures &q)
     return a.test->variant(a.variant).question(q.question);
 }
 
-constexpr unsigned Tables = Output::Csv | Output::Html | Output::Xlsx; // the terminal has a layout of its own
 
 const ItemColumn ItemColumns[] = {
     {"Тест", Output::Csv | Output::Xlsx, [](const Variant &a, const Figures &) { return a.testName; }},

@@ -15,7 +15,8 @@
 enum class Align { Left, Right };
 
 namespace Output {
-inline constexpr unsigned Text = 1, Csv = 2, Html = 4, Xlsx = 8, All = Text | Csv | Html | Xlsx;
+// Text is the terminal's table that fits 80 columns, Wide the one of `--wide`.
+inline constexpr unsigned Text = 1, Csv = 2, Html = 4, Xlsx = 8, Wide = 16, All = Text | Csv | Html | Xlsx | Wide;
 }
 
 struct Column
@@ -25,10 +26,14 @@ struct Column
     void (*append)(std::string &out, const StudentRecord &) = nullptr; // adds the cell's text
     unsigned outputs = Output::All;
     bool monospace = false; // marks line up in a fixed-width font
+    std::size_t narrowWidth = 0; // the most characters in the 80-column table; 0: no cut of its own
+    bool fillsLine = false;      // takes what the 80 columns leave, cut to it
     bool numeric = false;   // a number where its text is one, such as a grade
 };
 
-std::span<const Column> recordColumns();
+// With `withClass`, the class comes first: it is shown where any file is in
+// a class folder.
+std::span<const Column> recordColumns(bool withClass = false);
 
 // The cell's text alone.
 std::string cellText(const Column &column, const StudentRecord &record);

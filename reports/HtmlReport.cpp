@@ -58,6 +58,8 @@ td.text { white-space: normal; min-width: 16em; max-width: 28em; }
   th, td { padding: 0.15em 0.3em; }
   th { white-space: normal; overflow-wrap: break-word; }
   td.text { overflow-wrap: anywhere; min-width: 8em; max-width: none; }
+  table.gradebook { table-layout: fixed; width: 100%; }
+  table.gradebook th, table.gradebook td { overflow-wrap: anywhere; white-space: normal; }
 }
 )";
 
@@ -156,8 +158,11 @@ void gradeChart(std::ostream &out, const VariantAnalysis &a)
 void variantSection(std::ostream &out, const VariantAnalysis &a)
 {
     const TestVariant &variant = a.test->variant(a.variant);
-    out << "<h2>" << a.testName << ", " << escaped(variant.name) << " — записей: " << a.records << "</h2>\n"
+    out << "<h2>" << (a.className.empty() ? "" : "Класс " + escaped(a.className) + ": ") << a.testName << ", "
+        << escaped(variant.name) << " — записей: " << a.records << "</h2>\n"
         << "<p class=\"figures\">" << escaped(figuresLine(a)) << ".</p>\n";
+    if (const std::string note = reliabilityNote(a); !note.empty())
+        out << "<p class=\"figures\">" << escaped(note) << "</p>\n";
     if (!a.enoughRecords())
         out << "<p class=\"figures\">" << escaped(minimumSampleNote()) << "</p>\n";
     gradeChart(out, a);
@@ -189,18 +194,20 @@ void writeHtml(std::ostream &out, const Report &report)
     const Summary &summary = report.summary;
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>Результаты теста</title>\n<style>" << Style << "</style>\n</head>\n<body>\n"
-        << "<h1>Результаты теста</h1>\n<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size()
-        << "</p>\n";
-    for (const VariantAnalysis &a : report.variants)
-        variantSection(out, a);
+        << "<h1>Результаты теста</h1>\n";
+    writeGradebookHtml(out, report);
+    out << "<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << "</p>\n";
+    for (const std::vector<VariantAnalysis> *variants : {&report.variants, &report.classVariants})
+        for (const VariantAnalysis &a : *variants)
+            variantSection(out, a);
     out << "<h2>Записи</h2>\n<table class=\"records sortable\">\n<tr>";
-    for (const Column &column : recordColumns())
+    for (const Column &column : recordColumns(summary.hasClasses()))
         if (shownIn(column, Output::Html))
             out << "<th>" << escaped(column.header) << "</th>";
     out << "</tr>\n";
     for (const StudentRecord &r : summary.records) {
         out << (r.faults().empty() ? "<tr>" : "<tr class=\"fault\">");
-        for (const Column &column : recordColumns())
+        for (const Column &column : recordColumns(summary.hasClasses()))
             if (shownIn(column, Output::Html)) {
                 const std::string text = cellText(column, r);
                 out << (column.align == Align::Right               ? "<td class=\"number\">"

@@ -1,5 +1,7 @@
 #include "reports/OutputFile.h"
 
+#include "text/SystemError.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -22,6 +24,6 @@ bool OutputFile::writeWith(const std::function<void(std::ostream &)> &write)
         write(out);
     out.close();
     if (!out)
-        m_error = std::strerror(errno);
+        m_error = systemErrorText(errno);
     return !out.fail();
 }

@@ -1,5 +1,7 @@
 #include "reports/OutputFile.h"
 
+#include "text/SystemError.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -45,7 +47,7 @@ bool OutputFile::create()
         if (errno != EEXIST)
             break;
     }
-    m_error = std::strerror(errno);
+    m_error = systemErrorText(errno);
     return false;
 }
 
@@ -54,7 +56,7 @@ bool OutputFile::replace()
     Descriptor file{::open(m_temporary.c_str(), O_WRONLY | O_CLOEXEC)};
     if (file.fd < 0 || ::fsync(file.fd) != 0 || ::close(std::exchange(file.fd, -1)) != 0
         || ::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
-        m_error = std::strerror(errno);
+        m_error = systemErrorText(errno);
         return false;
     }
     m_replaced = true;

@@ -1,5 +1,7 @@
 #include "reports/OutputFile.h"
 
+#include "text/SystemError.h"
+
 #include <random>
 #include <system_error>
 #include <windows.h>
@@ -10,7 +12,7 @@ constexpr int NameAttempts = 100;
 
 std::string lastError()
 {
-    return std::system_category().message(static_cast<int>(::GetLastError()));
+    return systemErrorText(std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
 }
 
 } // namespace

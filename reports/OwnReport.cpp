@@ -12,11 +12,16 @@
 
 namespace {
 
-// How a report of nothing begins, as the writer itself writes it.
+// How a report of nothing begins, as the writer itself writes it; `withClass`,
+// as it begins where the files are in class folders.
 template <class Write>
-std::string beginningOf(Write write, std::string_view upTo = {})
+std::string beginningOf(Write write, std::string_view upTo = {}, bool withClass = false)
 {
-    const Summary nothing;
+    Summary nothing;
+    if (withClass) {
+        nothing.files.push_back(std::make_unique<StudentFile>("", "", std::filesystem::file_time_type()));
+        nothing.files.back()->className = "8А";
+    }
     std::ostringstream out;
     write(out, makeReport(nothing, {}));
     const std::string text = out.str();
@@ -24,9 +29,9 @@ std::string beginningOf(Write write, std::string_view upTo = {})
 }
 
 #ifdef HAVE_XLSX
-// The sheets a workbook of this tool has had: the records' first, then the
-// others in any order, earlier versions having fewer of them.
-constexpr std::string_view OwnSheets[] = {"Записи", "Сводка", "Вопросы", "Ученики"};
+// The sheets a workbook of this tool has had, in any order after the first:
+// it begins with the gradebook, or, as earlier ones did, with the records.
+constexpr std::string_view OwnSheets[] = {"Журнал", "Записи", "Сводка", "Вопросы", "Списки классов", "Ученики"};
 
 bool isOwnWorkbook(std::string_view bytes)
 {
@@ -39,7 +44,8 @@ bool isOwnWorkbook(std::string_view bytes)
         at += Opening.size();
         sheets.push_back(std::string_view(*workbook).substr(at, workbook->find('"', at) - at));
     }
-    return !sheets.empty() && sheets.front() == OwnSheets[0]
+    // As it begins now, with the gradebook first, or as it began before it.
+    return !sheets.empty() && (sheets.front() == OwnSheets[0] || sheets.front() == OwnSheets[1])
            && std::all_of(sheets.begin(), sheets.end(), [](std::string_view name) {
                   return std::find(std::begin(OwnSheets), std::end(OwnSheets), name) != std::end(OwnSheets);
               });
@@ -50,12 +56,14 @@ bool isOwnWorkbook(std::string_view bytes)
 
 bool isOwnReport(std::string_view bytes)
 {
-    const auto csv = [](auto write, CsvFormat format) {
-        return beginningOf([=](std::ostream &out, const Report &report) { write(out, report, format); });
+    const auto csv = [](auto write, CsvFormat format, bool withClass = false) {
+        return beginningOf([=](std::ostream &out, const Report &report) { write(out, report, format); }, {},
+                           withClass);
     };
-    static const std::array<std::string, 5> beginnings = {
-        csv(writeCsv, CsvFormat::Russian),      csv(writeCsv, CsvFormat::International),
-        csv(writeItemsCsv, CsvFormat::Russian), csv(writeItemsCsv, CsvFormat::International),
+    static const std::array<std::string, 7> beginnings = {
+        csv(writeCsv, CsvFormat::Russian),       csv(writeCsv, CsvFormat::International),
+        csv(writeCsv, CsvFormat::Russian, true), csv(writeCsv, CsvFormat::International, true),
+        csv(writeItemsCsv, CsvFormat::Russian),  csv(writeItemsCsv, CsvFormat::International),
         beginningOf(writeHtml, "<style>")};
     for (const std::string &beginning : beginnings)
         if (bytes.starts_with(beginning))

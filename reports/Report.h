@@ -1,8 +1,11 @@
 #pragma once
 // Everything the reports show, worked out once: the records read, the
-// students with the class list, and the item analysis of each test and
-// variant. The writers only present it.
+// students with the class list, the gradebook with the class lists held
+// against it, and the item analysis of each test and variant, for all
+// classes and for each. The writers only present it.
 
+#include "analysis/ClassLists.h"
+#include "analysis/Gradebook.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Students.h"
 #include "analysis/Summary.h"
@@ -10,13 +13,29 @@
 #include <string>
 #include <vector>
 
-struct Report
+struct ReportOptions
 {
-    const Summary &summary;
-    ClassView students;
-    std::vector<VariantAnalysis> variants;
+    std::vector<ClassList> classLists;
+    bool firstAttempts = false; // the figures of each student's first attempt at a test only
 };
 
-// The report points into the summary, which must outlive it.
-Report makeReport(const Summary &summary, const std::vector<std::string> &roster);
-Report makeReport(const Summary &&, const std::vector<std::string> &) = delete;
+// A report moves but is never copied: its gradebook points into its students.
+struct Report
+{
+    Report(const Summary &summary, ClassView students) : summary(summary), students(std::move(students)) {}
+    Report(Report &&) = default;
+    Report(const Report &) = delete;
+
+    const Summary &summary;
+    ClassView students;
+    std::vector<VariantAnalysis> variants{};
+    Gradebook gradebook{};
+    std::vector<ClassListCheck> classLists{};
+    std::vector<VariantAnalysis> classVariants{}; // per class, where the records come from two or more
+    bool firstAttempts = false;
+};
+
+// The report points into the summary, which must outlive it. A `roster`
+// is a class list of no class.
+Report makeReport(const Summary &summary, const std::vector<std::string> &roster, const ReportOptions &options = {});
+Report makeReport(const Summary &&, const std::vector<std::string> &, const ReportOptions & = {}) = delete;

@@ -8,14 +8,19 @@
 #include <ostream>
 #include <string>
 
-void printTable(std::ostream &out, const Report &report);
-void printQuestionResults(std::ostream &out, const Report &report);
+// The terminal's tables fit 80 columns; `wide` gives each line its whole
+// length and the answers of each record.
+void printGradebook(std::ostream &out, const Report &report, bool wide = false);
+void printTable(std::ostream &out, const Report &report, bool wide = false);
+void printQuestionResults(std::ostream &out, const Report &report, bool wide = false);
 void printStudents(std::ostream &out, const Report &report);
+void printClassLists(std::ostream &out, const Report &report);
 void printProblems(std::ostream &out, const Summary &summary);
 void writeCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFormat::Russian);
 // The figures of every question.
 void writeItemsCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFormat::Russian);
 void writeHtml(std::ostream &out, const Report &report);
+void writeGradebookHtml(std::ostream &out, const Report &report); // the page's first sections
 #ifdef HAVE_XLSX
 // The workbook: records, each test and variant's figures, questions and
 // students; false when it could not be written. `cutCells`, when given, is

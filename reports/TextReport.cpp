@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "reports/TextLayout.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Students.h"
@@ -12,29 +13,7 @@ namespace {
 // A cell wider than this is cut, ending in "…": one long line in a file must
 // not widen every row of a school's table.
 constexpr std::size_t MaxCellCharacters = 120;
-
-// Columns are counted in characters, not bytes.
-std::size_t width(std::string_view utf8)
-{
-    return characterCount(utf8);
-}
-
-std::string padded(const std::string &text, std::size_t to, bool right = false)
-{
-    const std::string fill(to > width(text) ? to - width(text) : 0, ' ');
-    return right ? fill + text : text + fill;
-}
-
-// The cell cut to the widest a cell is shown; gives its width.
-std::size_t cutToWidth(std::string &cell)
-{
-    const std::size_t characters = width(cell);
-    if (characters <= MaxCellCharacters)
-        return characters;
-    cell.resize(firstCharacters(cell, MaxCellCharacters - 1).size());
-    cell += "…";
-    return MaxCellCharacters;
-}
+constexpr std::size_t NarrowestFill = 8; // a name keeps this much however wide the rest
 
 std::string bar(int part, int whole, int cells = 10)
 {
@@ -48,31 +27,49 @@ std::string bar(int part, int whole, int cells = 10)
 } // namespace
 
 // Two passes over the records, widths first, so that no copy of the whole
-// table is kept; the cell and the line reuse their room.
-void printTable(std::ostream &out, const Report &report)
+// table is kept; the cell and the line reuse their room. The narrow table
+// keeps to 80 columns: the name takes what the others leave.
+void printTable(std::ostream &out, const Report &report, bool wide)
 {
     const Summary &summary = report.summary;
+    const unsigned output = wide ? Output::Wide : Output::Text;
     std::vector<const Column *> columns;
-    for (const Column &column : recordColumns())
-        if (shownIn(column, Output::Text))
+    for (const Column &column : recordColumns(summary.hasClasses()))
+        if (shownIn(column, output))
             columns.push_back(&column);
-    std::vector<std::size_t> widths;
-    for (const Column *column : columns)
-        widths.push_back(width(column->header));
+    const auto limitOf = [&](const Column &column) {
+        return wide || !column.narrowWidth ? MaxCellCharacters : column.narrowWidth;
+    };
+    std::vector<std::size_t> widths, limits;
+    for (const Column *column : columns) {
+        widths.push_back(textWidth(column->header));
+        limits.push_back(limitOf(*column));
+    }
     std::string cell;
     for (const StudentRecord &r : summary.records)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cell.clear();
             columns[c]->append(cell, r);
-            widths[c] = std::max(widths[c], cutToWidth(cell));
+            widths[c] = std::max(widths[c], std::min(textWidth(cell), limits[c]));
         }
+    if (!wide) {
+        std::size_t others = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            others += columns[c]->fillsLine ? 2 : widths[c] + 2;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c]->fillsLine) {
+                limits[c] = std::max(NarrowestFill, ConsoleWidth > others ? ConsoleWidth - others : 0);
+                widths[c] = std::min(widths[c], limits[c]);
+            }
+    }
     std::string line;
     const auto print = [&](auto cellOf) {
         line.clear();
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cell.clear();
             cellOf(*columns[c]);
-            const std::size_t fill = widths[c] - cutToWidth(cell);
+            cell = cutTo(std::move(cell), limits[c]);
+            const std::size_t fill = widths[c] - textWidth(cell);
             if (columns[c]->align == Align::Right)
                 line.append(fill, ' ').append(cell);
             else
@@ -89,55 +86,66 @@ void printTable(std::ostream &out, const Report &report)
         print([&](const Column &column) { column.append(cell, r); });
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
     for (const StudentRecord &r : summary.records)
-        for (const std::string &fault : r.faults())
-            out << "  " << studentLabel(r.student()) << ", запись " << r.number() << ": " << fault << '\n';
+        for (const std::string &fault : r.faults()) {
+            const std::string &className = r.file().className;
+            const std::string text = "  " + (className.empty() ? "" : className + ", ")
+                                     + std::string(studentLabel(r.student())) + ", запись "
+                                     + std::to_string(r.number()) + ": " + fault;
+            out << (wide ? text : cutTo(text, ConsoleWidth)) << '\n';
+        }
 }
 
-// The test and variant's figures on one line, then its questions hardest first.
-void printQuestionResults(std::ostream &out, const Report &report)
+namespace {
+
+void printVariants(std::ostream &out, const std::vector<VariantAnalysis> &variants, bool wide)
 {
-    for (const VariantAnalysis &a : report.variants) {
-        out << '\n' << a.testName << ", " << a.test->variant(a.variant).name << " — записей: " << a.records << ", "
-            << figuresLine(a) << '\n';
-        if (!a.enoughRecords())
-            out << "  " << minimumSampleNote() << '\n';
+    for (const VariantAnalysis &a : variants) {
+        const std::string headline = (a.className.empty() ? "" : "Класс " + a.className + ": ") + a.testName + ", "
+                                     + std::string(a.test->variant(a.variant).name) + " — записей: "
+                                     + std::to_string(a.records) + ", " + figuresLine(a);
+        out << '\n' << (wide ? headline + '\n' : wrapped(headline, ConsoleWidth, "  "));
+        for (const std::string &note : {a.enoughRecords() ? std::string() : minimumSampleNote(), reliabilityNote(a)})
+            if (!note.empty())
+                out << (wide ? "  " + note + '\n' : wrapped("  " + note, ConsoleWidth, "  "));
         const std::string records = std::to_string(a.records);
         const std::size_t digits = std::max<std::size_t>(3, records.size());
         out << "  Вопрос  " << padded("Верно", 2 * digits + 5) << padded("Доля", 5, true)
             << "  Дискр.  Инд.27%  (самые трудные вопросы первыми)\n";
-        for (const QuestionFigures &q : hardestFirst(a))
-            out << "  " << padded(std::to_string(q.question), 6, true) << "  "
-                << padded(std::to_string(q.right), digits, true) << " из " << padded(records, digits) << ' '
-                << padded(figure(q.facility), 5, true) << "  " << padded(figure(q.discrimination), 6, true) << "  "
-                << padded(figure(q.upperLower), 7, true) << "  " << bar(q.right, a.records) << "  " << q.heading
-                << (q.remark.empty() ? "" : "  — " + q.remark) << '\n';
+        for (const QuestionFigures &q : hardestFirst(a)) {
+            std::string line = "  " + padded(std::to_string(q.question), 6, true) + "  "
+                               + padded(std::to_string(q.right), digits, true) + " из " + padded(records, digits)
+                               + ' ' + padded(figure(q.facility), 5, true) + "  "
+                               + padded(figure(q.discrimination), 6, true) + "  "
+                               + padded(figure(q.upperLower), 7, true) + "  " + bar(q.right, a.records) + "  ";
+            const std::string remark = q.remark.empty() ? "" : "  — " + q.remark;
+            if (wide || textWidth(line) + textWidth(q.heading) + textWidth(remark) <= ConsoleWidth)
+                out << line << q.heading << remark << '\n';
+            else
+                out << cutTo(line + std::string(q.heading), ConsoleWidth) << '\n'
+                    << (remark.empty() ? "" : wrapped(std::string(10, ' ') + remark.substr(2), ConsoleWidth, "            "));
+        }
     }
 }
 
+} // namespace
+
+// The test and variant's figures on one line, then its questions hardest
+// first; then the same per class, where there are classes.
+void printQuestionResults(std::ostream &out, const Report &report, bool wide)
+{
+    if (report.firstAttempts)
+        out << "\nПоказатели по первым попыткам учеников (--first-attempts)\n";
+    printVariants(out, report.variants, wide);
+    printVariants(out, report.classVariants, wide);
+}
+
+// The names that may be one student's, and the class lists held against
+// the gradebook; the gradebook itself shows each student's attempts.
 void printStudents(std::ostream &out, const Report &report)
 {
-    const ClassView &view = report.students;
-    out << "\nУченики (в записи нет даты: время — последняя запись в файл ученика)\n";
-    for (const StudentRuns &student : view.students) {
-        const auto run = [&](std::size_t i) {
-            const StudentRecord &r = *student.runs[i];
-            return std::to_string(r.number()) + " (" + std::string(r.testName()) + ", " + std::to_string(r.rightCount())
-                   + " верных, «" + std::string(r.grade()) + "»)";
-        };
-        out << "  " << student.name << ": записей " << student.runs.size() << ", последняя — " << run(student.latest)
-            << ", лучшая — " << run(student.best) << ", файл записан " << writtenText(*student.runs[student.latest])
-            << '\n';
-    }
-    for (const auto &[a, b] : view.maybeSame)
+    for (const auto &[a, b] : report.students.maybeSame)
         out << "  «" << a << "» и «" << b << "»: возможно, один ученик\n";
-    if (!view.withoutRecord.empty() || !view.offRoster.empty()) {
-        out << "По списку класса: нет записей — " << view.withoutRecord.size() << ", записей не из списка — "
-            << view.offRoster.size() << '\n';
-        for (const std::string &name : view.withoutRecord)
-            out << "  нет записей: " << name << '\n';
-        for (const std::string &name : view.offRoster)
-            out << "  нет в списке: " << name << '\n';
-    }
+    printClassLists(out, report);
 }
 
 void printProblems(std::ostream &out, const Summary &summary)

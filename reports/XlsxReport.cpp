@@ -126,16 +126,17 @@ std::optional<int> integerIn(const std::string &text)
 }
 
 // The records, then one column a question: 1 for right, 0 for wrong, empty
-// past the test's last question.
+// past the test's last question; last, when the record's file was written.
 void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &summary, Outcome &outcome)
 {
     std::vector<const Column *> columns;
-    for (const Column &column : recordColumns())
+    for (const Column &column : recordColumns(summary.hasClasses()))
         if (shownIn(column, Output::Xlsx))
             columns.push_back(&column);
-    std::vector<std::string> headers = headersOf<Column>(recordColumns());
+    std::vector<std::string> headers = headersOf<Column>(recordColumns(summary.hasClasses()));
     for (int k = 1; k <= MaxQuestionCount; ++k)
         headers.push_back("В" + std::to_string(k));
+    headers.emplace_back("Файл записан");
     Sheet records(book, "Записи", headers, formats.bold, outcome);
     for (std::size_t r = 0; r < summary.records.size(); ++r) {
         const StudentRecord &record = summary.records[r];
@@ -151,6 +152,7 @@ void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &sum
         }
         for (int k = 1; k <= record.marks().questionCount(); ++k)
             records.number(r + 1, columns.size() + k - 1, record.marks().right(k) ? 1 : 0);
+        records.dateTime(r + 1, columns.size() + MaxQuestionCount, writtenTime(record), formats.dateTime);
     }
 }
 
@@ -202,28 +204,61 @@ void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &re
         }
 }
 
-void writeStudents(lxw_workbook *book, const Formats &formats, const ClassView &view, Outcome &outcome)
+// One row a student and test: attempts, then grade and right count of the
+// first, latest and best consistent attempt, with where each is when the
+// student's records come from several files.
+void writeGradebook(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
 {
-    Sheet students(book, "Ученики",
-                   {"Ученик", "Записей", "Последняя", "Лучшая", "Верных в лучшей", "Файл записан", "Замечание"},
-                   formats.bold, outcome);
+    Sheet sheet(book, "Журнал",
+                {"Класс", "Ученик", "Тест", "Попыток", "Первая: оценка", "Первая: верных", "Последняя: оценка",
+                 "Последняя: верных", "Лучшая: оценка", "Лучшая: верных", "Где попытки", "Не учтены (не сходятся)"},
+                formats.bold, outcome);
     std::size_t row = 1;
-    for (const StudentRuns &s : view.students) {
-        students.text(row, 0, s.name);
-        students.number(row, 1, static_cast<double>(s.runs.size()));
-        students.number(row, 2, s.runs[s.latest]->number());
-        students.number(row, 3, s.runs[s.best]->number());
-        students.number(row, 4, s.runs[s.best]->rightCount());
-        students.dateTime(row, 5, writtenTime(*s.runs[s.latest]), formats.dateTime);
-        for (const auto &[a, b] : view.maybeSame)
-            if (a == s.name || b == s.name)
-                students.text(row, 6, "возможно, один ученик с «" + (a == s.name ? b : a) + "»", formats.flagged);
-        ++row;
-    }
-    for (const std::string &name : view.withoutRecord) {
-        students.text(row, 0, name);
-        students.number(row, 1, 0);
-        students.text(row++, 6, "по списку класса, записей нет", formats.flagged);
+    for (const GradebookRow &student : report.gradebook.rows)
+        for (const TestAttempts &t : student.tests) {
+            sheet.text(row, 0, student.className());
+            sheet.text(row, 1, student.name());
+            sheet.text(row, 2, std::string(t.test->name));
+            sheet.number(row, 3, static_cast<double>(t.attempts));
+            std::size_t c = 4;
+            std::string places, notCounted;
+            for (const auto &[word, r] : {std::pair{"первая", t.first}, {"последняя", t.latest}, {"лучшая", t.best}}) {
+                if (r) {
+                    sheet.number(row, c, std::stod(std::string(r->grade()))); // a consistent record's grade is a digit
+                    sheet.number(row, c + 1, r->rightCount());
+                    places += (places.empty() ? "" : "; ") + std::string(word) + " — " + attemptPlace(*r);
+                }
+                c += 2;
+            }
+            if (student.severalFiles)
+                sheet.text(row, c, places);
+            for (const StudentRecord *r : t.notCounted)
+                notCounted += (notCounted.empty() ? "" : "; ") + attemptPlace(*r);
+            sheet.text(row, c + 1, notCounted, notCounted.empty() ? nullptr : formats.flagged);
+            ++row;
+        }
+}
+
+void writeClassLists(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
+{
+    if (report.classLists.empty())
+        return;
+    Sheet sheet(book, "Списки классов", {"Класс", "Ученик", "Что не так"}, formats.bold, outcome);
+    std::size_t row = 1;
+    const auto put = [&](const std::string &className, const std::string &name, const std::string &what) {
+        sheet.text(row, 0, className);
+        sheet.text(row, 1, name);
+        sheet.text(row++, 2, what, formats.flagged);
+    };
+    for (const ClassListCheck &check : report.classLists) {
+        for (const std::string &name : check.withoutRecord)
+            put(check.className, name, "нет записей");
+        for (const MissingTest &m : check.missing)
+            for (const std::string &name : m.names)
+                if (std::find(check.withoutRecord.begin(), check.withoutRecord.end(), name) == check.withoutRecord.end())
+                    put(check.className, name, "нет записи " + std::string(m.test->name));
+        for (const std::string &name : check.offList)
+            put(check.className, name, "нет в списке");
     }
 }
 
@@ -241,10 +276,11 @@ bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCe
         return false;
     const Formats formats(book);
     Outcome outcome;
+    writeGradebook(book, formats, report, outcome);
     writeRecords(book, formats, report.summary, outcome);
     writeFigures(book, formats, report, outcome);
     writeQuestions(book, formats, report, outcome);
-    writeStudents(book, formats, report.students, outcome);
+    writeClassLists(book, formats, report, outcome);
     if (cutCells)
         *cutCells = outcome.cutCells;
     return workbook_close(book) == LXW_NO_ERROR && outcome.allWritten;

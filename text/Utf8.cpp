@@ -95,3 +95,13 @@ std::string_view firstBytes(std::string_view utf8, std::size_t maxBytes)
     }
     return utf8.substr(0, end);
 }
+
+std::u32string utf8Characters(std::string_view utf8)
+{
+    std::u32string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const long c = decodeUtf8(utf8, pos);
+        out += c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+    }
+    return out;
+}

@@ -11,6 +11,9 @@ long decodeUtf8(std::string_view utf8, std::size_t &pos);
 
 void appendUtf8(std::string &out, char32_t c);
 
+// The characters of the UTF-8 text; a byte that starts none is U+FFFD.
+std::u32string utf8Characters(std::string_view utf8);
+
 // Valid UTF-8 that holds at least one character beyond ASCII: text that
 // was written in UTF-8 rather than in a one-byte code page.
 bool looksLikeUtf8(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include "reports/Reports.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <getopt.h>
 #include <map>
@@ -17,22 +18,37 @@
 namespace {
 
 constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [--items ФАЙЛ]
-                    [--xlsx ФАЙЛ] [--csv-format ФОРМАТ] [--roster ФАЙЛ]
-                    [ПУТЬ...]
+                    [--xlsx ФАЙЛ] [--csv-format ФОРМАТ] [--roster [КЛАСС=]ФАЙЛ]...
+                    [--class КЛАСС] [--first-attempts] [--wide] [--] [ПУТЬ...]
 
 Сводка файлов результатов, которые оставляют программы test20 и test10.
 ПУТЬ — файл результатов или папка: из папки берутся все файлы
 результатов, и с окончанием .txt, и без него (у длинного имени ученика
-окончание обрезается); прочие файлы папки называются пропущенными. Без
-путей берётся текущая папка.
+окончание обрезается), и из папок в ней: класс ученика — папка, где
+лежит его файл (8А, 8Б); прочие файлы называются пропущенными. Без путей
+берётся текущая папка. Ученик — имя в классе: одно имя в двух классах —
+два ученика.
 
-Печатает таблицу всех записей (ученик, номер записи в его файле, тест,
-вариант, неправильные и правильные ответы, оценка, ответы по вопросам) и
-проверяет каждую: сходятся ли счёт с ответами и оценка со счётом. Затем
+Сначала печатается журнал: по каждому ученику и тесту число попыток,
+оценка и верные ответы первой, последней и лучшей попытки; записи,
+которые не сходятся, не учитываются и называются. Если записи ученика
+из нескольких файлов, у каждой попытки названы файл и номер записи в нём
+(номер считает все записи файла, и повреждённые).
+
+Затем таблица всех записей (класс, ученик, номер записи в его файле,
+тест, вариант, правильные ответы, оценка; с --wide и неправильные, и
+ответы по вопросам), и каждая проверяется: сходятся ли счёт с ответами
+и оценка со счётом. Затем
 для каждого теста и варианта — средний балл, SD, оценки, надёжность
 KR-20 и её стандартная ошибка SEM, и по каждому вопросу (самые трудные
 первыми) доля верных, дискриминация (корреляция вопроса с остальными) и
-индекс 27% (доля верных у лучших 27% минус у худших) с замечаниями.
+индекс 27% (доля верных у лучших 27% минус у худших; записи с равным
+счётом на границе группы входят в неё поровну долями) с замечаниями:
+«слабо различает» — дискриминация ниже 0,20; «проверьте ключ» — ниже 0 при
+5 и более неверных ответах; «слишком лёгкий» — верных больше 90%; «ниже
+угадывания» — верных меньше, чем при случайном выборе (1 из 5). При KR-20
+ниже 0,5 — замечание о надёжности: SEM — на сколько верных ответов может
+ошибаться балл. Показатели даются для всех и по каждому классу.
 Надёжность, дискриминация и индекс считаются от 10 записей.
 
   --csv ФАЙЛ    записать таблицу для электронной таблицы (CSV, UTF-8)
@@ -45,11 +61,22 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
                 russian (по умолчанию): ячейки CSV через «;», дробные с
                 запятой, как открывает файл таблица на русском языке;
                 international: через «,», дробные с точкой
-  --xlsx ФАЙЛ   записать всё одной книгой для электронной таблицы: записи
-                со столбцом 0/1 на вопрос, сводку тестов и вариантов
-                (средний балл, SD, оценки, KR-20, SEM), вопросы и учеников
-  --roster ФАЙЛ список класса, по имени в строке (UTF-8 или Windows-1251):
-                у кого нет записей и чьи записи не из списка
+  --xlsx ФАЙЛ   записать всё одной книгой для электронной таблицы: журнал,
+                записи со столбцом 0/1 на вопрос, сводку тестов и вариантов
+                (средний балл, SD, оценки, KR-20, SEM), вопросы и списки
+                классов
+  --roster [КЛАСС=]ФАЙЛ
+                список класса, по имени в строке (UTF-8 или Windows-1251);
+                первая строка «Класс: 8А» или КЛАСС= называют класс, и
+                список сверяется только с ним: у кого нет записи, которая
+                сходится, по каждому тесту, и чьи записи не из списка.
+                Списков может быть несколько, по одному на класс
+  --class КЛАСС только этот класс, во всём выводе и во всех отчётах
+  --first-attempts  показатели вопросов только по первой попытке
+                каждого ученика в каждом тесте
+  --wide        строки во всю длину и ответы по вопросам (без --wide
+                вывод умещается в 80 столбцов)
+  --            дальше только пути, даже если начинаются с «-»
   --help        показать эту справку
 
 Что не удалось прочитать, называется строкой «файл:строка: причина» и
@@ -87,6 +114,29 @@ bool writeReport(const Output &output, const std::function<bool(OutputFile &)> &
     return false;
 }
 
+// The argument a wrong call stumbled on, named whole: "-data.txt", not "-d".
+std::string wrongArgument(int argc, char *argv[])
+{
+    if (optopt != 0)
+        for (int i = 1; i < std::min(optind + 1, argc); ++i) {
+            const std::string_view argument = argv[i];
+            if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-'
+                && argument.find(static_cast<char>(optopt)) != std::string_view::npos)
+                return argv[i];
+        }
+    return argv[std::clamp(optind - 1, 1, argc - 1)];
+}
+
+// "8А=список.txt" names the class; a path that is a file is taken whole.
+std::pair<std::string, std::string> classAndPath(const std::string &argument)
+{
+    const std::size_t equals = argument.find('=');
+    std::error_code error;
+    if (equals == std::string::npos || equals == 0 || std::filesystem::exists(argument, error))
+        return {{}, argument};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -96,14 +146,20 @@ int main(int argc, char *argv[])
 #endif
     static char outputBuffer[1 << 16]; // the table of a whole school is long
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    std::string csvPath, htmlPath, itemsPath, rosterPath, xlsxPath;
+    std::string csvPath, htmlPath, itemsPath, xlsxPath, onlyClass;
+    std::vector<std::string> rosterArguments;
+    ReportOptions reportOptions;
+    bool wide = false;
     CsvFormat csvFormat = CsvFormat::Russian;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},
                               {"items", required_argument, nullptr, 'i'},
                               {"roster", required_argument, nullptr, 'r'},
                               {"xlsx", required_argument, nullptr, 'x'},
-                              {"csv-format", required_argument, nullptr, 'f'},
+                              {"csv-format", required_argument, nullptr, 'F'},
+                              {"class", required_argument, nullptr, 'k'},
+                              {"first-attempts", no_argument, nullptr, 'f'},
+                              {"wide", no_argument, nullptr, 'W'},
                               {"help", no_argument, nullptr, 'h'},
                               {nullptr, 0, nullptr, 0}};
     opterr = 0; // the messages below are in Russian
@@ -112,9 +168,9 @@ int main(int argc, char *argv[])
         case 'c': csvPath = optarg; break;
         case 'w': htmlPath = optarg; break;
         case 'i': itemsPath = optarg; break;
-        case 'r': rosterPath = optarg; break;
+        case 'r': rosterArguments.push_back(optarg); break;
         case 'x': xlsxPath = optarg; break;
-        case 'f':
+        case 'F':
             if (const auto format = csvFormatNamed(optarg)) {
                 csvFormat = *format;
                 break;
@@ -122,13 +178,16 @@ int main(int argc, char *argv[])
             std::cerr << "test-results: --csv-format бывает russian или international, не «" << optarg
                       << "» (справка: test-results --help)\n";
             return 2;
+        case 'k': onlyClass = optarg; break;
+        case 'f': reportOptions.firstAttempts = true; break;
+        case 'W': wide = true; break;
         case 'h': std::cout << Help; return 0;
         case ':':
-            std::cerr << "test-results: " << argv[optind - 1] << " ждёт имя файла (справка: test-results --help)\n";
+            std::cerr << "test-results: " << wrongArgument(argc, argv) << " ждёт значение (справка: test-results --help)\n";
             return 2;
         default:
-            std::cerr << "test-results: неизвестный параметр " << argv[optind - 1]
-                      << " (справка: test-results --help)\n";
+            std::cerr << "test-results: неизвестный параметр «" << wrongArgument(argc, argv)
+                      << "»; файл с таким именем назовите после «--» (справка: test-results --help)\n";
             return 2;
         }
     }
@@ -140,25 +199,34 @@ int main(int argc, char *argv[])
         if (!path->empty())
             outputs.push_back({option, *path});
 
-    std::vector<std::string> roster;
-    if (!rosterPath.empty()) {
+    std::vector<std::string> rosterPaths;
+    for (const std::string &argument : rosterArguments) {
+        const auto [className, path] = classAndPath(argument);
         std::string refusal;
-        const auto bytes = readRegularFile(rosterPath, refusal);
+        const auto bytes = readRegularFile(path, refusal);
         if (!bytes) {
-            std::cerr << "test-results: не удалось прочитать список класса " << rosterPath << ": " << refusal << '\n';
+            std::cerr << "test-results: не удалось прочитать список класса " << path << ": " << refusal << '\n';
             return 2;
         }
-        roster = readRoster(*bytes);
+        reportOptions.classLists.push_back(readClassList(*bytes, className));
+        rosterPaths.push_back(path);
     }
 
-    const Summary summary = summarize(paths);
-    if (const auto refusal = refusedOutput(outputs, summary, rosterPath)) {
-        std::cerr << "test-results: " << *refusal << '\n';
+    const Summary summary = summarize(paths, onlyClass);
+    if (!onlyClass.empty() && summary.files.empty()) { // a class mistyped, most likely
+        std::cerr << "test-results: нет файлов результатов класса «" << onlyClass
+                  << "»: класс — папка с файлами учеников (справка: test-results --help)\n";
         return 2;
     }
-    const Report report = makeReport(summary, roster);
-    printTable(std::cout, report);
-    printQuestionResults(std::cout, report);
+    for (const std::string &rosterPath : rosterPaths.empty() ? std::vector<std::string>{""} : rosterPaths)
+        if (const auto refusal = refusedOutput(outputs, summary, rosterPath)) {
+            std::cerr << "test-results: " << *refusal << '\n';
+            return 2;
+        }
+    const Report report = makeReport(summary, {}, reportOptions);
+    printGradebook(std::cout, report, wide);
+    printTable(std::cout, report, wide);
+    printQuestionResults(std::cout, report, wide);
     printStudents(std::cout, report);
     std::cout.flush(); // the problems follow the table on a terminal too
     printProblems(std::cerr, summary);

@@ -51,13 +51,14 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
         std::size_t records;
         int problemLine;
         const char *problemStart;
+        int lastNumber = 0; // of the last record read, counting those broken before it
     } cases[] = {
-        {"half a record, then a whole one", good20.substr(0, good20.size() / 2) + good10, 1, 0, "ожидалась строка"},
+        {"half a record, then a whole one", good20.substr(0, good20.size() / 2) + good10, 1, 0, "ожидалась строка", 2},
         {"last record cut inside a line", good10 + good20.substr(0, good20.size() - 5), 1, 17 + 27,
-         "запись оборвана"},
+         "запись оборвана", 1},
         {"last record cut at a line end", good10 + good20.substr(0, good20.find(utf8ToCp1251("Третий"))), 1, 17 + 10,
          "запись оборвана"},
-        {"a stray line between records", good10 + "заметка учителя\r\n" + good10, 2, 18, "не начало записи"},
+        {"a stray line between records", good10 + "заметка учителя\r\n" + good10, 2, 18, "не начало записи", 2},
         {"a count that is no number", countReplaced(good10, "x"), 0, 2, "ожидалась строка"},
         {"plain text", "hello\nworld\n", 0, 1, "не начало записи"},
         {"UTF-8", "Вариант 1\r\nНеправильных ответов: 3\r\n", 0, 0, "файл записан в UTF-8"},
@@ -65,7 +66,9 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
         {"zeros an interrupted write left between records", good10 + std::string(4096, '\0') + good10, 2, 18,
          "повреждённый участок, 4096 байт"},
         {"zeros in place of a record's end", good20.substr(0, 300) + std::string(100, '\0') + good10, 1, 0,
-         "повреждённый участок"},
+         "повреждённый участок", 2},
+        {"a broken record between whole ones", good10 + countReplaced(good10, "x") + good10, 2, 19, "ожидалась строка",
+         3},
         {"saved again as UTF-8", cp1251ToUtf8(good10 + good20), 2, 0,
          "файл записан в UTF-8, а не в Windows-1251: прочитан с переводом"},
         {"empty", "", 0, 0, "файл пуст"},
@@ -79,6 +82,9 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
         }
         EXPECT_TRUE(read.problems.front().text.starts_with(c.problemStart)) << c.name << ": "
                                                                             << read.problems.front().text;
+        if (c.lastNumber > 0) {
+            EXPECT_EQ(read.records.back().number, c.lastNumber) << c.name;
+        }
     }
 }
 

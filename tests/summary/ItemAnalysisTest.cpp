@@ -11,6 +11,7 @@
 #include "support/ScratchDirectory.h"
 #include "summary/SpreadsheetCells.h"
 #include "summary/WorkbookCells.h"
+#include "support/Test10Records.h"
 #include "analysis/Students.h"
 #include "text/Cp1251.h"
 
@@ -32,17 +33,6 @@ const char *const ClassMarks[] = {
     "1111111111", "1111111110", "1111111100", "1111110100", "1110111010", "1101101100",
     "1110010001", "1011001001", "1100100001", "1010000001", "1000000001", "1000000000",
 };
-
-ResultRecord recordOf(std::string_view marks)
-{
-    ResultRecord record{"Вариант 1", 0, 0, {}, {}};
-    for (char mark : marks)
-        record.marks.push_back(mark == '1');
-    record.rightCount = static_cast<int>(std::count(record.marks.begin(), record.marks.end(), true));
-    record.wrongCount = 10 - record.rightCount;
-    record.grade = std::string(Test10.gradeFor(record.rightCount));
-    return record;
-}
 
 class ItemAnalysisTest : public ::testing::Test
 {
@@ -81,7 +71,7 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
         EXPECT_EQ(figure(q.upperLower), upperLower[k - 1]) << k;
     }
     EXPECT_EQ(a.questions[0].remark, "слишком лёгкий");
-    EXPECT_EQ(a.questions[9].remark, "сильные ошибаются чаще слабых: проверьте ключ и формулировку");
+    EXPECT_EQ(a.questions[9].remark, "проверьте ключ"); // 6 wrong answers, the strong ones among them
     EXPECT_EQ(a.questions[4].remark, "");
 
     // The same figures in the text, the items CSV in the international format and the page.
@@ -186,7 +176,7 @@ TEST(Students, GroupedComparedAndListed)
         for (const StudentRuns &s : view.students)
             runsOf[comparableName(s.name)] = s.runs.size();
         EXPECT_EQ(runsOf["мария иванова"], 2u) << "case and blanks round the name do not count";
-        EXPECT_EQ(runsOf["пётр сидоров"], 3u);
+        EXPECT_EQ(runsOf["петр сидоров"], 3u) << "«ё» is «е»";
         const StudentRuns &petr = *std::find_if(view.students.begin(), view.students.end(),
                                                 [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
         EXPECT_EQ(petr.latest, 2u);
@@ -216,13 +206,15 @@ protected:
     }
 };
 
-// The workbook read back from its sheets' XML: sheets with frozen headers,
-// the figures as numbers, the questions to look at coloured.
+// The workbook read back from its sheets' XML: the gradebook first, sheets
+// with frozen headers, the figures as numbers, the questions to look at
+// coloured.
 TEST_F(ClassWorkbookTest, HoldsTheSameFigures)
 {
     const WorkbookFile book(ClassWorkbook);
     const std::string workbook = book.part("xl/workbook.xml");
-    for (const char *sheet : {"Записи", "Сводка", "Вопросы", "Ученики"})
+    EXPECT_LT(workbook.find("name=\"Журнал\""), workbook.find("name=\"Записи\""));
+    for (const char *sheet : {"Журнал", "Записи", "Сводка", "Вопросы"})
         EXPECT_NE(workbook.find("name=\"" + std::string(sheet) + "\""), std::string::npos) << sheet;
     const std::string questions = book.sheet("Вопросы");
     EXPECT_NE(questions.find("ySplit=\"1\""), std::string::npos) << "the header row frozen";
@@ -231,7 +223,7 @@ TEST_F(ClassWorkbookTest, HoldsTheSameFigures)
     EXPECT_NE(book.part("xl/styles.xml").find("FFFFF0C0"), std::string::npos) << "the flag colour";
     // The texts stand in their cells: the rows went out as they were written.
     EXPECT_NE(questions.find("слишком лёгкий"), std::string::npos);
-    EXPECT_NE(book.sheet("Ученики").find("Ученик 12"), std::string::npos) << "the students' sheet";
+    EXPECT_NE(book.sheet("Журнал").find("Ученик 12"), std::string::npos) << "the gradebook";
     EXPECT_NE(book.sheet("Записи").find("<col "), std::string::npos) << "the columns sized";
 }
 
@@ -281,13 +273,12 @@ TEST_F(ClassWorkbookTest, GivesNumbersAndDates)
     }
 
     // Excel's day count from 1900 in local time, to the minute.
-    auto students = book.cells("Ученики");
-    ASSERT_EQ(students["F1"].value, "Файл записан");
+    ASSERT_EQ(columnOf.count("Файл записан"), 1u);
     for (int row = 2; row <= 13; ++row) {
-        const WorkbookCell &written = students[cellReference(5, row)];
+        const WorkbookCell &written = records[cellReference(columnOf["Файл записан"], row)];
         ASSERT_TRUE(written.number) << row;
         struct stat file{};
-        ASSERT_EQ(::stat((students[cellReference(0, row)].value + ".txt").c_str(), &file), 0);
+        ASSERT_EQ(::stat((records[cellReference(columnOf["Ученик"], row)].value + ".txt").c_str(), &file), 0);
         std::tm local{};
         ::localtime_r(&file.st_mtime, &local);
         const double minutes = std::floor(double(file.st_mtime + local.tm_gmtoff) / 60);

@@ -282,7 +282,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          {"test-results: book.xlsx: пропущен: не файл результатов",
           "test-results: r.csv: пропущен: не файл результатов",
           "test-results: report.html: пропущен: не файл результатов",
-          "test-results: не удалось записать report.html: File too large; прежний файл не тронут",
+          "test-results: не удалось записать report.html: файл слишком велик (код 27); прежний файл не тронут",
           "test-results: не удалось записать book.xlsx; прежний файл не тронут"},
          {{"r.csv", "\r\nPetrov;Petrov.txt;1;test20"}}, {}, "ulimit -f 8; "},
     };
@@ -299,7 +299,7 @@ TEST_F(KeepsWhatWasThereTest, AMillionCharacterLineIsCut)
     std::string huge = Ivanov;
     huge.replace(0, 9, std::string(1'000'000, '\xE6')); // "жжж…" in place of the variant
     std::string shown;
-    for (int i = 0; i < 119; ++i)
+    for (int i = 0; i < 9; ++i) // the variant's column of the 80-column table
         shown += "ж";
     CaseFolder folder;
     const std::string table = check(
@@ -314,7 +314,7 @@ TEST_F(KeepsWhatWasThereTest, AMillionCharacterLineIsCut)
          {{"book.xlsx", "xl/worksheets/sheet1.xml"}, {"out.csv", "\r\nДлинный;Длинный.txt;1;test10;жжжж"}},
          "  test10  " + shown + "…  "});
     for (const std::string &line : linesOf(table))
-        EXPECT_LE(characterCount(line), 300u) << line.substr(0, 300);
+        EXPECT_LE(characterCount(line), 80u) << line.substr(0, 300);
 }
 
 // A disk that fills up under earlier reports: each of them stays as it was,
@@ -339,8 +339,8 @@ TEST_F(KeepsWhatWasThereTest, AFullDiskLeavesTheEarlierReports)
                }
            },
            "--html small/report.html --csv small/r.csv --xlsx small/book.xlsx Ivanov.txt Petrov.txt", 1,
-           {"test-results: не удалось записать small/r.csv: No space left on device; прежний файл не тронут",
-            "test-results: не удалось записать small/report.html: No space left on device; прежний файл не тронут",
+           {"test-results: не удалось записать small/r.csv: на диске нет места (код 28); прежний файл не тронут",
+            "test-results: не удалось записать small/report.html: на диске нет места (код 28); прежний файл не тронут",
             "test-results: не удалось записать small/book.xlsx; прежний файл не тронут"}});
 }
 

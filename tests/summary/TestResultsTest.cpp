@@ -229,7 +229,10 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
     // The columns line up, counted in characters.
     std::istringstream lines(table);
     std::set<std::size_t> testColumn;
-    for (std::string line; std::getline(lines, line) && !line.starts_with("Записей");) {
+    std::string line;
+    while (std::getline(lines, line) && line.find("Запись") == std::string::npos) // after the gradebook
+        ;
+    for (; lines && !line.starts_with("Записей"); std::getline(lines, line)) {
         const std::size_t at = line.find(line.starts_with("Ученик") ? "Тест" : "test");
         testColumn.insert(std::count_if(line.begin(), line.begin() + at, [](char c) { return (c & 0xC0) != 0x80; }));
     }

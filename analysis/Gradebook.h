@@ -1,0 +1,48 @@
+#pragma once
+// The gradebook: one row a student (a name in a class), and for each test
+// the attempts whose counts agree with their marks, with the first, the
+// latest and the best of them. A record that does not agree is kept aside,
+// never chosen.
+
+#include "analysis/Students.h"
+
+#include <string>
+#include <vector>
+
+struct TestAttempts
+{
+    const BuiltInTest *test = nullptr;
+    std::size_t attempts = 0;                      // consistent ones
+    std::vector<const StudentRecord *> notCounted; // that disagree with themselves
+    const StudentRecord *first = nullptr;          // none without a consistent attempt
+    const StudentRecord *latest = nullptr;
+    const StudentRecord *best = nullptr; // the most right answers, the earliest such
+};
+
+// A school of a million one-record files has a million rows: a row holds
+// no text of its own, only where its student is in the class view.
+struct GradebookRow
+{
+    const StudentRuns *student = nullptr;
+    std::vector<TestAttempts> tests; // in the order of the built-in tests, those with a record
+    bool severalFiles = false;       // the student's records come from more than one file
+
+    const std::string &className() const { return student->className; } // empty outside any class folder
+    const std::string &name() const { return student->name; }
+};
+
+struct Gradebook
+{
+    std::vector<GradebookRow> rows; // by class, then by name, in Russian order
+    std::vector<const BuiltInTest *> tests; // the tests any record is of
+};
+
+// Points into the class view and its records, which must outlive it.
+Gradebook makeGradebook(const ClassView &view);
+
+// Where an attempt is: "Иванов.txt, запись 3" (the record's number counts
+// every record of its file, broken ones too).
+std::string attemptPlace(const StudentRecord &record);
+
+// The first consistent attempt of each student at each test.
+std::vector<const StudentRecord *> firstAttempts(const Gradebook &gradebook);

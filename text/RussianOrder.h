@@ -1,0 +1,21 @@
+#pragma once
+// Names as a Russian reader compares and sorts them: case and the blanks
+// round a name do not count, "ё" is "е", and the numbers in a name go by
+// their value ("8А" before "10А"). The same on every system, without a
+// locale.
+
+#include <string>
+#include <string_view>
+
+// The name as names are compared: blanks round it gone, letters in lower
+// case, "ё" as "е".
+std::string foldedName(std::string_view utf8);
+
+// Alphabetical order of the folded names, numbers by value; names equal so
+// are ordered by their own characters, so that the order is total.
+bool russianLess(std::string_view a, std::string_view b);
+
+struct RussianLess
+{
+    bool operator()(std::string_view a, std::string_view b) const { return russianLess(a, b); }
+};
