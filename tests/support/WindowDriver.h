@@ -59,13 +59,13 @@ inline void doubleClick(const QWidget *window, const QString &name)
     QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, {}, pointOf(control, control->rect().center()));
 }
 
-// Keys go where the keyboard sends them: to the active window.
+// Keys go where the keyboard sends them: to the active window, once the
+// window system has made one active (under Wine that comes a moment late).
 inline QWindow *keyboardWindow()
 {
-    QWindow *window = QGuiApplication::focusWindow();
-    if (!window)
+    if (!QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }))
         qFatal("no window is active to take the keys");
-    return window;
+    return QGuiApplication::focusWindow();
 }
 
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
