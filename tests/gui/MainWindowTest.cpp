@@ -516,9 +516,10 @@ void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen()
                 clickAsTheDesktopDoes(w, QStringLiteral("Button21")); // the second click lands on the window
             else
                 keyRepeats(Qt::Key_Return, HeldRepeats);
-            QTest::qWait(0);
-            promptHadTheKeyboard = prompt->isVisible() && QGuiApplication::focusWindow() == prompt->windowHandle()
-                                   && visibleFocus() == find(prompt, QStringLiteral("NameEdit"));
+            promptHadTheKeyboard = QTest::qWaitFor([&] { // the window system's activations come in turn
+                return prompt->isVisible() && QGuiApplication::focusWindow() == prompt->windowHandle()
+                       && visibleFocus() == find(prompt, QStringLiteral("NameEdit"));
+            });
             if (input == Input::HeldEnter)
                 keyUp(Qt::Key_Return);
         }
@@ -652,7 +653,7 @@ void MainWindowTest::closeCommandEndsAtOnce()
             // The helper is built beside this test program.
             holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/append-helper"),
                          {QStringLiteral("hold"), QStringLiteral("Петров"), QString::number(10 * LockDeadline.count())});
-            QVERIFY(holder.waitForReadyRead(5000));
+            QVERIFY(holder.waitForReadyRead(30000)); // a program starts slowly under Wine
             QCOMPARE(holder.readAll(), QByteArray("locked\n"));
             // Once the report is up the window waits for the file; the close
             // command comes as the desktop sends it, queued for the window.
