@@ -106,8 +106,7 @@ QAccessibleInterface *accessibleFocus()
 // arrives.
 void clickAsTheDesktopDoes(QWidget *w, const QString &name)
 {
-    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
-        w->windowHandle(), Qt::ActiveWindowFocusReason);
+    w->activateWindow();
     click(w, name);
 }
 
@@ -629,6 +628,10 @@ void MainWindowTest::closeCommandEndsAtOnce()
     QElapsedTimer clock;
     std::shared_ptr<bool> answered;
     QProcess holder; // another program at the results file
+    // It takes the name on a command line, which on Windows carries the
+    // system's code page only.
+    const QString student = when == QLatin1String("file busy") ? QStringLiteral("Petrov") : QStringLiteral("Петров");
+    const QString file = student + QStringLiteral(".txt");
     if (when == QLatin1String("prompt")) {
         answered = whenDialog<NamePrompt>([&](NamePrompt *) {
             clock.start();
@@ -636,14 +639,14 @@ void MainWindowTest::closeCommandEndsAtOnce()
         });
         click(w, QStringLiteral("Button21"));
     } else {
-        startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 1"));
+        startAnswering(student, QStringLiteral("Вариант 1"));
         if (when == QLatin1String("answering")) {
             readPage();
             click(w, nextButtonName(1, 1));
             clock.start();
             closeFromTheDesktop(w);
         } else if (when == QLatin1String("error box")) {
-            QVERIFY(QDir().mkdir(QStringLiteral("Петров.txt")));
+            QVERIFY(QDir().mkdir(file));
             answered = whenDialog<QMessageBox>([&](QMessageBox *) {
                 clock.start();
                 closeFromTheDesktop(w);
@@ -652,9 +655,9 @@ void MainWindowTest::closeCommandEndsAtOnce()
         } else {
             // The helper is built beside this test program.
             holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/append-helper"),
-                         {QStringLiteral("hold"), QStringLiteral("Петров"), QString::number(10 * LockDeadline.count())});
+                         {QStringLiteral("hold"), student, QString::number(10 * LockDeadline.count())});
             QVERIFY(holder.waitForReadyRead(30000)); // a program starts slowly under Wine
-            QCOMPARE(holder.readAll(), QByteArray("locked\n"));
+            QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
             // Once the report is up the window waits for the file; the close
             // command comes as the desktop sends it, queued for the window.
             QTimer closeWhileWaiting;
@@ -683,8 +686,8 @@ void MainWindowTest::closeCommandEndsAtOnce()
     }
     holder.kill(); // nothing was written while it held the file, nor after
     holder.waitForFinished();
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Петров.txt"});
-    QCOMPARE(readFile("Петров.txt"), std::string());
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    QCOMPARE(readFile(file.toStdString()), std::string());
 }
 
 void MainWindowTest::everyExitButtonPausesThenCloses_data()
