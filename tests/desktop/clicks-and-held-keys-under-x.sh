@@ -9,7 +9,6 @@
 #   clicks-and-held-keys-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD APPEND_HELPER SCREEN_COLOUR
 set -euo pipefail
 program=$1 answerKey=$2 expected=$3 appendHelper=$4 screenColour=$5
-tools=wmctrl
 . "$(dirname "$0")/x-session.sh"
 
 # Points of test10's window: "Начать Тест", "ОК", and where "Проверить" and
@@ -47,7 +46,7 @@ expectPanel() {
 typeVariant2() { keys Home shift+End; xdotool type --delay 60 'Вариант 2'; }
 record="$scratch/results/Иван Петров.txt"
 waitRecord() {
-    for _ in $(seq 100); do [ -s "$record" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -s "$record" ] && break; sleep 0.1; done
     cmp "$record" "$expected" || fail "$1: the record differs from $expected"
 }
 onlyFiles() {

@@ -2,7 +2,7 @@
 # and a Russian keyboard layout, for keys and clicks sent through the server
 # with xdotool. Sets DISPLAY and $scratch, and the helpers below; the
 # caller sets $program and, to run it through Wine, $runner.
-for tool in Xvfb openbox xdotool setxkbmap ${tools:-}; do
+for tool in Xvfb openbox xdotool setxkbmap wmctrl; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
 done
 # Without a UTF-8 locale (a login by su or ssh) the window's legacy title,
@@ -28,8 +28,8 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$scratch/display")"
 openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done   # the window manager is up
 setxkbmap ru
-sleep 0.5
 
 # Starts the program in an empty results folder; sets $app and $window.
 startProgram() {
@@ -39,8 +39,11 @@ startProgram() {
     pids+=($!)
     app=$!
     window=$(timeout 60 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
-    # The window manager may still be starting: it takes the request once it is up.
-    for _ in $(seq 100); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
+    # Until the window manager has taken the window it may refuse the request.
+    for _ in $(seq 100); do
+        xdotool windowactivate --sync "$window" 2>/dev/null && [ "$(xdotool getactivewindow)" = "$window" ] && break
+        sleep 0.2
+    done
 }
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 # Waits until the window titled $1 has the keyboard, and a moment more for

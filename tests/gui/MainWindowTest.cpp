@@ -107,8 +107,7 @@ QAccessibleInterface *accessibleFocus()
 // arrives.
 void clickAsTheDesktopDoes(QWidget *w, const QString &name)
 {
-    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
-        w->windowHandle(), Qt::ActiveWindowFocusReason);
+    w->activateWindow();
     click(w, name);
 }
 
@@ -519,9 +518,10 @@ void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen()
                 clickAsTheDesktopDoes(w, QStringLiteral("Button21")); // the second click lands on the window
             else
                 keyRepeats(Qt::Key_Return, HeldRepeats);
-            QTest::qWait(0);
-            promptHadTheKeyboard = prompt->isVisible() && QGuiApplication::focusWindow() == prompt->windowHandle()
-                                   && visibleFocus() == find(prompt, QStringLiteral("NameEdit"));
+            promptHadTheKeyboard = QTest::qWaitFor([&] { // the window system's activations come in turn
+                return prompt->isVisible() && QGuiApplication::focusWindow() == prompt->windowHandle()
+                       && visibleFocus() == find(prompt, QStringLiteral("NameEdit"));
+            });
             if (input == Input::HeldEnter)
                 keyUp(Qt::Key_Return);
         }
@@ -631,6 +631,10 @@ void MainWindowTest::closeCommandEndsAtOnce()
     QElapsedTimer clock;
     std::shared_ptr<bool> answered;
     QProcess holder; // another program at the results file
+    // It takes the name on a command line, which on Windows carries the
+    // system's code page only.
+    const QString student = when == QLatin1String("file busy") ? QStringLiteral("Petrov") : QStringLiteral("Петров");
+    const QString file = student + QStringLiteral(".txt");
     if (when == QLatin1String("prompt")) {
         answered = whenDialog<NamePrompt>([&](NamePrompt *) {
             clock.start();
@@ -638,14 +642,14 @@ void MainWindowTest::closeCommandEndsAtOnce()
         });
         click(w, QStringLiteral("Button21"));
     } else {
-        startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 1"));
+        startAnswering(student, QStringLiteral("Вариант 1"));
         if (when == QLatin1String("answering")) {
             readPage();
             click(w, nextButtonName(1, 1));
             clock.start();
             closeFromTheDesktop(w);
         } else if (when == QLatin1String("error box")) {
-            QVERIFY(QDir().mkdir(QStringLiteral("Петров.txt")));
+            QVERIFY(QDir().mkdir(file));
             answered = whenDialog<QMessageBox>([&](QMessageBox *) {
                 clock.start();
                 closeFromTheDesktop(w);
@@ -654,9 +658,9 @@ void MainWindowTest::closeCommandEndsAtOnce()
         } else {
             // The helper is built beside this test program.
             holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/append-helper"),
-                         {QStringLiteral("hold"), QStringLiteral("Петров"), QString::number(10 * LockDeadline.count())});
-            QVERIFY(holder.waitForReadyRead(5000));
-            QCOMPARE(holder.readAll(), QByteArray("locked\n"));
+                         {QStringLiteral("hold"), student, QString::number(10 * LockDeadline.count())});
+            QVERIFY(holder.waitForReadyRead(30000)); // a program starts slowly under Wine
+            QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
             // Once the report is up the window waits for the file; the close
             // command comes as the desktop sends it, queued for the window.
             QTimer closeWhileWaiting;
@@ -685,8 +689,8 @@ void MainWindowTest::closeCommandEndsAtOnce()
     }
     holder.kill(); // nothing was written while it held the file, nor after
     holder.waitForFinished();
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Петров.txt"});
-    QCOMPARE(readFile("Петров.txt"), std::string());
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    QCOMPARE(readFile(file.toStdString()), std::string());
 }
 
 void MainWindowTest::everyExitButtonPausesThenCloses_data()
