@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "core/ResultsFileFixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -72,8 +73,10 @@ TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Writers that take the lock again at once may keep one waiting
+            // past the usual deadline on a busy disk; here only mixing counts.
             for (int i = 0; i < RecordsEach; ++i)
-                if (appendToResultsFile("Общий", reports[w]))
+                if (appendToResultsFile("Общий", reports[w], {std::chrono::minutes(1), {}}))
                     ::_exit(1);
             ::_exit(0);
         }
