@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "core/ResultsFileFixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
