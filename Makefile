@@ -45,15 +45,16 @@ bench: build
 package: build
 	cd $(BUILD) && cpack
 
-# The Windows programs, cross-built against a static Qt made once from
-# Debian's source (scripts/build-qt-windows), with the zip and the installer.
+# The Windows programs, cross-built against a static Qt, zlib and
+# libxlsxwriter made once from Debian's source (scripts/build-qt-windows),
+# with the zip and the installer.
 windows:
 	@scripts/install-deps windows
 	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS) --target embed-icon answer-key append-helper test-results
-	qt=$$(scripts/build-qt-windows) && cmake -S . -B $(WINBUILD) -G Ninja \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_PREFIX_PATH="$$qt" -DCMAKE_FIND_ROOT_PATH="$$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
+	prefixes=$$(scripts/build-qt-windows) && cmake -S . -B $(WINBUILD) -G Ninja \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DWITH_XLSX=ON \
+	    -DCMAKE_PREFIX_PATH="$$prefixes" -DCMAKE_FIND_ROOT_PATH="$$prefixes" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
 	    -DNATIVE_BUILD_DIR=$(CURDIR)/$(BUILD) -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run \
 	    -DBUILD_TESTING=ON
 	cmake --build $(WINBUILD) -j $(JOBS)

@@ -1,16 +1,19 @@
 // test-results: sums up the results files collected from test20 and test10.
+#include "CommandLine.h"
+#include "ConsoleOutput.h"
 #include "RegularFile.h"
 #include "Reports.h"
 #include "Students.h"
+#ifdef HAVE_XLSX
+#include "WorkbookFile.h"
+#endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <getopt.h>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 #include <iostream>
 
 namespace {
@@ -56,20 +59,21 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 std::string whyNotAnOutput(const std::string &path, const Summary &summary)
 {
     std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    const std::filesystem::path output = CommandLine::path(path);
+    if (!std::filesystem::exists(output, error))
         return {};
     for (const std::filesystem::path &input : summary.inputs)
-        if (std::filesystem::equivalent(path, input, error))
+        if (std::filesystem::equivalent(output, input, error))
             return "это один из прочитанных файлов";
     std::string refusal;
-    if (const auto bytes = readRegularFile(path, refusal); bytes && !readResults(*bytes).records.empty())
+    if (const auto bytes = readRegularFile(output, refusal); bytes && !readResults(*bytes).records.empty())
         return "в нём записи результатов";
     return {};
 }
 
 bool writeTo(const std::string &path, void (*write)(std::ostream &, const Summary &), const Summary &summary)
 {
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(CommandLine::path(path), std::ios::binary);
     if (out)
         write(out, summary);
     out.close();
@@ -84,11 +88,10 @@ bool writeTo(const std::string &path, void (*write)(std::ostream &, const Summar
 
 int main(int argc, char *argv[])
 {
-#ifdef _WIN32
-    ::SetConsoleOutputCP(CP_UTF8); // the Russian output reads right in a Windows console
-#endif
-    static char outputBuffer[1 << 16]; // the table of a whole school is long
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    const ConsoleOutput console;
+    CommandLine commandLine(argc, argv);
+    argc = commandLine.argc();
+    argv = commandLine.argv();
     std::string csvPath, htmlPath, itemsPath, rosterPath, xlsxPath;
     const option options[] = {{"csv", required_argument, nullptr, 'c'},
                               {"html", required_argument, nullptr, 'w'},
@@ -115,7 +118,8 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
+    std::vector<std::filesystem::path> paths;
+    std::transform(argv + optind, argv + argc, std::back_inserter(paths), CommandLine::path);
 
     const Summary summary = summarize(paths);
     for (const std::string *output : {&csvPath, &htmlPath, &itemsPath, &xlsxPath})
@@ -129,7 +133,7 @@ int main(int argc, char *argv[])
     std::vector<std::string> roster;
     if (!rosterPath.empty()) {
         std::string refusal;
-        const auto bytes = readRegularFile(rosterPath, refusal);
+        const auto bytes = readRegularFile(CommandLine::path(rosterPath), refusal);
         if (!bytes) {
             std::cerr << "test-results: не удалось прочитать список класса " << rosterPath << ": " << refusal << '\n';
             return 2;
@@ -149,7 +153,7 @@ int main(int argc, char *argv[])
         written &= writeTo(itemsPath, writeItemsCsv, summary);
     if (!xlsxPath.empty()) {
 #ifdef HAVE_XLSX
-        const bool xlsxWritten = writeXlsx(xlsxPath, summary, view);
+        const bool xlsxWritten = writeWorkbookFile(CommandLine::path(xlsxPath), summary, view);
 #else
         const bool xlsxWritten = false;
 #endif

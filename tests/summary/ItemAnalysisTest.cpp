@@ -163,7 +163,7 @@ TEST(Students, GroupedComparedAndListed)
     }
 }
 
-#ifdef HAVE_XLSX
+#if defined(HAVE_XLSX) && !defined(_WIN32) // under Wine, tests/windows reads the .exe's workbook back
 // The workbook read back from its sheets' XML: three sheets with frozen
 // headers, the figures as numbers, the questions to look at coloured.
 TEST_F(ItemAnalysisTest, TheWorkbookHoldsTheSameFigures)
