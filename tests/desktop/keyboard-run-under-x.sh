@@ -2,13 +2,14 @@
 # A whole run of test10 by keyboard alone at a real X server: Xvfb with a
 # window manager and a Russian keyboard layout, keys sent through the server
 # with xdotool. The record it leaves must be byte for byte the expected one.
-#   keyboard-run-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD [RUNNER]
-# A RUNNER such as scripts/wine-run runs the program through it.
+# Every step waits for the window it types into to have the keyboard, never
+# for a fixed time.
+#   keyboard-run-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD [RUNNER FOREGROUND_PROBE]
+# A RUNNER such as scripts/wine-run runs the program through it, and the
+# FOREGROUND_PROBE (foreground-window.exe) tells when Windows, too, has
+# given a window the keyboard.
 set -euo pipefail
-program=$1 answerKey=$2 expected=$3 runner=${4:-}
-for tool in Xvfb openbox xdotool setxkbmap; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
-done
+program=$1 answerKey=$2 expected=$3 runner=${4:-} probe=${5:-}
 scratch=$(mktemp -d)
 pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"; }
@@ -21,38 +22,24 @@ fail() {
     for f in "$scratch"/results/*; do [ -f "$f" ] && od -c "$f" | head -20 >&2; done
     exit 1
 }
-
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$scratch/display")"
-openbox >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-setxkbmap ru
-sleep 0.5
+. "$(dirname "$0")/x-session.sh"
 
 mkdir "$scratch/results"
 (cd "$scratch/results" && exec env -u QT_QPA_PLATFORM $runner "$program") &
 pids+=($!)
 app=$!
-window=$(timeout 60 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
-# The window manager may still be starting: it takes the request once it is up.
-for _ in $(seq 100); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
+timeout 60 xdotool search --sync --name '^Тест$' >/dev/null || fail "the window did not appear"
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-# Waits until the window titled $1 has the keyboard, and a moment more for
-# the program to take the focus over: keys typed at once, faster than any
-# student types, could still go to the window that had it before.
+# Waits until the window titled $1 has the keyboard: the window manager has
+# made it the active window, and a Windows program's window has the focus
+# in Windows too. Keys sent from then on reach it, in order.
+isActive() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 waitActive() {
-    for _ in $(seq 300); do
-        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && { sleep 0.5; return 0; }
-        sleep 0.1
-    done
-    fail "no window \"$1\" took the keyboard"
+    waitUntil 60 isActive "$1" || fail "no window \"$1\" took the keyboard"
+    [ -z "$probe" ] || $runner "$probe" "$1" >/dev/null || fail "Windows gave \"$1\" no keyboard focus"
 }
 
 waitActive 'Тест'
-sleep 1                                      # a program under Wine takes its first keys late
 keys Return                                  # "Начать Тест" has the focus
 waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'        # keys of the Russian layout
@@ -75,7 +62,7 @@ done < <("$answerKey" test10 2)
 
 keys Return                                  # "Просмотреть результаты подробно"
 keys Return                                  # "Выход"
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Выход\""
+hasEnded() { ! kill -0 "$app" 2>/dev/null; }
+waitUntil 60 hasEnded || fail "the program did not end after \"Выход\""
 cmp "$scratch/results/Иван Петров.txt" "$expected" || fail "the record differs from $expected"
 echo "keyboard run under X: the record is exact"
