@@ -15,8 +15,10 @@ waitUntil() {
     return 1
 }
 
+# No key repeat (-r): on a loaded machine a key sent could stay down past
+# the repeat delay and come twice.
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -r >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
 waitUntil 10 test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$scratch/display")"
