@@ -20,6 +20,8 @@ for program in "$@"; do
     (cd "$scratch" && exec "$runner" "$program") &
     app=$!
     pids+=($app)
+    # The window first: a prefix's first program makes it, and the probe must not start meanwhile.
+    timeout 60 xdotool search --sync --name '^Тест$' >/dev/null || fail "$program: the window did not appear"
     style=$("$runner" "$probe" 'Тест' --close | tr -d '\r') || fail "$program: the window did not come up"
     style=$((style))
     name=$(basename "$program")
