@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ControlNames.h"
+#include "ErrorBox.h"
 #include "Look.h"
 #include "NamePrompt.h"
 #include "PushButton.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -140,7 +140,7 @@ void MainWindow::Button20Click()
     if (const auto error = appendToResultsFile(m_run.studentName(), m_reportLines, options)) {
         const QString text = QStringLiteral("%1\n\n%2\n%3").arg(qtText(error->text), qtText(error->fileName),
                                                                    qtText(error->reason));
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text.trimmed(), QMessageBox::Ok, this);
+        ErrorBox box(QApplication::applicationName(), text.trimmed(), this);
         waitForAnswer(box);
     }
 }
