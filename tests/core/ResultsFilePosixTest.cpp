@@ -72,8 +72,10 @@ TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // However loaded the machine, each waits its turn: the records are what is checked here.
+            const AppendOptions patient{.lockDeadline = std::chrono::minutes(5)};
             for (int i = 0; i < RecordsEach; ++i)
-                if (appendToResultsFile("Общий", reports[w]))
+                if (appendToResultsFile("Общий", reports[w], patient))
                     ::_exit(1);
             ::_exit(0);
         }
