@@ -8,7 +8,8 @@
 set -euo pipefail
 setup=$1 runner=$2
 export WINEPREFIX=$(mktemp -d)
-trap 'rm -rf "$WINEPREFIX"' EXIT
+# The prefix goes once its Wine server has let go of it.
+trap 'for _ in $(seq 100); do rm -rf "$WINEPREFIX" 2>/dev/null && break; sleep 0.2; done' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 c="$WINEPREFIX/drive_c"
 programs="$c/Program Files/Школьный тест"
