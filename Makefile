@@ -51,13 +51,14 @@ package:
 	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct) cpack
 	lintian --fail-on error,warning $(BUILD)/school-cs-test_*.deb
 
-# The Windows programs, cross-built against a static Qt made once from
-# Debian's source (scripts/build-qt-windows), with the zip and the installer.
+# The Windows programs, cross-built against a static Qt, zlib and
+# libxlsxwriter made once from Debian's source (scripts/build-qt-windows),
+# with the zip and the installer.
 windows:
 	@scripts/install-deps windows
 	cmake --preset native -B $(BUILD) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS) --target embed-icon answer-key append-helper test-results
-	QT_WINDOWS_PREFIX=$$(scripts/build-qt-windows) \
+	QT_WINDOWS_PREFIX="$$(scripts/build-qt-windows)" \
 	QT_HOST_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
 	NATIVE_BUILD_DIR=$(CURDIR)/$(BUILD) \
 	    cmake --preset windows -B $(WINBUILD)

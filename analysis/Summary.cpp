@@ -61,10 +61,22 @@ struct FileRead
     FileIdentity identity{};
 };
 
+// The path without its "." and ".." parts. A Windows path that begins with
+// two separators, of a network share (\\server\share) or with \\?\, is
+// left as it is: the library would make the two one.
+fs::path normalPath(const fs::path &path)
+{
+    const fs::path::string_type &text = path.native();
+    if (fs::path::preferred_separator == '\\' && text.size() > 1 && text[0] == text[1]
+        && (text[0] == '\\' || text[0] == '/'))
+        return path;
+    return path.lexically_normal();
+}
+
 // Touches nothing but its file, so that files can be read side by side.
 FileRead readFile(const InputFile &input)
 {
-    const fs::path path = input.path.lexically_normal();
+    const fs::path path = normalPath(input.path);
     const std::string shownPath = visibleText(utf8(path));
     std::string refusal;
     FileIdentity identity;

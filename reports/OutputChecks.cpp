@@ -18,29 +18,29 @@ bool sameFile(const fs::path &a, const fs::path &b)
 
 // Why `output` may not take a report; empty when it may.
 std::string whyNot(const Output &output, const std::vector<Output> &earlier, const Summary &summary,
-                   const std::string &rosterPath)
+                   const fs::path &rosterPath)
 {
     for (const Output &other : earlier)
-        if (sameFile(output.path, other.path))
+        if (sameFile(output.file, other.file))
             return std::string("назван и для ") + other.option + ", и для " + output.option;
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(output.path, error);
+    const fs::file_status status = fs::symlink_status(output.file, error);
     if (!fs::exists(status))
         return {};
     if (fs::is_symlink(status))
         return "это символическая ссылка";
     if (!fs::is_regular_file(status))
         return "не обычный файл";
-    if (!rosterPath.empty() && sameFile(output.path, rosterPath))
+    if (!rosterPath.empty() && sameFile(output.file, rosterPath))
         return "это список класса";
     std::string refusal;
-    const auto bytes = readRegularFile(output.path, refusal);
+    const auto bytes = readRegularFile(output.file, refusal);
     if (!bytes)
         return "не удалось прочитать: " + refusal;
     if (isOwnReport(*bytes)) // last time's report, kept among the results
         return {};
     for (const fs::path &input : summary.inputs)
-        if (sameFile(output.path, input))
+        if (sameFile(output.file, input))
             return "это один из прочитанных файлов";
     if (bytes->empty()) // nothing to lose, such as what a full disk left of a report
         return {};
@@ -52,7 +52,7 @@ std::string whyNot(const Output &output, const std::vector<Output> &earlier, con
 } // namespace
 
 std::optional<std::string> refusedOutput(const std::vector<Output> &outputs, const Summary &summary,
-                                         const std::string &rosterPath)
+                                         const fs::path &rosterPath)
 {
     for (auto output = outputs.begin(); output != outputs.end(); ++output)
         if (const std::string why = whyNot(*output, {outputs.begin(), output}, summary, rosterPath); !why.empty())

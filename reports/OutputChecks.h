@@ -7,6 +7,7 @@
 
 #include "analysis/Summary.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,13 +15,14 @@
 struct Output
 {
     const char *option = ""; // "--csv", ...
-    std::string path;
+    std::string path;           // as named, for the messages
+    std::filesystem::path file; // the file it names
 };
 
 // Why the first output that may not be written may not: "не перезаписываю
 // ПУТЬ: причина". None when all may.
 std::optional<std::string> refusedOutput(const std::vector<Output> &outputs, const Summary &summary,
-                                         const std::string &rosterPath);
+                                         const std::filesystem::path &rosterPath);
 
 // Why no report is written from this summary: a path named could not be
 // read, or no record was. None when the reports may be written.

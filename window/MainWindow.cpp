@@ -46,9 +46,11 @@ QFont boldFont(int pixelSize)
 
 } // namespace
 
+// A title and a fixed dialog frame, which Windows draws without a sizing
+// border (MSWindowsFixedSizeDialogHint); no system menu and no buttons.
 MainWindow::MainWindow(const Program &program, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_profile(program.layout),
-      m_run(program.test)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_profile(program.layout), m_run(program.test)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тест"));

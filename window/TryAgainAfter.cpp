@@ -1,6 +1,7 @@
 #include "window/TryAgainAfter.h"
 
 #include "record/ResultsFile.h"
+#include "window/ErrorBox.h"
 #include "window/QtText.h"
 #include "window/WaitForAnswer.h"
 
@@ -13,14 +14,12 @@ bool tryAgainAfter(QWidget *window, const ResultsFileError &error)
     QString text = QStringLiteral("%1\n\n%2\n%3").arg(qtText(error.text), qtText(error.fileName), qtText(error.reason));
     if (error.busy)
         text += QStringLiteral("\n\nНажмите «Повторить», когда файл освободится.");
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text.trimmed(), QMessageBox::NoButton,
-                    window);
+    ErrorBox box(QApplication::applicationName(), text.trimmed(), window);
     QPushButton *retry = nullptr;
     if (error.busy) {
+        box.setStandardButtons(QMessageBox::NoButton);
         retry = box.addButton(QStringLiteral("Повторить"), QMessageBox::AcceptRole);
         box.setDefaultButton(retry);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
     }
     waitForAnswer(box);
     // A box the desktop's close command took away asks for nothing.

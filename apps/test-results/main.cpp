@@ -1,18 +1,21 @@
 // test-results: sums up the results files collected from test20 and test10.
+#include "CommandLine.h"
+#include "ConsoleOutput.h"
 #include "analysis/RegularFile.h"
 #include "reports/OutputChecks.h"
 #include "reports/OutputFile.h"
 #include "reports/Reports.h"
+#ifdef HAVE_XLSX
+#include "reports/WorkbookFile.h"
+#endif
 
 #include <cstdio>
 #include <algorithm>
 #include <functional>
 #include <getopt.h>
+#include <iterator>
 #include <map>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
 #include <iostream>
 
 namespace {
@@ -104,8 +107,8 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 bool writeReport(const Output &output, const std::function<bool(OutputFile &)> &write)
 {
     std::error_code error;
-    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(output.path, error));
-    OutputFile file(output.path);
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(output.file, error));
+    OutputFile file(output.file);
     if (file.create() && write(file) && file.replace())
         return true;
     std::cerr << "test-results: не удалось записать " << output.path
@@ -132,7 +135,7 @@ std::pair<std::string, std::string> classAndPath(const std::string &argument)
 {
     const std::size_t equals = argument.find('=');
     std::error_code error;
-    if (equals == std::string::npos || equals == 0 || std::filesystem::exists(argument, error))
+    if (equals == std::string::npos || equals == 0 || std::filesystem::exists(CommandLine::path(argument), error))
         return {{}, argument};
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
@@ -141,11 +144,10 @@ std::pair<std::string, std::string> classAndPath(const std::string &argument)
 
 int main(int argc, char *argv[])
 {
-#ifdef _WIN32
-    ::SetConsoleOutputCP(CP_UTF8); // the Russian output reads right in a Windows console
-#endif
-    static char outputBuffer[1 << 16]; // the table of a whole school is long
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    const ConsoleOutput console;
+    CommandLine commandLine(argc, argv);
+    argc = commandLine.argc();
+    argv = commandLine.argv();
     std::string csvPath, htmlPath, itemsPath, xlsxPath, onlyClass;
     std::vector<std::string> rosterArguments;
     ReportOptions reportOptions;
@@ -191,25 +193,26 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    const std::vector<std::filesystem::path> paths(argv + optind, argv + argc);
+    std::vector<std::filesystem::path> paths;
+    std::transform(argv + optind, argv + argc, std::back_inserter(paths), CommandLine::path);
 
     std::vector<Output> outputs;
     for (const auto &[option, path] : {std::pair{"--csv", &csvPath}, {"--html", &htmlPath}, {"--items", &itemsPath},
                                        {"--xlsx", &xlsxPath}})
         if (!path->empty())
-            outputs.push_back({option, *path});
+            outputs.push_back({option, *path, CommandLine::path(*path)});
 
-    std::vector<std::string> rosterPaths;
+    std::vector<std::filesystem::path> rosterPaths;
     for (const std::string &argument : rosterArguments) {
         const auto [className, path] = classAndPath(argument);
         std::string refusal;
-        const auto bytes = readRegularFile(path, refusal);
+        const auto bytes = readRegularFile(CommandLine::path(path), refusal);
         if (!bytes) {
             std::cerr << "test-results: не удалось прочитать список класса " << path << ": " << refusal << '\n';
             return 2;
         }
         reportOptions.classLists.push_back(readClassList(*bytes, className));
-        rosterPaths.push_back(path);
+        rosterPaths.push_back(CommandLine::path(path));
     }
 
     const Summary summary = summarize(paths, onlyClass);
@@ -218,7 +221,8 @@ int main(int argc, char *argv[])
                   << "»: класс — папка с файлами учеников (справка: test-results --help)\n";
         return 2;
     }
-    for (const std::string &rosterPath : rosterPaths.empty() ? std::vector<std::string>{""} : rosterPaths)
+    for (const std::filesystem::path &rosterPath :
+         rosterPaths.empty() ? std::vector<std::filesystem::path>{{}} : rosterPaths)
         if (const auto refusal = refusedOutput(outputs, summary, rosterPath)) {
             std::cerr << "test-results: " << *refusal << '\n';
             return 2;
@@ -240,7 +244,7 @@ int main(int argc, char *argv[])
         {"--xlsx", [&]([[maybe_unused]] OutputFile &file) {
 #ifdef HAVE_XLSX
              std::size_t cut = 0;
-             const bool written = writeXlsx(file.temporaryPath().string(), report, &cut);
+             const bool written = writeWorkbookFile(file.temporaryPath(), report, &cut);
              if (cut > 0)
                  std::cerr << "test-results: " << xlsxPath
                            << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: " << cut

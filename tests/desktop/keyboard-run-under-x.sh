@@ -2,14 +2,17 @@
 # A whole run of test10 by keyboard alone at a real X server: Xvfb with a
 # window manager and a Russian keyboard layout, keys sent through the server
 # with xdotool. The record it leaves must be byte for byte the expected one.
-#   keyboard-run-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD [RUNNER]
-# A RUNNER such as scripts/wine-run runs the program through it.
+# Every step waits for the window it types into to have the keyboard.
+#   keyboard-run-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD [RUNNER FOREGROUND_PROBE]
+# A RUNNER such as scripts/wine-run runs the program through it, and the
+# FOREGROUND_PROBE (foreground-window.exe) tells when Windows, too, has
+# given a window the keyboard.
 set -euo pipefail
-program=$1 answerKey=$2 expected=$3 runner=${4:-}
+program=$1 answerKey=$2 expected=$3 runner=${4:-} probe=${5:-}
+keyRepeat=off # every key is pressed once, however loaded the machine
 . "$(dirname "$0")/x-session.sh"
 startProgram
 waitActive 'Тест'
-sleep 1                                      # a program under Wine takes its first keys late
 keys Return                                  # "Начать Тест" has the focus
 waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'        # keys of the Russian layout
@@ -23,6 +26,6 @@ answerSevenOfVariant2 keys Tab Return           # "Проверить" on the la
 
 keys Return                                  # "Просмотреть результаты подробно"
 keys Return                                  # "Выход"
-waitEnded 50 || fail "the program did not end after \"Выход\""
+waitEnded 600 || fail "the program did not end after \"Выход\""
 cmp "$scratch/results/Иван Петров.txt" "$expected" || fail "the record differs from $expected"
 echo "keyboard run under X: the record is exact"

@@ -1,7 +1,10 @@
 # Sourced by the tests at a real X server: starts Xvfb with a window manager
 # and a Russian keyboard layout, for keys and clicks sent through the server
-# with xdotool. Sets DISPLAY and $scratch, and the helpers below; the
-# caller sets $program and, to run it through Wine, $runner.
+# with xdotool, and returns once the window manager has taken the screen.
+# Sets DISPLAY and $scratch, and the helpers below; the caller sets $program
+# and, to run it through Wine, $runner, and with keyRepeat=off turns the
+# keyboard's auto-repeat off (a key sent on a loaded machine could stay down
+# past the repeat delay and come twice).
 for tool in Xvfb openbox xdotool setxkbmap wmctrl; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
 done
@@ -21,14 +24,24 @@ fail() {
     exit 1
 }
 
+# Runs the command until it succeeds, every tenth of a second for at most
+# $1 seconds.
+waitUntil() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp $([ "${keyRepeat:-on}" = off ] && echo -r) \
+    >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+waitUntil 10 test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$scratch/display")"
 openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done   # the window manager is up
+waitUntil 30 eval 'wmctrl -m >/dev/null 2>&1' || fail "the window manager did not start"
 setxkbmap ru
 
 # Starts the program in an empty results folder; sets $app and $window.
@@ -46,15 +59,19 @@ startProgram() {
     done
 }
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-# Waits until the window titled $1 has the keyboard, and a moment more for
-# the program to take the focus over: keys typed at once, faster than any
-# student types, could still go to the window that had it before.
+# Waits until the window titled $1 has the keyboard. A Windows program's
+# window must have the focus in Windows too, which $probe
+# (foreground-window.exe) tells; a native one is given a moment more to take
+# the focus over: keys typed at once, faster than any student types, could
+# still go to the window that had it before.
+isActive() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 waitActive() {
-    for _ in $(seq 300); do
-        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && { sleep 0.5; return 0; }
-        sleep 0.1
-    done
-    fail "no window \"$1\" took the keyboard"
+    waitUntil 30 isActive "$1" || fail "no window \"$1\" took the keyboard"
+    if [ -n "${probe:-}" ]; then
+        $runner "$probe" "$1" >/dev/null || fail "Windows gave \"$1\" no keyboard focus"
+    else
+        sleep 0.5
+    fi
 }
 # Waits up to $1 tenths of a second for the program to end.
 waitEnded() {

@@ -11,6 +11,7 @@
 #include "support/WindowDriver.h"
 #include "window/Look.h"
 #include "window/NamePrompt.h"
+#include "window/ErrorBox.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -146,6 +147,8 @@ private slots:
     void unwritableResultsFileShowsTheErrorAndKeepsTheReport();
     void aBusyFileIsTriedAgainFromTheErrorBox_data();
     void aBusyFileIsTriedAgainFromTheErrorBox();
+    void errorBoxFitsItsTexts_data();
+    void errorBoxFitsItsTexts();
     void cancelledPromptWritesToTheAnonymousFile();
     void aRepeatedCheckAppendsNothing();
     void screenReaderReadsTheResultFromTheFocus();
@@ -820,6 +823,36 @@ void MainWindowTest::aBusyFileIsTriedAgainFromTheErrorBox()
     QTRY_VERIFY(w->isActiveWindow());
     press(Qt::Key_Return); // the run goes on
     QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+}
+
+void MainWindowTest::errorBoxFitsItsTexts_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a device's name") << "test10" << "Invalid filename\n\nCON.txt";
+    QTest::newRow("a long name") << "test20" << "File access denied\n\nИван Петрович Сидоров-Кузнецов.txt";
+    QTest::newRow("a reason") << "test10" << "I/O error 1392\n\nПетров.txt\nфайл повреждён";
+    QTest::newRow("markup in a name") << "test10" << "File access denied\n\n<b>Петров</b>.txt"; // shown as typed
+}
+
+// Every line of the message whole, as plain text, and the title with room
+// for the title bar's icon and button.
+void MainWindowTest::errorBoxFitsItsTexts()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    ErrorBox box(title, text, nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const QFontMetrics metrics(label->font());
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+    QVERIFY(box.geometry().contains(label->geometry().translated(box.geometry().topLeft())));
+    const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY(box.width() >= QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title)
+                               + 2 * titleBar);
 }
 
 void MainWindowTest::cancelledPromptWritesToTheAnonymousFile()

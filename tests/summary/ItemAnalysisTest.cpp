@@ -192,7 +192,7 @@ TEST(Students, GroupedComparedAndListed)
     }
 }
 
-#ifdef HAVE_XLSX
+#if defined(HAVE_XLSX) && !defined(_WIN32) // under Wine, tests/windows reads the .exe's workbook back
 // The class's workbook, written after its records were read.
 class ClassWorkbookTest : public ItemAnalysisTest
 {

@@ -2,11 +2,14 @@
 # The installer, run silently in a Wine prefix of its own: the programs, the
 # Start menu entries and the shared results folder are there; the uninstaller
 # takes away all but the results folder, which holds the students' work.
+# Installed again with /RESULTS= naming a computer room's network folder,
+# the entries start there and the summary reads it.
 #   installer-under-wine.sh SETUP.exe RUNNER
 set -euo pipefail
 setup=$1 runner=$2
 export WINEPREFIX=$(mktemp -d)
-trap 'rm -rf "$WINEPREFIX"' EXIT
+# The prefix goes once its Wine server has let go of it.
+trap 'for _ in $(seq 100); do rm -rf "$WINEPREFIX" 2>/dev/null && break; sleep 0.2; done' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 c="$WINEPREFIX/drive_c"
 programs="$c/Program Files/Школьный тест"
@@ -29,4 +32,20 @@ done
 [ -e "$programs" ] && fail "the programs are still there"
 [ -e "$menu" ] && fail "the Start menu entries are still there"
 [ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "the uninstaller touched the results"
-echo "installer: installed, uninstalled, results kept"
+
+# A class share, \\учитель\Результаты: Wine finds it under dosdevices/unc.
+share="$WINEPREFIX/share"
+mkdir -p "$share" "$WINEPREFIX/dosdevices/unc/учитель"
+ln -s "$share" "$WINEPREFIX/dosdevices/unc/учитель/Результаты"
+"$runner" "$setup" /S '/RESULTS=\\учитель\Результаты\'
+hex() { od -An -v -tx1 | tr -d ' \n'; }
+holds() { # a shortcut's texts are UTF-16
+    [[ "$(hex <"$menu/$1.lnk")" == *"$(printf '%s' "$2" | iconv -f UTF-8 -t UTF-16LE | hex)"* ]]
+}
+for f in "Тест (20 вопросов)" "Тест (10 вопросов)" "Папка результатов"; do
+    holds "$f" '\\учитель\Результаты' || fail "\"$f\" does not start in the share"
+done
+holds "Сводка результатов" '"\\учитель\Результаты"' || fail "the summary is not given the share"
+[ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "the second install touched the local results"
+echo "installer: installed, uninstalled, results kept; installed for a class share"
+

@@ -1,0 +1,12 @@
+// The arguments are bytes, and so are the names of files.
+#include "CommandLine.h"
+
+std::vector<std::string> CommandLine::systemArguments(int argc, char *argv[])
+{
+    return {argv, argv + argc};
+}
+
+std::filesystem::path CommandLine::path(const std::string &argument)
+{
+    return argument;
+}

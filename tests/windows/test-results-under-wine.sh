@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# test-results.exe under Wine as a teacher uses it: a class folder with
+# Cyrillic in its name, given plainly, as a \\?\ path and as a network share
+# (\\server\share); a Cyrillic class list; its output read back from a
+# console window's screen and from a pipe; and its workbook. Each must be
+# what the native test-results makes of the same folder.
+#   test-results-under-wine.sh NATIVE_TEST_RESULTS WINDOWS_TEST_RESULTS CONSOLE_CAPTURE APPEND_HELPER DATA_DIR RUNNER
+set -euo pipefail
+native=$1 windows=$2 consoleCapture=$3 appendHelper=$4 data=$5 runner=$6
+# The Wine prefix the runner uses: a share is a folder under its dosdevices/unc.
+export WINEPREFIX=${WINEPREFIX:-${SCHOOL_TEST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/school-test}/wineprefix}
+scratch=$(mktemp -d)
+server="учитель-$$-$RANDOM"
+trap 'rm -rf "$scratch" "$WINEPREFIX/dosdevices/unc/$server"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+"$runner" "$windows" --help >/dev/null 2>&1 || true   # the prefix made, if this is its first use
+
+folder="Результаты теста"
+mkdir "$scratch/$folder"
+cp "$data"/*.txt "$scratch/$folder/"
+(cd "$scratch/$folder" && for name in "Иван Петров" "Мария" "Ольга Сидорова"; do "$appendHelper" append "$name" 3; done)
+printf 'Иван Петров\r\nМария\r\nАнна Кузнецова\r\n' >"$scratch/список 8б.txt"
+cd "$scratch"
+"$native" "$folder" --roster "список 8б.txt" >expected.out 2>expected.err \
+    || fail "the native tool found faults in the class folder"
+grep -q 'нет записей: Анна Кузнецова' expected.out || fail "the native tool did not read the class list"
+
+windowsPath() { echo "Z:$(echo "$1" | tr / '\\')"; }
+mkdir -p "$WINEPREFIX/dosdevices/unc/$server"
+ln -s "$scratch/$folder" "$WINEPREFIX/dosdevices/unc/$server/Результаты"
+for path in "$folder" "$(windowsPath "$scratch/$folder")" "\\\\?\\$(windowsPath "$scratch/$folder")" "\\\\$server\\Результаты"; do
+    "$runner" "$windows" "$path" --roster "список 8б.txt" 2>/dev/null | tr -d '\r' >windows.out \
+        || fail "$path: exit code $?"   # a pipe gets Windows line ends
+    cmp -s expected.out windows.out || { diff expected.out windows.out >&2; fail "$path: the output differs"; }
+done
+
+# The console shows every letter: output and problems as the native tool prints them.
+"$runner" "$consoleCapture" console.txt "$windows" "$folder" --roster "список 8б.txt" 2>/dev/null \
+    || fail "console: exit code $?"
+cat expected.out expected.err | sed 's/ *$//' >expected.console
+cmp -s expected.console console.txt || { diff expected.console console.txt >&2; fail "the console shows another text"; }
+
+# The workbook, under a Cyrillic name, made in the folder itself (the
+# files' paths stand in it): the same sheets, all but its date.
+cd "$folder"
+"$native" --xlsx ../native.xlsx >/dev/null 2>&1 || fail "the native tool wrote no workbook"
+"$runner" "$windows" --xlsx "..\книга класса.xlsx" >/dev/null 2>&1 || fail "--xlsx: exit code $?"
+cd ..
+[ -s "книга класса.xlsx" ] || fail "no workbook"
+[ "$(unzip -Z1 "книга класса.xlsx")" = "$(unzip -Z1 native.xlsx)" ] || fail "the workbook has other parts"
+for part in $(unzip -Z1 native.xlsx); do
+    [ "$part" = docProps/core.xml ] && continue   # when it was written
+    pattern=$(printf '%s' "$part" | sed 's/[][*?]/\\&/g')   # unzip takes names as patterns
+    cmp -s <(unzip -p native.xlsx "$pattern") <(unzip -p "книга класса.xlsx" "$pattern") \
+        || fail "the workbook's $part differs"
+done
+echo "test-results.exe: a Cyrillic folder, \\\\?\\ and share paths, the class list, the console and the workbook read right"

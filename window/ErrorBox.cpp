@@ -1,0 +1,43 @@
+#include "window/ErrorBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// The title bar's icon and buttons, which a window manager may give it all
+// of (minimise, maximise, close), and room round them.
+constexpr int TitleBarButtons = 6;
+
+} // namespace
+
+ErrorBox::ErrorBox(const QString &title, const QString &text, QWidget *parent)
+    : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent)
+{
+    setTextFormat(Qt::PlainText); // a file name is no markup
+}
+
+int ErrorBox::titleWidth() const
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true); // as many title bars draw it
+    const QFontMetrics title(font);
+    return title.horizontalAdvance(windowTitle()) + TitleBarButtons * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+// The message box sizes itself to its message as it is shown; it is then
+// widened where the title or a line of the message would be cut.
+void ErrorBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    layout()->activate(); // the label at the size just given
+    int wanted = std::max(width(), titleWidth());
+    if (const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        wanted = std::max(wanted, width() + label->sizeHint().width() - label->width());
+    if (wanted > width())
+        setFixedSize(wanted, height());
+}
