@@ -1,5 +1,7 @@
 #include "window/KeyRepeatFilter.h"
 
+#include "window/SystemKeyPresses.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -29,12 +31,23 @@ bool editsText(const QKeyEvent &key)
 KeyRepeatFilter::KeyRepeatFilter(QObject *parent)
     : QObject(parent), m_onX(QGuiApplication::platformName() == QLatin1String("xcb"))
 {
+    watchSystemKeyPresses();
 }
 
 bool KeyRepeatFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (isFreshPressBySystem(key)) {
+            // The toolkit missed the key's last release: the press goes on
+            // as the fresh one it is, to the buttons too.
+            QKeyEvent fresh(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                            key.nativeModifiers(), key.text(), false, key.count(), key.device());
+            fresh.setTimestamp(key.timestamp());
+            QCoreApplication::sendEvent(watched, &fresh);
+            event->setAccepted(fresh.isAccepted());
+            return true;
+        }
         if (isRepeat(key) && !(isTextField(QApplication::focusWidget()) && editsText(key)))
             return true;
     }

@@ -12,6 +12,9 @@
 #include "window/Look.h"
 #include "window/NamePrompt.h"
 #include "window/ErrorBox.h"
+#ifdef Q_OS_WIN
+#include "support/WindowsKeyMessages.h"
+#endif
 
 #include <QAccessible>
 #include <QComboBox>
@@ -152,6 +155,7 @@ private slots:
     void cancelledPromptWritesToTheAnonymousFile();
     void aRepeatedCheckAppendsNothing();
     void screenReaderReadsTheResultFromTheFocus();
+    void aPressAfterALostReleaseCounts();
 
 private:
     MainWindow *open(const QString &name);
@@ -942,6 +946,31 @@ void MainWindowTest::screenReaderReadsTheResultFromTheFocus()
              {10, "Десятый вопрос: неправильно"}})
         QCOMPARE(QAccessible::queryAccessibleInterface(find(w, QStringLiteral("Mark%1").arg(k)))->text(QAccessible::Name),
                  QString::fromUtf8(name));
+}
+
+// Under Wine a key let go while no window of the program has the keyboard
+// never reaches it: the Enter that closed the name prompt on its press
+// leaves the toolkit believing the key still held. The next Enter, which
+// the system marks as a fresh press, still presses "ОК".
+void MainWindowTest::aPressAfterALostReleaseCounts()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Windows' own key messages");
+#else
+    MainWindow *w = open(QStringLiteral("test10"));
+    const auto answered = whenDialog<NamePrompt>([](NamePrompt *prompt) {
+        type(QStringLiteral("Петров"));
+        WindowsKeyMessages::post(prompt->windowHandle(), WM_KEYDOWN, VK_RETURN); // its release is lost
+    });
+    WindowsKeyMessages::pressAndRelease(w->windowHandle(), VK_RETURN); // "Начать Тест" has the focus
+    QTRY_VERIFY(*answered);
+    QTRY_COMPARE(w->run().state(), RunState::VariantChoice);
+    QCOMPARE(w->run().studentName(), std::string("Петров"));
+    typeVariant(w, QStringLiteral("Вариант 2"));
+    press(Qt::Key_Tab); // "ОК"
+    WindowsKeyMessages::pressAndRelease(keyboardWindow(), VK_RETURN);
+    QTRY_COMPARE(w->run().state(), RunState::Answering);
+#endif
 }
 
 QTEST_MAIN(MainWindowTest)
