@@ -2,9 +2,9 @@
 # and a Russian keyboard layout, for keys and clicks sent through the server
 # with xdotool, and returns once the window manager has taken the screen.
 # Sets DISPLAY and $scratch, and the helpers below; the caller sets $program
-# and, to run it through Wine, $runner, and with keyRepeat=off turns the
-# keyboard's auto-repeat off (a key sent on a loaded machine could stay down
-# past the repeat delay and come twice).
+# and, to run it through Wine, $runner and $probe (foreground-window.exe),
+# and with keyRepeat=off turns the keyboard's auto-repeat off (a key sent on
+# a loaded machine could stay down past the repeat delay and come twice).
 for tool in Xvfb openbox xdotool setxkbmap wmctrl; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
 done
@@ -59,19 +59,17 @@ startProgram() {
     done
 }
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-# Waits until the window titled $1 has the keyboard. A Windows program's
-# window must have the focus in Windows too, which $probe
-# (foreground-window.exe) tells; a native one is given a moment more to take
-# the focus over: keys typed at once, faster than any student types, could
-# still go to the window that had it before.
-isActive() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+# Waits until the window titled $1 has the keyboard: the window manager has
+# made it the active window and the X server sends it the keys, and a
+# Windows program's window has the focus in Windows too, which $probe
+# tells. Keys sent from then on reach it, in order.
+hasKeyboard() {
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] &&
+        [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]
+}
 waitActive() {
-    waitUntil 30 isActive "$1" || fail "no window \"$1\" took the keyboard"
-    if [ -n "${probe:-}" ]; then
-        $runner "$probe" "$1" >/dev/null || fail "Windows gave \"$1\" no keyboard focus"
-    else
-        sleep 0.5
-    fi
+    waitUntil 60 hasKeyboard "$1" || fail "no window \"$1\" took the keyboard"
+    [ -z "${probe:-}" ] || $runner "$probe" "$1" >/dev/null || fail "Windows gave \"$1\" no keyboard focus"
 }
 # Waits up to $1 tenths of a second for the program to end.
 waitEnded() {

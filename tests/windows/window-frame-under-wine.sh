@@ -7,11 +7,6 @@
 set -euo pipefail
 probe=$1 runner=$2
 shift 2
-scratch=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../desktop/x-session.sh"
 
 readonly WS_CAPTION=0x00C00000 WS_THICKFRAME=0x00040000 WS_SYSMENU=0x00080000
