@@ -10,8 +10,9 @@
 namespace {
 
 // The title bar's icon and buttons, which a window manager may give it all
-// of (minimise, maximise, close), and room round them.
-constexpr int TitleBarButtons = 6;
+// of (minimise, maximise, close), and room round them: a window manager
+// such as the one Wine runs under draws them wider than Windows does.
+constexpr int TitleBarButtons = 7;
 
 } // namespace
 
@@ -29,11 +30,26 @@ int ErrorBox::titleWidth() const
     return title.horizontalAdvance(windowTitle()) + TitleBarButtons * style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
-// The message box sizes itself to its message as it is shown; it is then
-// widened where the title or a line of the message would be cut.
+// The message box sizes itself to its message as it is shown, and again
+// whenever its layout is redone (as it is once the box is up under Wine);
+// each time it is then widened where the title or a line of the message
+// would be cut.
 void ErrorBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
+    fitTexts();
+}
+
+bool ErrorBox::event(QEvent *event)
+{
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        fitTexts();
+    return handled;
+}
+
+void ErrorBox::fitTexts()
+{
     layout()->activate(); // the label at the size just given
     int wanted = std::max(width(), titleWidth());
     if (const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))

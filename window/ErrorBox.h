@@ -16,5 +16,9 @@ public:
     int titleWidth() const;
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    void fitTexts();
 };

@@ -21,6 +21,7 @@ fail() {
     echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)" >&2
     ls -la "$scratch/results" >&2
     for f in "$scratch"/results/* "$scratch"/results/.txt; do [ -f "$f" ] && od -c "$f" | head -20 >&2; done
+    for log in xvfb openbox; do [ ! -s "$scratch/$log.log" ] || { echo "$log:" >&2; tail -5 "$scratch/$log.log" >&2; }; done
     exit 1
 }
 

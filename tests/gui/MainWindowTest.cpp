@@ -14,6 +14,7 @@
 #include "window/ErrorBox.h"
 #ifdef Q_OS_WIN
 #include "support/WindowsKeyMessages.h"
+#include "support/WindowsTitleBar.h"
 #endif
 
 #include <QAccessible>
@@ -840,7 +841,10 @@ void MainWindowTest::errorBoxFitsItsTexts_data()
 }
 
 // Every line of the message whole, as plain text, and the title with room
-// for the title bar's icon and button.
+// for the title bar's icon and buttons; still so once the box has redone
+// its layout, as it does after it is up. On Windows the window's own
+// geometry shows the same: the client area holds the message, and the
+// frame is as wide as Windows needs to show the title whole.
 void MainWindowTest::errorBoxFitsItsTexts()
 {
     QFETCH(QString, title);
@@ -848,6 +852,7 @@ void MainWindowTest::errorBoxFitsItsTexts()
     ErrorBox box(title, text, nullptr);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::sendPostedEvents(&box, QEvent::LayoutRequest);
     const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label);
     const QFontMetrics metrics(label->font());
@@ -857,6 +862,12 @@ void MainWindowTest::errorBoxFitsItsTexts()
     const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     QVERIFY(box.width() >= QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title)
                                + 2 * titleBar);
+#ifdef Q_OS_WIN
+    QVERIFY(WindowsTitleBar::clientWidth(&box) >= label->geometry().right());
+    QVERIFY2(WindowsTitleBar::windowWidth(&box) >= WindowsTitleBar::neededWidth(title),
+             qPrintable(QStringLiteral("%1 < %2").arg(WindowsTitleBar::windowWidth(&box))
+                            .arg(WindowsTitleBar::neededWidth(title))));
+#endif
 }
 
 void MainWindowTest::cancelledPromptWritesToTheAnonymousFile()
