@@ -15,7 +15,9 @@ namespace {
 constexpr LPARAM WasDown = LPARAM(1) << 30;
 constexpr std::size_t VirtualKeys = 256;
 
-// Which keys the system last reported pressed while already down.
+// Which keys the system last reported pressed while up. The toolkit hands
+// on a press after the messages behind it are read, its release among
+// them: a key's mark lasts until its next press.
 class KeyMessages : public QAbstractNativeEventFilter
 {
 public:
@@ -23,23 +25,17 @@ public:
     {
         const auto &msg = *static_cast<const MSG *>(message);
         const std::size_t key = msg.wParam % VirtualKeys;
-        switch (msg.message) {
-        case WM_KEYDOWN: case WM_SYSKEYDOWN:
-            m_held.set(key, (msg.lParam & WasDown) != 0);
-            break;
-        case WM_KEYUP: case WM_SYSKEYUP:
-            m_held.reset(key);
-            break;
-        default:
-            break;
-        }
+        if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN)
+            m_fresh.set(key, (msg.lParam & WasDown) == 0);
         return false; // only read: the toolkit handles every message
     }
 
-    bool held(quint32 key) const { return key < VirtualKeys && m_held.test(key); }
+    // A key event that came from no key message of the system (its virtual
+    // key 0) is no fresh press either.
+    bool fresh(quint32 key) const { return key > 0 && key < VirtualKeys && m_fresh.test(key); }
 
 private:
-    std::bitset<VirtualKeys> m_held;
+    std::bitset<VirtualKeys> m_fresh;
 };
 
 KeyMessages &keyMessages()
@@ -61,5 +57,5 @@ void watchSystemKeyPresses()
 
 bool isFreshPressBySystem(const QKeyEvent &press)
 {
-    return press.type() == QEvent::KeyPress && press.isAutoRepeat() && !keyMessages().held(press.nativeVirtualKey());
+    return press.type() == QEvent::KeyPress && press.isAutoRepeat() && keyMessages().fresh(press.nativeVirtualKey());
 }
