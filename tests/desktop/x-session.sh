@@ -42,7 +42,9 @@ waitUntil 10 test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$scratch/display")"
 openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
-waitUntil 30 eval 'wmctrl -m >/dev/null 2>&1' || fail "the window manager did not start"
+windowManager=$!
+waitUntil 60 eval 'wmctrl -m >/dev/null 2>&1' ||
+    fail "the window manager did not start ($(kill -0 $windowManager 2>/dev/null && echo running || echo ended) on $DISPLAY)"
 setxkbmap ru
 
 # Starts the program in an empty results folder; sets $app and $window.
