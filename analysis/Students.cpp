@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <map>
+#include <numeric>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -132,38 +135,98 @@ std::vector<std::pair<const std::string *, const std::string *>> nearNames(const
     return pairs;
 }
 
-struct KeyOrder
+// A student as gathered from the files: the class and the name as
+// compared, and the runs.
+struct Gathered
 {
-    bool operator()(const std::pair<std::string, std::string> &a, const std::pair<std::string, std::string> &b) const
+    std::size_t classIndex = 0;
+    std::string nameKey;
+    StudentRuns student;
+};
+
+struct Gathering
+{
+    std::vector<std::string> classKeys;
+    std::deque<Gathered> students; // where the name keys stay put
+};
+
+struct KeyHash
+{
+    std::size_t operator()(const std::pair<std::size_t, std::string_view> &key) const
     {
-        if (a.first != b.first)
-            return russianLess(a.first, b.first);
-        return a.second != b.second && russianLess(a.second, b.second);
+        return std::hash<std::string_view>()(key.second) * 31 + key.first;
     }
 };
+
+// The students of the summary's records, each with the runs of its files,
+// in the order the files were read.
+Gathering gather(const Summary &summary)
+{
+    Gathering g;
+    std::unordered_map<std::string, std::size_t> classes;
+    std::unordered_map<std::pair<std::size_t, std::string_view>, Gathered *, KeyHash> byKey;
+    const StudentFile *file = nullptr;
+    const std::string *className = nullptr;
+    std::size_t classIndex = 0;
+    Gathered *student = nullptr;
+    for (const StudentRecord &r : summary.records) {
+        if (&r.file() != file) { // the records of a file follow each other
+            file = &r.file();
+            if (!className || *className != file->className) { // the files of a class follow each other too
+                className = &file->className;
+                const auto [found, isNew] = classes.try_emplace(comparableName(*className), g.classKeys.size());
+                if (isNew)
+                    g.classKeys.push_back(found->first);
+                classIndex = found->second;
+            }
+            std::string nameKey = comparableName(file->student);
+            if (const auto found = byKey.find({classIndex, nameKey}); found != byKey.end()) {
+                student = found->second;
+            } else {
+                student = &g.students.emplace_back(
+                    Gathered{classIndex, std::move(nameKey), {std::string(studentLabel(file->student)), {}, 0, 0, file->className}});
+                byKey.emplace(std::pair<std::size_t, std::string_view>{classIndex, student->nameKey}, student);
+            }
+        }
+        student->student.runs.push_back(&r);
+    }
+    return g;
+}
+
+// By class, then by name, in Russian order.
+std::vector<std::size_t> russianOrder(const Gathering &g)
+{
+    std::vector<std::size_t> classRank(g.classKeys.size());
+    std::iota(classRank.begin(), classRank.end(), 0);
+    std::sort(classRank.begin(), classRank.end(),
+              [&](std::size_t a, std::size_t b) { return russianLess(g.classKeys[a], g.classKeys[b]); });
+    std::vector<std::size_t> rankOf(classRank.size());
+    for (std::size_t rank = 0; rank < classRank.size(); ++rank)
+        rankOf[classRank[rank]] = rank;
+    std::vector<RussianSortKey> names;
+    names.reserve(g.students.size());
+    for (const Gathered &student : g.students)
+        names.emplace_back(student.nameKey);
+    std::vector<std::size_t> order(g.students.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const std::size_t classA = rankOf[g.students[a].classIndex], classB = rankOf[g.students[b].classIndex];
+        return classA != classB ? classA < classB : names[a] < names[b];
+    });
+    return order;
+}
 
 } // namespace
 
 ClassView classView(const Summary &summary, const std::vector<std::string> &roster)
 {
     ClassView view;
-    // By class, then by name, in Russian order; the same name in two classes is two students.
-    std::map<std::pair<std::string, std::string>, StudentRuns, KeyOrder> byKey;
-    std::map<std::string, StudentRuns *> byName; // by name alone: near names, the class list without a class
-    const StudentFile *file = nullptr;
-    StudentRuns *student = nullptr;
-    for (const StudentRecord &r : summary.records) {
-        if (&r.file() != file) { // the records of a file follow each other
-            file = &r.file();
-            student = &byKey[{comparableName(file->className), comparableName(file->student)}];
-            if (student->runs.empty()) {
-                student->name = studentLabel(file->student);
-                student->className = file->className;
-            }
-        }
-        student->runs.push_back(&r);
-    }
-    for (auto &[key, student] : byKey) {
+    // The same name in two classes is two students.
+    Gathering gathered = gather(summary);
+    std::map<std::string, std::string> byName; // by name alone: near names, the class list without a class
+    view.students.reserve(gathered.students.size());
+    for (const std::size_t s : russianOrder(gathered)) {
+        StudentRuns &student = gathered.students[s].student;
         // Within a file records follow in the order written; across files the
         // file written last holds the latest.
         std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
@@ -173,14 +236,14 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
         for (std::size_t i = 0; i < student.runs.size(); ++i)
             if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())
                 student.best = i;
-        view.students.push_back({student.name, std::move(student.runs), student.latest, student.best, student.className});
-        byName.emplace(key.second, &student);
+        byName.try_emplace(gathered.students[s].nameKey, student.name);
+        view.students.push_back(std::move(student));
     }
     std::vector<const std::string *> names;
     for (const auto &entry : byName)
         names.push_back(&entry.first);
     for (const auto &[a, b] : nearNames(names))
-        view.maybeSame.emplace_back(byName[*a]->name, byName[*b]->name);
+        view.maybeSame.emplace_back(byName[*a], byName[*b]);
     if (!roster.empty()) {
         std::map<std::string, bool> listed;
         for (const std::string &name : roster) {
@@ -190,7 +253,7 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
         }
         for (const auto &[key, student] : byName)
             if (!listed.count(key))
-                view.offRoster.push_back(student->name);
+                view.offRoster.push_back(student);
     }
     return view;
 }
