@@ -41,6 +41,7 @@ public:
     int questionCount() const { return m_count; }
     bool right(int k) const { return (m_bits >> (k - 1)) & 1U; }
     int rightCount() const { return std::popcount(m_bits); }
+    std::uint32_t bits() const { return m_bits; } // question k at bit k - 1
 
 private:
     static_assert(MaxQuestionCount <= 32);
