@@ -2,18 +2,17 @@
 
 #include "content/BuiltInTests.h"
 #include "analysis/RegularFile.h"
+#include "analysis/WorkerThreads.h"
 #include "text/RussianOrder.h"
 #include "text/SystemError.h"
 #include "text/VisibleText.h"
 #include "record/ResultRecord.h"
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
 #include <iterator>
-#include <map>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -102,13 +101,21 @@ FileRead readFile(const InputFile &input)
 
 // A file reached again under another name, through a link or a second
 // path, is named beside the first and counted once.
-void add(FileRead &read, Summary &summary, std::map<FileIdentity, std::string> &namesRead)
+struct IdentityHash
+{
+    std::size_t operator()(const FileIdentity &id) const { return std::hash<std::uint64_t>()(id.index * 31 + id.device); }
+};
+
+// The name each file was first read under, kept by the file itself.
+using NamesRead = std::unordered_map<FileIdentity, const std::string *, IdentityHash>;
+
+void add(FileRead &read, Summary &summary, NamesRead &namesRead)
 {
     if (read.file) {
-        const auto [first, isNew] = namesRead.emplace(read.identity, read.file->fileName);
+        const auto [first, isNew] = namesRead.emplace(read.identity, &read.file->fileName);
         if (!isNew) {
             summary.problems.push_back({read.file->fileName, 0,
-                                        "тот же файл, что и " + first->second + ": его записи посчитаны один раз",
+                                        "тот же файл, что и " + *first->second + ": его записи посчитаны один раз",
                                         true, true});
             return;
         }
@@ -118,26 +125,6 @@ void add(FileRead &read, Summary &summary, std::map<FileIdentity, std::string> &
         return;
     summary.files.push_back(std::move(read.file));
     std::move(read.records.begin(), read.records.end(), std::back_inserter(summary.records));
-}
-
-// Calls work(0) to work(count - 1) on up to MaxReadingThreads cores; this
-// thread takes part, and does it all where no other can be started.
-void inParallel(std::size_t count, const std::function<void(std::size_t)> &work)
-{
-    std::atomic<std::size_t> next = 0;
-    const auto worker = [&] {
-        for (std::size_t i; (i = next++) < count;)
-            work(i);
-    };
-    const std::size_t threads = std::min<std::size_t>(
-        count, std::clamp(std::thread::hardware_concurrency(), 1U, MaxReadingThreads));
-    std::vector<std::jthread> helpers;
-    try {
-        while (helpers.size() + 1 < threads)
-            helpers.emplace_back(worker);
-    } catch (const std::system_error &) {
-    }
-    worker();
 }
 
 } // namespace
@@ -267,15 +254,17 @@ bool Summary::hasClasses() const
 Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyClass)
 {
     Summary summary;
-    const std::vector<InputFile> files = collectFiles(paths, onlyClass, summary.problems);
+    std::vector<InputFile> files = collectFiles(paths, onlyClass, summary.problems);
     std::vector<FileRead> batch;
-    std::map<FileIdentity, std::string> namesRead;
+    NamesRead namesRead;
+    WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(
+        files.size(), std::clamp(std::thread::hardware_concurrency(), 1U, MaxReadingThreads))));
     for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {
         batch.clear();
         batch.resize(std::min(ReadingBatch, files.size() - first));
-        inParallel(batch.size(), [&](std::size_t i) { batch[i] = readFile(files[first + i]); });
+        threads.run(batch.size(), [&](std::size_t i) { batch[i] = readFile(files[first + i]); });
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            summary.inputs.push_back(files[first + i].path);
+            summary.inputs.push_back(std::move(files[first + i].path));
             add(batch[i], summary, namesRead);
         }
     }
