@@ -11,14 +11,12 @@
 #include <algorithm>
 #include <iterator>
 #include <system_error>
-#include <thread>
 #include <unordered_map>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned MaxReadingThreads = 8; // reading waits on the disk as much as on the cores
 constexpr std::size_t ReadingBatch = 1024; // files read before they join the summary
 
 // A path as UTF-8 text, whatever the system's own narrow encoding.
@@ -257,8 +255,7 @@ Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyCla
     std::vector<InputFile> files = collectFiles(paths, onlyClass, summary.problems);
     std::vector<FileRead> batch;
     NamesRead namesRead;
-    WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(
-        files.size(), std::clamp(std::thread::hardware_concurrency(), 1U, MaxReadingThreads))));
+    WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(files.size(), WorkerThreads::usefulCount())));
     for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {
         batch.clear();
         batch.resize(std::min(ReadingBatch, files.size() - first));

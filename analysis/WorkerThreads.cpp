@@ -1,6 +1,18 @@
 #include "analysis/WorkerThreads.h"
 
+#include <algorithm>
 #include <system_error>
+
+namespace {
+
+constexpr unsigned MaxThreads = 8;
+
+} // namespace
+
+unsigned WorkerThreads::usefulCount()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1U, MaxThreads);
+}
 
 WorkerThreads::WorkerThreads(unsigned count)
 {

@@ -22,6 +22,10 @@ public:
     WorkerThreads(const WorkerThreads &) = delete;
     WorkerThreads &operator=(const WorkerThreads &) = delete;
 
+    // As many as help on this machine: reading waits on the disk as much as
+    // on the cores.
+    static unsigned usefulCount();
+
     // Calls work(0) to work(count - 1), each once, and returns when all are done.
     void run(std::size_t count, const std::function<void(std::size_t)> &work);
 

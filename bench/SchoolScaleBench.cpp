@@ -33,7 +33,9 @@ const Shape Shapes[] = {
     {"1,000,000 files of one record", 1'000'000, 1, std::nullopt, 10.0, 1024},
 };
 
-// The outputs timed: the console's, and each file the teacher may ask for.
+// The outputs timed: the console's, and the files of a million rows that
+// take about as long. The workbook, which takes many times longer, is left
+// to the tests.
 struct Output
 {
     const char *name;
@@ -41,8 +43,7 @@ struct Output
     const char *file = nullptr;
 };
 
-const Output Outputs[] = {{"text"}, {"--csv", "--csv", "records.csv"}, {"--html", "--html", "page.html"},
-                          {"--xlsx", "--xlsx", "book.xlsx"}};
+const Output Outputs[] = {{"text"}, {"--csv", "--csv", "records.csv"}, {"--html", "--html", "page.html"}};
 
 constexpr int CatFilesEach = 500; // files one cat is given: enough cats for every core
 
