@@ -228,10 +228,14 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
     for (const std::size_t s : russianOrder(gathered)) {
         StudentRuns &student = gathered.students[s].student;
         // Within a file records follow in the order written; across files the
-        // file written last holds the latest.
-        std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
-            return a->file().written < b->file().written;
-        });
+        // file written last holds the latest. The records of each file came
+        // one after another, so the first and the last share a file only
+        // when there is one.
+        if (&student.runs.front()->file() != &student.runs.back()->file())
+            std::stable_sort(student.runs.begin(), student.runs.end(),
+                             [](const StudentRecord *a, const StudentRecord *b) {
+                                 return a->file().written < b->file().written;
+                             });
         student.latest = student.runs.size() - 1;
         for (std::size_t i = 0; i < student.runs.size(); ++i)
             if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())

@@ -145,7 +145,8 @@ StudentRecord::StudentRecord(StudentFile &file, int number, const ReadRecord &re
         m_ownVariantText = ownText(file, rec.variantName);
     if (m_gradeBand == NoText)
         m_ownGradeText = ownText(file, rec.grade);
-    check();
+    if (std::vector<std::string> faults = faultsFound(); !faults.empty())
+        m_faults = std::make_unique<const std::vector<std::string>>(std::move(faults));
 }
 
 std::string_view StudentRecord::variantName() const
@@ -159,26 +160,32 @@ std::string_view StudentRecord::grade() const
                                  : std::string_view(m_file->ownTexts[m_ownGradeText]);
 }
 
-void StudentRecord::check()
+std::vector<std::string> StudentRecord::faultsFound() const
 {
     const int n = m_marks.questionCount();
-    if (!m_test) { // the reader takes only records of a built-in test
-        m_faults.push_back(std::to_string(n) + " вопросов: нет такого теста");
-        return;
-    }
+    if (!m_test) // the reader takes only records of a built-in test
+        return {std::to_string(n) + " вопросов: нет такого теста"};
+    std::vector<std::string> faults;
     const std::string testName(m_test->name);
     if (m_variant == 0)
-        m_faults.push_back("вариант " + quotedInMessage(variantName()) + " не из теста " + testName);
+        faults.push_back("вариант " + quotedInMessage(variantName()) + " не из теста " + testName);
     if (static_cast<long long>(m_wrongCount) + m_rightCount != n) // counts read from a file may be huge
-        m_faults.push_back("неправильных " + std::to_string(m_wrongCount) + " и правильных "
-                           + std::to_string(m_rightCount) + " вместе не " + std::to_string(n));
+        faults.push_back("неправильных " + std::to_string(m_wrongCount) + " и правильных "
+                         + std::to_string(m_rightCount) + " вместе не " + std::to_string(n));
     if (m_rightCount != m_marks.rightCount())
-        m_faults.push_back("правильных " + std::to_string(m_rightCount) + ", а плюсов "
-                           + std::to_string(m_marks.rightCount()));
+        faults.push_back("правильных " + std::to_string(m_rightCount) + ", а плюсов "
+                         + std::to_string(m_marks.rightCount()));
     const std::string_view due = m_test->definition->gradeFor(std::clamp(m_rightCount, 0, n));
     if (grade() != due)
-        m_faults.push_back("оценка " + quotedInMessage(grade()) + ", а за " + std::to_string(m_rightCount)
-                           + " правильных полагается «" + std::string(due) + "»");
+        faults.push_back("оценка " + quotedInMessage(grade()) + ", а за " + std::to_string(m_rightCount)
+                         + " правильных полагается «" + std::string(due) + "»");
+    return faults;
+}
+
+const std::vector<std::string> &StudentRecord::faults() const
+{
+    static const std::vector<std::string> none;
+    return m_faults ? *m_faults : none;
 }
 
 bool Summary::allSound() const
