@@ -139,32 +139,43 @@ std::vector<std::pair<const std::string *, const std::string *>> nearNames(const
 // compared, and the runs.
 struct Gathered
 {
-    std::size_t classIndex = 0;
-    std::string nameKey;
+    std::size_t classIndex = 0, nameIndex = 0;
     StudentRuns student;
 };
 
+// The classes and names as compared, each once, and the students by them.
 struct Gathering
 {
-    std::vector<std::string> classKeys;
-    std::deque<Gathered> students; // where the name keys stay put
+    std::deque<std::string> classKeys, nameKeys; // where they stay put
+    std::deque<Gathered> students;
 };
 
-struct KeyHash
+struct PairHash
 {
-    std::size_t operator()(const std::pair<std::size_t, std::string_view> &key) const
+    std::size_t operator()(const std::pair<std::size_t, std::size_t> &key) const
     {
-        return std::hash<std::string_view>()(key.second) * 31 + key.first;
+        return std::hash<std::size_t>()(key.first * 1'000'003 + key.second);
     }
 };
+
+// The place of `key` among `keys`, added if new.
+template <class Keys, class Index>
+std::size_t indexOf(std::string key, Keys &keys, Index &index)
+{
+    const auto found = index.find(key);
+    if (found != index.end())
+        return found->second;
+    keys.push_back(std::move(key));
+    return index.emplace(keys.back(), keys.size() - 1).first->second;
+}
 
 // The students of the summary's records, each with the runs of its files,
 // in the order the files were read.
 Gathering gather(const Summary &summary)
 {
     Gathering g;
-    std::unordered_map<std::string, std::size_t> classes;
-    std::unordered_map<std::pair<std::size_t, std::string_view>, Gathered *, KeyHash> byKey;
+    std::unordered_map<std::string_view, std::size_t> classes, names;
+    std::unordered_map<std::pair<std::size_t, std::size_t>, Gathered *, PairHash> byKey;
     const StudentFile *file = nullptr;
     const std::string *className = nullptr;
     std::size_t classIndex = 0;
@@ -172,47 +183,47 @@ Gathering gather(const Summary &summary)
     for (const StudentRecord &r : summary.records) {
         if (&r.file() != file) { // the records of a file follow each other
             file = &r.file();
-            if (!className || *className != file->className) { // the files of a class follow each other too
-                className = &file->className;
-                const auto [found, isNew] = classes.try_emplace(comparableName(*className), g.classKeys.size());
-                if (isNew)
-                    g.classKeys.push_back(found->first);
-                classIndex = found->second;
-            }
-            std::string nameKey = comparableName(file->student);
-            if (const auto found = byKey.find({classIndex, nameKey}); found != byKey.end()) {
-                student = found->second;
-            } else {
-                student = &g.students.emplace_back(
-                    Gathered{classIndex, std::move(nameKey), {std::string(studentLabel(file->student)), {}, 0, 0, file->className}});
-                byKey.emplace(std::pair<std::size_t, std::string_view>{classIndex, student->nameKey}, student);
-            }
+            if (!className || *className != file->className) // the files of a class follow each other too
+                classIndex = indexOf(comparableName(*(className = &file->className)), g.classKeys, classes);
+            const std::size_t nameIndex = indexOf(comparableName(file->student), g.nameKeys, names);
+            Gathered *&found = byKey[{classIndex, nameIndex}];
+            if (!found)
+                found = &g.students.emplace_back(Gathered{
+                    classIndex, nameIndex, {std::string(studentLabel(file->student)), {}, 0, 0, file->className}});
+            student = found;
         }
         student->student.runs.push_back(&r);
     }
     return g;
 }
 
+// The place of each key among them in Russian order.
+template <class Keys>
+std::vector<std::size_t> russianRanks(const Keys &keys)
+{
+    std::vector<RussianSortKey> sortKeys;
+    sortKeys.reserve(keys.size());
+    for (const std::string &key : keys)
+        sortKeys.emplace_back(key);
+    std::vector<std::size_t> order(keys.size()), ranks(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sortKeys[a] < sortKeys[b]; });
+    for (std::size_t rank = 0; rank < order.size(); ++rank)
+        ranks[order[rank]] = rank;
+    return ranks;
+}
+
 // By class, then by name, in Russian order.
 std::vector<std::size_t> russianOrder(const Gathering &g)
 {
-    std::vector<std::size_t> classRank(g.classKeys.size());
-    std::iota(classRank.begin(), classRank.end(), 0);
-    std::sort(classRank.begin(), classRank.end(),
-              [&](std::size_t a, std::size_t b) { return russianLess(g.classKeys[a], g.classKeys[b]); });
-    std::vector<std::size_t> rankOf(classRank.size());
-    for (std::size_t rank = 0; rank < classRank.size(); ++rank)
-        rankOf[classRank[rank]] = rank;
-    std::vector<RussianSortKey> names;
-    names.reserve(g.students.size());
+    const std::vector<std::size_t> classRanks = russianRanks(g.classKeys), nameRanks = russianRanks(g.nameKeys);
+    std::vector<std::pair<std::size_t, std::size_t>> keys;
+    keys.reserve(g.students.size());
     for (const Gathered &student : g.students)
-        names.emplace_back(student.nameKey);
+        keys.emplace_back(classRanks[student.classIndex], nameRanks[student.nameIndex]);
     std::vector<std::size_t> order(g.students.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const std::size_t classA = rankOf[g.students[a].classIndex], classB = rankOf[g.students[b].classIndex];
-        return classA != classB ? classA < classB : names[a] < names[b];
-    });
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     return order;
 }
 
@@ -240,7 +251,7 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
         for (std::size_t i = 0; i < student.runs.size(); ++i)
             if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())
                 student.best = i;
-        byName.try_emplace(gathered.students[s].nameKey, student.name);
+        byName.try_emplace(gathered.nameKeys[gathered.students[s].nameIndex], student.name);
         view.students.push_back(std::move(student));
     }
     std::vector<const std::string *> names;
