@@ -218,8 +218,11 @@ void collectFolder(const fs::path &top, const fs::path &folder, const std::strin
     if (error)
         problems.push_back({visibleText(utf8(folder)), 0, "не удалось просмотреть папку: " + systemErrorText(error),
                             true, false, true});
-    std::sort(found.begin(), found.end());
-    std::sort(folders.begin(), folders.end());
+    // All in one folder, so ordered as their names are, without taking
+    // each path apart into its folders.
+    const auto byName = [](const fs::path &a, const fs::path &b) { return a.native() < b.native(); };
+    std::sort(found.begin(), found.end(), byName);
+    std::sort(folders.begin(), folders.end(), byName);
     const std::u8string relative = folder.lexically_relative(top).generic_u8string();
     const std::string className = folder == top ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
     if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
