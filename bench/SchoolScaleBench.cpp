@@ -68,11 +68,15 @@ bench::ProcessRun runFloor(const fs::path &folder)
                               std::to_string(CatFilesEach)});
 }
 
+// Each file written afresh, as on a first run: replacing a report reads it
+// first to make sure it is one.
 bench::ProcessRun runOutput(const Output &output, const fs::path &folder, const fs::path &outputs)
 {
     std::vector<std::string> argv = {TEST_RESULTS_BINARY};
-    if (output.option)
+    if (output.option) {
+        fs::remove(outputs / output.file);
         argv.insert(argv.end(), {output.option, (outputs / output.file).string()});
+    }
     argv.push_back(folder.string());
     return bench::runProcess(argv, (outputs / "console.txt").string());
 }
