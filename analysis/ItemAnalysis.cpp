@@ -3,6 +3,7 @@
 #include "content/BuiltInTests.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -45,23 +46,25 @@ std::string remarkFor(const QuestionFigures &q, int records)
     return remark;
 }
 
-// Each run's share in the top (or bottom) group of `size` runs, taken from
-// the ranking of totals: the runs tied at the cut share what is left of the
-// group, so that no order of files changes a figure.
-std::vector<double> groupWeights(const std::vector<int> &totals, std::size_t size, bool top)
+// The share in the top (or bottom) group of `size` runs of a run with each
+// right count, taken from the ranking of totals: the runs tied at the cut
+// share what is left of the group, so that no order of files changes a figure.
+using ByTotal = std::array<std::size_t, MaxQuestionCount + 1>;
+
+std::array<double, MaxQuestionCount + 1> groupWeights(const ByTotal &runsWith, std::size_t size, bool top)
 {
-    std::vector<int> sorted = totals;
-    std::sort(sorted.begin(), sorted.end());
-    if (top)
-        std::reverse(sorted.begin(), sorted.end());
-    const int cut = sorted[size - 1]; // the total at the group's edge
-    const auto beyond = static_cast<std::size_t>(
-        std::count_if(totals.begin(), totals.end(), [&](int t) { return top ? t > cut : t < cut; }));
-    const auto atCut = static_cast<std::size_t>(std::count(totals.begin(), totals.end(), cut));
-    const double share = static_cast<double>(size - beyond) / static_cast<double>(atCut);
-    std::vector<double> weights;
-    for (int t : totals)
-        weights.push_back(t == cut ? share : (top ? t > cut : t < cut) ? 1.0 : 0.0);
+    std::size_t beyond = 0; // runs past the total at the group's edge
+    int cut = 0;
+    for (int i = 0; i <= MaxQuestionCount; ++i) {
+        cut = top ? MaxQuestionCount - i : i;
+        if (beyond + runsWith[cut] >= size)
+            break;
+        beyond += runsWith[cut];
+    }
+    std::array<double, MaxQuestionCount + 1> weights{};
+    for (int t = 0; t <= MaxQuestionCount; ++t)
+        weights[t] = t == cut ? static_cast<double>(size - beyond) / static_cast<double>(runsWith[cut])
+                              : (top ? t > cut : t < cut) ? 1.0 : 0.0;
     return weights;
 }
 
@@ -72,22 +75,28 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
     VariantAnalysis a{&test, std::string(builtIn.name), variant, static_cast<int>(runs.size()), 0, {}, {}, {}, {}, {}};
     // Sums over the runs, in integers: of the right counts and their
     // squares, and per question of its rights and of those runs' counts.
-    std::vector<int> totals;
+    ByTotal runsWith{};
     long long sum = 0, sumOfSquares = 0;
     std::array<long long, MaxQuestionCount> right{}, totalsWhenRight{};
-    for (const StudentRecord *run : runs) {
-        const int total = run->marks().rightCount();
-        totals.push_back(total);
-        sum += total;
-        sumOfSquares += total * total;
-        for (int k = 1; k <= n; ++k)
-            if (run->marks().right(k)) {
-                ++right[k - 1];
-                totalsWhenRight[k - 1] += total;
-            }
-        const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), run->grade());
+    // The marks side by side first: a loop that does little with each record
+    // waits for many of them from memory at once.
+    std::vector<std::uint32_t> marks(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        marks[i] = runs[i]->marks().bits();
+        const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), runs[i]->grade());
         if (grade != GradeMarks.end())
             ++a.grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
+    }
+    for (const std::uint32_t bits : marks) {
+        const int total = std::popcount(bits);
+        ++runsWith[static_cast<std::size_t>(total)];
+        sum += total;
+        sumOfSquares += total * total;
+        for (int k = 0; k < n; ++k) { // no branch: whether a question is right cannot be foreseen
+            const long long bit = (bits >> k) & 1U;
+            right[k] += bit;
+            totalsWhenRight[k] += bit * total;
+        }
     }
     const long long records = a.records;
     const double count = static_cast<double>(records);
@@ -100,14 +109,17 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
     const auto groupSize = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(UpperLowerShare * count)));
     std::array<double, MaxQuestionCount> upper{}, lower{};
     if (a.enoughRecords()) {
-        const std::vector<double> top = groupWeights(totals, groupSize, true);
-        const std::vector<double> bottom = groupWeights(totals, groupSize, false);
-        for (std::size_t i = 0; i < runs.size(); ++i)
-            for (int k = 1; k <= n; ++k)
-                if (runs[i]->marks().right(k)) {
-                    upper[k - 1] += top[i];
-                    lower[k - 1] += bottom[i];
-                }
+        const auto top = groupWeights(runsWith, groupSize, true);
+        const auto bottom = groupWeights(runsWith, groupSize, false);
+        for (const std::uint32_t bits : marks) { // in record order, so that the sums are the same to the last bit
+            const double inTop = top[static_cast<std::size_t>(std::popcount(bits))];
+            const double inBottom = bottom[static_cast<std::size_t>(std::popcount(bits))];
+            for (int k = 0; k < n; ++k) {
+                const double bit = (bits >> k) & 1U;
+                upper[k] += inTop * bit;
+                lower[k] += inBottom * bit;
+            }
+        }
     }
 
     double itemVariances = 0;

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <map>
+#include <numeric>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -132,55 +135,130 @@ std::vector<std::pair<const std::string *, const std::string *>> nearNames(const
     return pairs;
 }
 
-struct KeyOrder
+// A student as gathered from the files: the class and the name as
+// compared, and the runs.
+struct Gathered
 {
-    bool operator()(const std::pair<std::string, std::string> &a, const std::pair<std::string, std::string> &b) const
+    std::size_t classIndex = 0, nameIndex = 0;
+    StudentRuns student;
+};
+
+// The classes and names as compared, each once, and the students by them.
+struct Gathering
+{
+    std::deque<std::string> classKeys, nameKeys; // where they stay put
+    std::deque<Gathered> students;
+};
+
+struct PairHash
+{
+    std::size_t operator()(const std::pair<std::size_t, std::size_t> &key) const
     {
-        if (a.first != b.first)
-            return russianLess(a.first, b.first);
-        return a.second != b.second && russianLess(a.second, b.second);
+        return std::hash<std::size_t>()(key.first * 1'000'003 + key.second);
     }
 };
+
+// The place of `key` among `keys`, added if new.
+template <class Keys, class Index>
+std::size_t indexOf(std::string key, Keys &keys, Index &index)
+{
+    const auto found = index.find(key);
+    if (found != index.end())
+        return found->second;
+    keys.push_back(std::move(key));
+    return index.emplace(keys.back(), keys.size() - 1).first->second;
+}
+
+// The students of the summary's records, each with the runs of its files,
+// in the order the files were read.
+Gathering gather(const Summary &summary)
+{
+    Gathering g;
+    std::unordered_map<std::string_view, std::size_t> classes, names;
+    std::unordered_map<std::pair<std::size_t, std::size_t>, Gathered *, PairHash> byKey;
+    const StudentFile *file = nullptr;
+    const std::string *className = nullptr;
+    std::size_t classIndex = 0;
+    Gathered *student = nullptr;
+    for (const StudentRecord &r : summary.records) {
+        if (&r.file() != file) { // the records of a file follow each other
+            file = &r.file();
+            if (!className || *className != file->className) // the files of a class follow each other too
+                classIndex = indexOf(comparableName(*(className = &file->className)), g.classKeys, classes);
+            const std::size_t nameIndex = indexOf(comparableName(file->student), g.nameKeys, names);
+            Gathered *&found = byKey[{classIndex, nameIndex}];
+            if (!found)
+                found = &g.students.emplace_back(Gathered{
+                    classIndex, nameIndex, {std::string(studentLabel(file->student)), {}, 0, 0, file->className}});
+            student = found;
+        }
+        student->student.runs.push_back(&r);
+    }
+    return g;
+}
+
+// The place of each key among them in Russian order.
+template <class Keys>
+std::vector<std::size_t> russianRanks(const Keys &keys)
+{
+    std::vector<RussianSortKey> sortKeys;
+    sortKeys.reserve(keys.size());
+    for (const std::string &key : keys)
+        sortKeys.emplace_back(key);
+    std::vector<std::size_t> order(keys.size()), ranks(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sortKeys[a] < sortKeys[b]; });
+    for (std::size_t rank = 0; rank < order.size(); ++rank)
+        ranks[order[rank]] = rank;
+    return ranks;
+}
+
+// By class, then by name, in Russian order.
+std::vector<std::size_t> russianOrder(const Gathering &g)
+{
+    const std::vector<std::size_t> classRanks = russianRanks(g.classKeys), nameRanks = russianRanks(g.nameKeys);
+    std::vector<std::pair<std::size_t, std::size_t>> keys;
+    keys.reserve(g.students.size());
+    for (const Gathered &student : g.students)
+        keys.emplace_back(classRanks[student.classIndex], nameRanks[student.nameIndex]);
+    std::vector<std::size_t> order(g.students.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    return order;
+}
 
 } // namespace
 
 ClassView classView(const Summary &summary, const std::vector<std::string> &roster)
 {
     ClassView view;
-    // By class, then by name, in Russian order; the same name in two classes is two students.
-    std::map<std::pair<std::string, std::string>, StudentRuns, KeyOrder> byKey;
-    std::map<std::string, StudentRuns *> byName; // by name alone: near names, the class list without a class
-    const StudentFile *file = nullptr;
-    StudentRuns *student = nullptr;
-    for (const StudentRecord &r : summary.records) {
-        if (&r.file() != file) { // the records of a file follow each other
-            file = &r.file();
-            student = &byKey[{comparableName(file->className), comparableName(file->student)}];
-            if (student->runs.empty()) {
-                student->name = studentLabel(file->student);
-                student->className = file->className;
-            }
-        }
-        student->runs.push_back(&r);
-    }
-    for (auto &[key, student] : byKey) {
+    // The same name in two classes is two students.
+    Gathering gathered = gather(summary);
+    std::map<std::string, std::string> byName; // by name alone: near names, the class list without a class
+    view.students.reserve(gathered.students.size());
+    for (const std::size_t s : russianOrder(gathered)) {
+        StudentRuns &student = gathered.students[s].student;
         // Within a file records follow in the order written; across files the
-        // file written last holds the latest.
-        std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
-            return a->file().written < b->file().written;
-        });
+        // file written last holds the latest. The records of each file came
+        // one after another, so the first and the last share a file only
+        // when there is one.
+        if (&student.runs.front()->file() != &student.runs.back()->file())
+            std::stable_sort(student.runs.begin(), student.runs.end(),
+                             [](const StudentRecord *a, const StudentRecord *b) {
+                                 return a->file().written < b->file().written;
+                             });
         student.latest = student.runs.size() - 1;
         for (std::size_t i = 0; i < student.runs.size(); ++i)
             if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())
                 student.best = i;
-        view.students.push_back({student.name, std::move(student.runs), student.latest, student.best, student.className});
-        byName.emplace(key.second, &student);
+        byName.try_emplace(gathered.nameKeys[gathered.students[s].nameIndex], student.name);
+        view.students.push_back(std::move(student));
     }
     std::vector<const std::string *> names;
     for (const auto &entry : byName)
         names.push_back(&entry.first);
     for (const auto &[a, b] : nearNames(names))
-        view.maybeSame.emplace_back(byName[*a]->name, byName[*b]->name);
+        view.maybeSame.emplace_back(byName[*a], byName[*b]);
     if (!roster.empty()) {
         std::map<std::string, bool> listed;
         for (const std::string &name : roster) {
@@ -190,7 +268,7 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
         }
         for (const auto &[key, student] : byName)
             if (!listed.count(key))
-                view.offRoster.push_back(student->name);
+                view.offRoster.push_back(student);
     }
     return view;
 }

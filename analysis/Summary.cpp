@@ -2,24 +2,21 @@
 
 #include "content/BuiltInTests.h"
 #include "analysis/RegularFile.h"
+#include "analysis/WorkerThreads.h"
 #include "text/RussianOrder.h"
 #include "text/SystemError.h"
 #include "text/VisibleText.h"
 #include "record/ResultRecord.h"
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
 #include <iterator>
-#include <map>
 #include <system_error>
-#include <thread>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned MaxReadingThreads = 8; // reading waits on the disk as much as on the cores
 constexpr std::size_t ReadingBatch = 1024; // files read before they join the summary
 
 // A path as UTF-8 text, whatever the system's own narrow encoding.
@@ -102,13 +99,21 @@ FileRead readFile(const InputFile &input)
 
 // A file reached again under another name, through a link or a second
 // path, is named beside the first and counted once.
-void add(FileRead &read, Summary &summary, std::map<FileIdentity, std::string> &namesRead)
+struct IdentityHash
+{
+    std::size_t operator()(const FileIdentity &id) const { return std::hash<std::uint64_t>()(id.index * 31 + id.device); }
+};
+
+// The name each file was first read under, kept by the file itself.
+using NamesRead = std::unordered_map<FileIdentity, const std::string *, IdentityHash>;
+
+void add(FileRead &read, Summary &summary, NamesRead &namesRead)
 {
     if (read.file) {
-        const auto [first, isNew] = namesRead.emplace(read.identity, read.file->fileName);
+        const auto [first, isNew] = namesRead.emplace(read.identity, &read.file->fileName);
         if (!isNew) {
             summary.problems.push_back({read.file->fileName, 0,
-                                        "тот же файл, что и " + first->second + ": его записи посчитаны один раз",
+                                        "тот же файл, что и " + *first->second + ": его записи посчитаны один раз",
                                         true, true});
             return;
         }
@@ -118,26 +123,6 @@ void add(FileRead &read, Summary &summary, std::map<FileIdentity, std::string> &
         return;
     summary.files.push_back(std::move(read.file));
     std::move(read.records.begin(), read.records.end(), std::back_inserter(summary.records));
-}
-
-// Calls work(0) to work(count - 1) on up to MaxReadingThreads cores; this
-// thread takes part, and does it all where no other can be started.
-void inParallel(std::size_t count, const std::function<void(std::size_t)> &work)
-{
-    std::atomic<std::size_t> next = 0;
-    const auto worker = [&] {
-        for (std::size_t i; (i = next++) < count;)
-            work(i);
-    };
-    const std::size_t threads = std::min<std::size_t>(
-        count, std::clamp(std::thread::hardware_concurrency(), 1U, MaxReadingThreads));
-    std::vector<std::jthread> helpers;
-    try {
-        while (helpers.size() + 1 < threads)
-            helpers.emplace_back(worker);
-    } catch (const std::system_error &) {
-    }
-    worker();
 }
 
 } // namespace
@@ -160,7 +145,8 @@ StudentRecord::StudentRecord(StudentFile &file, int number, const ReadRecord &re
         m_ownVariantText = ownText(file, rec.variantName);
     if (m_gradeBand == NoText)
         m_ownGradeText = ownText(file, rec.grade);
-    check();
+    if (std::vector<std::string> faults = faultsFound(); !faults.empty())
+        m_faults = std::make_unique<const std::vector<std::string>>(std::move(faults));
 }
 
 std::string_view StudentRecord::variantName() const
@@ -174,26 +160,32 @@ std::string_view StudentRecord::grade() const
                                  : std::string_view(m_file->ownTexts[m_ownGradeText]);
 }
 
-void StudentRecord::check()
+std::vector<std::string> StudentRecord::faultsFound() const
 {
     const int n = m_marks.questionCount();
-    if (!m_test) { // the reader takes only records of a built-in test
-        m_faults.push_back(std::to_string(n) + " вопросов: нет такого теста");
-        return;
-    }
+    if (!m_test) // the reader takes only records of a built-in test
+        return {std::to_string(n) + " вопросов: нет такого теста"};
+    std::vector<std::string> faults;
     const std::string testName(m_test->name);
     if (m_variant == 0)
-        m_faults.push_back("вариант " + quotedInMessage(variantName()) + " не из теста " + testName);
+        faults.push_back("вариант " + quotedInMessage(variantName()) + " не из теста " + testName);
     if (static_cast<long long>(m_wrongCount) + m_rightCount != n) // counts read from a file may be huge
-        m_faults.push_back("неправильных " + std::to_string(m_wrongCount) + " и правильных "
-                           + std::to_string(m_rightCount) + " вместе не " + std::to_string(n));
+        faults.push_back("неправильных " + std::to_string(m_wrongCount) + " и правильных "
+                         + std::to_string(m_rightCount) + " вместе не " + std::to_string(n));
     if (m_rightCount != m_marks.rightCount())
-        m_faults.push_back("правильных " + std::to_string(m_rightCount) + ", а плюсов "
-                           + std::to_string(m_marks.rightCount()));
+        faults.push_back("правильных " + std::to_string(m_rightCount) + ", а плюсов "
+                         + std::to_string(m_marks.rightCount()));
     const std::string_view due = m_test->definition->gradeFor(std::clamp(m_rightCount, 0, n));
     if (grade() != due)
-        m_faults.push_back("оценка " + quotedInMessage(grade()) + ", а за " + std::to_string(m_rightCount)
-                           + " правильных полагается «" + std::string(due) + "»");
+        faults.push_back("оценка " + quotedInMessage(grade()) + ", а за " + std::to_string(m_rightCount)
+                         + " правильных полагается «" + std::string(due) + "»");
+    return faults;
+}
+
+const std::vector<std::string> &StudentRecord::faults() const
+{
+    static const std::vector<std::string> none;
+    return m_faults ? *m_faults : none;
 }
 
 bool Summary::allSound() const
@@ -226,8 +218,11 @@ void collectFolder(const fs::path &top, const fs::path &folder, const std::strin
     if (error)
         problems.push_back({visibleText(utf8(folder)), 0, "не удалось просмотреть папку: " + systemErrorText(error),
                             true, false, true});
-    std::sort(found.begin(), found.end());
-    std::sort(folders.begin(), folders.end());
+    // All in one folder, so ordered as their names are, without taking
+    // each path apart into its folders.
+    const auto byName = [](const fs::path &a, const fs::path &b) { return a.native() < b.native(); };
+    std::sort(found.begin(), found.end(), byName);
+    std::sort(folders.begin(), folders.end(), byName);
     const std::u8string relative = folder.lexically_relative(top).generic_u8string();
     const std::string className = folder == top ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
     if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
@@ -267,15 +262,16 @@ bool Summary::hasClasses() const
 Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyClass)
 {
     Summary summary;
-    const std::vector<InputFile> files = collectFiles(paths, onlyClass, summary.problems);
+    std::vector<InputFile> files = collectFiles(paths, onlyClass, summary.problems);
     std::vector<FileRead> batch;
-    std::map<FileIdentity, std::string> namesRead;
+    NamesRead namesRead;
+    WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(files.size(), WorkerThreads::usefulCount())));
     for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {
         batch.clear();
         batch.resize(std::min(ReadingBatch, files.size() - first));
-        inParallel(batch.size(), [&](std::size_t i) { batch[i] = readFile(files[first + i]); });
+        threads.run(batch.size(), [&](std::size_t i) { batch[i] = readFile(files[first + i]); });
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            summary.inputs.push_back(files[first + i].path);
+            summary.inputs.push_back(std::move(files[first + i].path));
             add(batch[i], summary, namesRead);
         }
     }

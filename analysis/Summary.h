@@ -41,6 +41,7 @@ public:
     int questionCount() const { return m_count; }
     bool right(int k) const { return (m_bits >> (k - 1)) & 1U; }
     int rightCount() const { return std::popcount(m_bits); }
+    std::uint32_t bits() const { return m_bits; } // question k at bit k - 1
 
 private:
     static_assert(MaxQuestionCount <= 32);
@@ -74,25 +75,26 @@ public:
     int rightCount() const { return m_rightCount; }
     std::string_view grade() const;
     const Marks &marks() const { return m_marks; }
-    const std::vector<std::string> &faults() const { return m_faults; } // where it disagrees with itself
+    const std::vector<std::string> &faults() const; // where it disagrees with itself
 
 private:
     static constexpr std::uint32_t NoText = UINT32_MAX;
 
-    void check();
+    std::vector<std::string> faultsFound() const;
 
+    // In 64 bytes: a million of them are gone over pass after pass.
     const StudentFile *m_file;
     int m_number = 0;
     int m_firstLine = 0;
     const BuiltInTest *m_test = nullptr;
-    int m_variant = 0;
+    std::unique_ptr<const std::vector<std::string>> m_faults; // none for a record that agrees
     int m_wrongCount = 0;
     int m_rightCount = 0;
     Marks m_marks;
+    int m_variant = 0;
     std::uint32_t m_ownVariantText = NoText; // in the file's ownTexts, when no variant of the test
     std::uint32_t m_gradeBand = NoText;      // in the test's bands, when one of its marks
     std::uint32_t m_ownGradeText = NoText;   // in the file's ownTexts otherwise
-    std::vector<std::string> m_faults;
 };
 
 struct FileProblem

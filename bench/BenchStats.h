@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -45,8 +46,9 @@ struct ProcessRun
     int status = -1;
 };
 
-// Runs `argv` with standard output read back and other output dropped.
-inline ProcessRun runProcess(const std::vector<std::string> &argv)
+// Runs `argv` with standard output read back, or written to `outputFile`
+// when one is named, and other output dropped.
+inline ProcessRun runProcess(const std::vector<std::string> &argv, const std::string &outputFile = {})
 {
     ProcessRun run;
     int out[2];
@@ -59,7 +61,8 @@ inline ProcessRun runProcess(const std::vector<std::string> &argv)
     auto *startStamp = static_cast<long long *>(shared);
     const pid_t child = ::fork();
     if (child == 0) {
-        ::dup2(out[1], 1);
+        const int file = outputFile.empty() ? -1 : ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(file >= 0 ? file : out[1], 1);
         ::close(out[0]);
         ::close(out[1]);
         if (!std::freopen("/dev/null", "w", stderr))

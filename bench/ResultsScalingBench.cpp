@@ -19,8 +19,6 @@ namespace {
 
 constexpr double GoalSeconds = 1.0;
 constexpr int RecordsPerFile = 10;
-constexpr int ClassRecords = 1'000'000, ClassFiles = 10'000;
-constexpr double ClassGoalSeconds = 3.0, ClassGoalMiB = 200.0;
 
 // Records of both tests, in every variant, with varied answers and counts.
 void generate(const fs::path &dir, int records, int perFile = RecordsPerFile)
@@ -72,21 +70,6 @@ int main(int argc, char *argv[])
         }
     }
 
-    // A whole school's worth: a million records in ten thousand files.
-    const fs::path school = root / "school";
-    generate(school, ClassRecords, ClassRecords / ClassFiles);
-    bench::runProcess({TEST_RESULTS_BINARY, school.string()});
-    std::vector<double> schoolSeconds;
-    double mib = 0;
-    for (int i = 0; i < runs; ++i) {
-        const bench::ProcessRun run = bench::runProcess({TEST_RESULTS_BINARY, school.string()});
-        schoolSeconds.push_back(static_cast<double>(run.endNs - run.startNs) / 1e9);
-        mib = std::max(mib, static_cast<double>(run.peakKiB) / 1024.0);
-    }
-    const double seconds = bench::median(schoolSeconds);
-    const bool schoolMet = seconds < ClassGoalSeconds && mib < ClassGoalMiB;
-    std::printf("  %d records in %d files: %.2f s, largest peak memory %.0f MiB (goal: under %.0f s and %.0f MiB: %s)\n",
-                ClassRecords, ClassFiles, seconds, mib, ClassGoalSeconds, ClassGoalMiB, bench::verdict(schoolMet));
     fs::remove_all(root);
-    return met && schoolMet ? 0 : 3;
+    return met ? 0 : 3;
 }

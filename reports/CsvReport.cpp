@@ -61,13 +61,14 @@ void writeCsv(std::ostream &out, const Report &report, CsvFormat format)
 {
     const CsvDialect dialect = dialectOf(format);
     out << Bom;
+    const std::span<const Column> columns = recordColumns(report.summary.hasClasses()); // once: it looks through the files
     // Then one 1/0 column a question: a "+-+" cell would be read as a formula.
-    row(out, recordColumns(report.summary.hasClasses()), dialect, [](const Column &column) { return cell(std::string(column.header)); });
+    row(out, columns, dialect, [](const Column &column) { return cell(std::string(column.header)); });
     for (int k = 1; k <= MaxQuestionCount; ++k)
         out << dialect.separator << "В" << k;
     out << "\r\n";
     for (const StudentRecord &r : report.summary.records) {
-        row(out, recordColumns(report.summary.hasClasses()), dialect, [&](const Column &column) { return cell(cellText(column, r)); });
+        row(out, columns, dialect, [&](const Column &column) { return cell(cellText(column, r)); });
         for (int k = 1; k <= MaxQuestionCount; ++k)
             out << dialect.separator << (k <= r.marks().questionCount() ? (r.marks().right(k) ? "1" : "0") : "");
         out << "\r\n";

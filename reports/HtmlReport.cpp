@@ -201,13 +201,14 @@ void writeHtml(std::ostream &out, const Report &report)
         for (const VariantAnalysis &a : *variants)
             variantSection(out, a);
     out << "<h2>Записи</h2>\n<table class=\"records sortable\">\n<tr>";
-    for (const Column &column : recordColumns(summary.hasClasses()))
+    const std::span<const Column> columns = recordColumns(summary.hasClasses()); // once: it looks through the files
+    for (const Column &column : columns)
         if (shownIn(column, Output::Html))
             out << "<th>" << escaped(column.header) << "</th>";
     out << "</tr>\n";
     for (const StudentRecord &r : summary.records) {
         out << (r.faults().empty() ? "<tr>" : "<tr class=\"fault\">");
-        for (const Column &column : recordColumns(summary.hasClasses()))
+        for (const Column &column : columns)
             if (shownIn(column, Output::Html)) {
                 const std::string text = cellText(column, r);
                 out << (column.align == Align::Right               ? "<td class=\"number\">"

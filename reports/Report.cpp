@@ -18,7 +18,8 @@ Report makeReport(const Summary &summary, const std::vector<std::string> &roster
     std::vector<std::pair<std::string, std::vector<const StudentRecord *>>> byClass;
     for (std::size_t s = 0; s < report.students.students.size(); ++s) {
         const StudentRuns &student = report.students.students[s];
-        if (byClass.empty() || foldedName(byClass.back().first) != foldedName(student.className))
+        if (byClass.empty()
+            || (byClass.back().first != student.className && foldedName(byClass.back().first) != foldedName(student.className)))
             byClass.push_back({student.className, {}});
         std::vector<const StudentRecord *> &records = byClass.back().second;
         if (options.firstAttempts) {

@@ -5,6 +5,7 @@
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Students.h"
+#include "analysis/WorkerThreads.h"
 
 #include <algorithm>
 
@@ -24,47 +25,16 @@ std::string bar(int part, int whole, int cells = 10)
     return out;
 }
 
-} // namespace
-
-// Two passes over the records, widths first, so that no copy of the whole
-// table is kept; the cell and the line reuse their room. The narrow table
-// keeps to 80 columns: the name takes what the others leave.
-void printTable(std::ostream &out, const Report &report, bool wide)
+// A row of the records' table laid out in its columns' widths.
+struct RowLayout
 {
-    const Summary &summary = report.summary;
-    const unsigned output = wide ? Output::Wide : Output::Text;
     std::vector<const Column *> columns;
-    for (const Column &column : recordColumns(summary.hasClasses()))
-        if (shownIn(column, output))
-            columns.push_back(&column);
-    const auto limitOf = [&](const Column &column) {
-        return wide || !column.narrowWidth ? MaxCellCharacters : column.narrowWidth;
-    };
     std::vector<std::size_t> widths, limits;
-    for (const Column *column : columns) {
-        widths.push_back(textWidth(column->header));
-        limits.push_back(limitOf(*column));
-    }
-    std::string cell;
-    for (const StudentRecord &r : summary.records)
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            cell.clear();
-            columns[c]->append(cell, r);
-            widths[c] = std::max(widths[c], std::min(textWidth(cell), limits[c]));
-        }
-    if (!wide) {
-        std::size_t others = 0;
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            others += columns[c]->fillsLine ? 2 : widths[c] + 2;
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            if (columns[c]->fillsLine) {
-                limits[c] = std::max(NarrowestFill, ConsoleWidth > others ? ConsoleWidth - others : 0);
-                widths[c] = std::min(widths[c], limits[c]);
-            }
-    }
-    std::string line;
-    const auto print = [&](auto cellOf) {
-        line.clear();
+
+    template <class CellOf>
+    void append(std::string &line, std::string &cell, CellOf cellOf) const
+    {
+        const std::size_t start = line.size();
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cell.clear();
             cellOf(*columns[c]);
@@ -76,14 +46,80 @@ void printTable(std::ostream &out, const Report &report, bool wide)
                 line.append(cell).append(fill, ' ');
             line += "  ";
         }
-        while (!line.empty() && line.back() == ' ')
+        while (line.size() > start && line.back() == ' ')
             line.pop_back();
         line += '\n';
-        out << line;
+    }
+};
+
+constexpr std::size_t RowsAChunk = 4096; // of a million, shared out among the threads
+constexpr std::size_t ChunksARound = 64; // laid out before they are written, in order
+
+} // namespace
+
+// Two passes over the records, widths first, so that no copy of the whole
+// table is kept; both share the records out among the threads in chunks.
+// The narrow table keeps to 80 columns: the name takes what the others leave.
+void printTable(std::ostream &out, const Report &report, bool wide)
+{
+    const Summary &summary = report.summary;
+    const unsigned output = wide ? Output::Wide : Output::Text;
+    RowLayout layout;
+    for (const Column &column : recordColumns(summary.hasClasses()))
+        if (shownIn(column, output))
+            layout.columns.push_back(&column);
+    const auto limitOf = [&](const Column &column) {
+        return wide || !column.narrowWidth ? MaxCellCharacters : column.narrowWidth;
     };
-    print([&](const Column &column) { cell = column.header; });
-    for (const StudentRecord &r : summary.records)
-        print([&](const Column &column) { column.append(cell, r); });
+    std::vector<std::size_t> &widths = layout.widths, &limits = layout.limits;
+    const std::vector<const Column *> &columns = layout.columns;
+    for (const Column *column : columns) {
+        widths.push_back(textWidth(column->header));
+        limits.push_back(limitOf(*column));
+    }
+    const std::size_t records = summary.records.size(), chunks = (records + RowsAChunk - 1) / RowsAChunk;
+    const auto chunkOf = [&](std::size_t chunk) {
+        return std::pair(chunk * RowsAChunk, std::min(records, (chunk + 1) * RowsAChunk));
+    };
+    WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(chunks, WorkerThreads::usefulCount())));
+    std::vector<std::vector<std::size_t>> chunkWidths(chunks, widths);
+    threads.run(chunks, [&](std::size_t chunk) {
+        std::string cell;
+        for (auto [i, end] = chunkOf(chunk); i < end; ++i)
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                cell.clear();
+                columns[c]->append(cell, summary.records[i]);
+                chunkWidths[chunk][c] = std::max(chunkWidths[chunk][c], std::min(textWidth(cell), limits[c]));
+            }
+    });
+    for (const std::vector<std::size_t> &found : chunkWidths)
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            widths[c] = std::max(widths[c], found[c]);
+    if (!wide) {
+        std::size_t others = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            others += columns[c]->fillsLine ? 2 : widths[c] + 2;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c]->fillsLine) {
+                limits[c] = std::max(NarrowestFill, ConsoleWidth > others ? ConsoleWidth - others : 0);
+                widths[c] = std::min(widths[c], limits[c]);
+            }
+    }
+    std::string line, cell;
+    layout.append(line, cell, [&](const Column &column) { cell = column.header; });
+    out << line;
+    std::vector<std::string> texts(ChunksARound);
+    for (std::size_t first = 0; first < chunks; first += ChunksARound) {
+        const std::size_t round = std::min(ChunksARound, chunks - first);
+        threads.run(round, [&](std::size_t k) {
+            std::string &text = texts[k], cell;
+            text.clear();
+            for (auto [i, end] = chunkOf(first + k); i < end; ++i)
+                layout.append(text, cell, [&](const Column &column) { column.append(cell, summary.records[i]); });
+        });
+        for (std::size_t k = 0; k < round; ++k)
+            out << texts[k];
+    }
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
     for (const StudentRecord &r : summary.records)
         for (const std::string &fault : r.faults()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <optional>
 
 namespace {
 
@@ -71,19 +72,52 @@ std::u32string foldedCharacters(std::string_view utf8)
     return text;
 }
 
+// ASCII and two-byte characters, the names of a school, folded in place;
+// none for other text.
+std::optional<std::string> foldedTwoByteText(std::string_view utf8)
+{
+    while (!utf8.empty() && (utf8.back() == ' ' || utf8.back() == '\t'))
+        utf8.remove_suffix(1);
+    while (!utf8.empty() && (utf8.front() == ' ' || utf8.front() == '\t'))
+        utf8.remove_prefix(1);
+    std::string out(utf8);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(out[i]);
+        if (lead < 0x80) {
+            if (lead >= 'A' && lead <= 'Z')
+                out[i] = static_cast<char>(lead + 0x20);
+            continue;
+        }
+        if (lead < 0xC2 || lead > 0xDF || i + 1 == out.size() || (static_cast<unsigned char>(out[i + 1]) & 0xC0) != 0x80)
+            return std::nullopt;
+        const auto trail = static_cast<unsigned char>(out[++i]);
+        if (lead == 0xD0 && trail >= 0x90 && trail <= 0x9F) // "А" to "П"
+            out[i] = static_cast<char>(trail + 0x20);
+        else if (lead == 0xD0 && trail >= 0xA0 && trail <= 0xAF) // "Р" to "Я"
+            out.replace(i - 1, 2, {'\xD1', static_cast<char>(trail - 0x20)});
+        else if ((lead == 0xD0 && trail == 0x81) || (lead == 0xD1 && trail == 0x91)) // "Ё", "ё"
+            out.replace(i - 1, 2, "\xD0\xB5");
+    }
+    return out;
+}
+
 } // namespace
 
 std::string foldedName(std::string_view utf8)
 {
+    if (std::optional<std::string> folded = foldedTwoByteText(utf8))
+        return std::move(*folded);
     std::string out;
     for (char32_t c : foldedCharacters(utf8))
         appendUtf8(out, c);
     return out;
 }
 
-bool russianLess(std::string_view a, std::string_view b)
+RussianSortKey::RussianSortKey(std::string_view utf8) : m_folded(foldedCharacters(utf8)), m_name(utf8) {}
+
+bool RussianSortKey::operator<(const RussianSortKey &other) const
 {
-    const auto order = compareFolded(foldedCharacters(a), foldedCharacters(b));
+    const auto order = compareFolded(m_folded, other.m_folded);
     if (order != 0)
         return order < 0;
     // Names equal so: "е" before "ё", upper case before lower.
@@ -93,5 +127,10 @@ bool russianLess(std::string_view a, std::string_view b)
             c = c == U'Ё' ? U'Е' * 2 + 1 : c == U'ё' ? U'е' * 2 + 1 : c * 2;
         return out;
     };
-    return key(a) < key(b);
+    return m_name != other.m_name && key(m_name) < key(other.m_name);
+}
+
+bool russianLess(std::string_view a, std::string_view b)
+{
+    return RussianSortKey(a) < RussianSortKey(b);
 }

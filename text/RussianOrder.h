@@ -15,6 +15,20 @@ std::string foldedName(std::string_view utf8);
 // are ordered by their own characters, so that the order is total.
 bool russianLess(std::string_view a, std::string_view b);
 
+// A name's place in that order, worked out once: sorting many names
+// compares these instead of decoding both names at every comparison. It
+// points to the name, which must outlive it.
+class RussianSortKey
+{
+public:
+    explicit RussianSortKey(std::string_view utf8);
+    bool operator<(const RussianSortKey &other) const;
+
+private:
+    std::u32string m_folded;
+    std::string_view m_name;
+};
+
 struct RussianLess
 {
     bool operator()(std::string_view a, std::string_view b) const { return russianLess(a, b); }

@@ -292,6 +292,25 @@ TEST(RussianOrder, NamesSortAsInTheAlphabet)
     EXPECT_EQ(foldedName("  ПЁТР Сидоров "), "петр сидоров");
 }
 
+// Every capital of the Russian alphabet folded, whatever else the name holds.
+TEST(RussianOrder, FoldsEveryLetterWhateverTheText)
+{
+    const struct
+    {
+        const char *name, *folded;
+    } cases[] = {
+        {"АБВГДЕЁЖЗИЙКЛМНОП", "абвгдеежзийклмноп"},
+        {"РСТУФХЦЧШЩЪЫЬЭЮЯ", "рстуфхцчшщъыьэюя"},
+        {"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "абвгдеежзийклмнопрстуфхцчшщъыьэюя"},
+        {"\tIVANOV Zoë\t ", "ivanov zoë"},    // two-byte Latin letters stay
+        {"Ёлкин 日本", "елкин 日本"},           // with three-byte characters
+        {"Ёлкин \xFF\xD0", "елкин \uFFFD\uFFFD"}, // bytes that start no character
+        {" \t ", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(foldedName(c.name), c.folded) << c.name;
+}
+
 // The reasons a teacher meets most, in Russian words with the system's code.
 TEST(SystemErrors, AreGivenInRussianWords)
 {

@@ -1,0 +1,81 @@
+#include "analysis/WorkerThreads.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace {
+
+constexpr unsigned MaxThreads = 8;
+
+} // namespace
+
+unsigned WorkerThreads::usefulCount()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1U, MaxThreads);
+}
+
+WorkerThreads::WorkerThreads(unsigned count)
+{
+    try {
+        while (m_helpers.size() + 1 < count)
+            m_helpers.emplace_back(&WorkerThreads::helperLoop, this);
+    } catch (const std::system_error &) { // the caller's thread does the rest
+    }
+}
+
+WorkerThreads::~WorkerThreads()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_roundStarted.notify_all();
+    for (std::thread &helper : m_helpers)
+        helper.join();
+}
+
+void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)> &work)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_work = &work;
+        m_count = count;
+        m_next = 0;
+        m_working = m_helpers.size() + 1;
+        ++m_round;
+    }
+    m_roundStarted.notify_all();
+    takeItems();
+    std::unique_lock lock(m_mutex);
+    m_roundEnded.wait(lock, [this] { return m_working == 0; });
+    m_work = nullptr;
+}
+
+// Items one at a time, under the lock only while one is taken.
+void WorkerThreads::takeItems()
+{
+    std::unique_lock lock(m_mutex);
+    while (m_next < m_count) {
+        const std::size_t item = m_next++;
+        lock.unlock();
+        (*m_work)(item);
+        lock.lock();
+    }
+    if (--m_working == 0)
+        m_roundEnded.notify_all();
+}
+
+void WorkerThreads::helperLoop()
+{
+    std::uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_roundStarted.wait(lock, [&] { return m_stopping || m_round != seen; });
+            if (m_stopping)
+                return;
+            seen = m_round;
+        }
+        takeItems();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Threads kept for a whole job that is shared out in rounds: each round's
+// items are worked on by every thread and the caller's, and the round ends
+// when all are done. Starting threads afresh for every round cost more
+// than the work of a round of small files.
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class WorkerThreads
+{
+public:
+    // Up to `count` threads in all, the caller's among them; fewer where no
+    // more can be started, none beyond the caller's where none can.
+    explicit WorkerThreads(unsigned count);
+    ~WorkerThreads();
+    WorkerThreads(const WorkerThreads &) = delete;
+    WorkerThreads &operator=(const WorkerThreads &) = delete;
+
+    // As many as help on this machine: reading waits on the disk as much as
+    // on the cores.
+    static unsigned usefulCount();
+
+    // Calls work(0) to work(count - 1), each once, and returns when all are done.
+    void run(std::size_t count, const std::function<void(std::size_t)> &work);
+
+private:
+    void helperLoop();
+    void takeItems();
+
+    std::mutex m_mutex;
+    std::condition_variable m_roundStarted, m_roundEnded;
+    const std::function<void(std::size_t)> *m_work = nullptr;
+    std::size_t m_count = 0;
+    std::size_t m_next = 0;     // the next item to take
+    std::size_t m_working = 0;  // threads still at this round's items
+    std::uint64_t m_round = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_helpers;
+};
