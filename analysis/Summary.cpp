@@ -185,6 +185,11 @@ std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, std::vec
 // in memory, and join the summary in their order.
 Summary summarize(const std::vector<fs::path> &paths)
 {
+    return summarize(paths, [](std::size_t, std::size_t) { return true; });
+}
+
+Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goOn)
+{
     Summary summary;
     const std::vector<InputFile> files = collectFiles(paths, summary.problems);
     std::vector<FileRead> batch;
@@ -195,6 +200,8 @@ Summary summarize(const std::vector<fs::path> &paths)
             summary.inputs.push_back(files[first + i].path);
             add(batch[i], summary);
         }
+        if (!goOn(first + batch.size(), files.size()))
+            break;
     }
     return summary;
 }

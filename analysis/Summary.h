@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,12 @@ std::vector<InputFile> collectFiles(const std::vector<std::filesystem::path> &pa
                                     std::vector<FileProblem> &problems);
 
 Summary summarize(const std::vector<std::filesystem::path> &paths);
+
+// The same, telling `goOn` after each batch how many of the files found have
+// been read; when it answers false, reading stops and the summary holds the
+// files read so far.
+using ReadingProgress = std::function<bool(std::size_t filesRead, std::size_t files)>;
+Summary summarize(const std::vector<std::filesystem::path> &paths, const ReadingProgress &goOn);
 
 std::string_view studentLabel(const std::string &student); // a name for the anonymous file
 void appendMarks(std::string &out, const Marks &marks); // "++-+…"
