@@ -1,6 +1,7 @@
 // test-results: sums up the results files collected from test20 and test10.
 #include "analysis/RegularFile.h"
 #include "content/BuiltInTests.h"
+#include "reports/OutputGuard.h"
 #include "reports/Reports.h"
 
 #include <cstdio>
@@ -50,22 +51,6 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 Код выхода: 0 — всё прочитано и сходится; 1 — что-то пропущено или не
 сходится; 2 — неверный вызов.
 )";
-
-// Why `path` may not take a report: it is one of the files read, or holds
-// results records of its own. Empty when it may.
-std::string whyNotAnOutput(const std::string &path, const Summary &summary)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return {};
-    for (const std::filesystem::path &input : summary.inputs)
-        if (std::filesystem::equivalent(path, input, error))
-            return "это один из прочитанных файлов";
-    std::string refusal;
-    if (const auto bytes = readRegularFile(path, refusal); bytes && !readResults(*bytes, builtInQuestionCounts()).records.empty())
-        return "в нём записи результатов";
-    return {};
-}
 
 bool writeTo(const std::string &path, void (*write)(std::ostream &, const Report &), const Report &report)
 {
