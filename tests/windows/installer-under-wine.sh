@@ -14,10 +14,12 @@ menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Школьный те
 results="$c/users/Public/Documents/Результаты теста"
 
 "$runner" "$setup" /S
-for f in test20.exe test10.exe test-results.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
+for f in test20.exe test10.exe test-results.exe test-journal.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
 for f in "Тест (20 вопросов)" "Тест (10 вопросов)" "Сводка результатов" "Папка результатов"; do
     [ -f "$menu/$f.lnk" ] || fail "no Start menu entry: $f"
 done
+tr -d '\0' <"$menu/Сводка результатов.lnk" | grep -q 'test-journal\.exe' \
+    || fail "«Сводка результатов» does not open test-journal.exe"
 [ -d "$results" ] || fail "no shared results folder"
 echo "an earlier record" >"$results/Иван.txt"
 
