@@ -28,7 +28,7 @@ public:
     const Journal *journal() const { return m_journal.get(); }
 
     virtual QString rowKey(int row) const = 0;
-    int rowWithKey(const QString &key) const; // -1 when no row has it
+    virtual int rowWithKey(const QString &key) const; // -1 when no row has it
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -37,6 +37,18 @@ QString RecordsModel::rowKey(int row) const
     return qtText(r.file->fileName) + QLatin1Char('\n') + QString::number(r.number);
 }
 
+int RecordsModel::rowWithKey(const QString &key) const
+{
+    const qsizetype split = key.lastIndexOf(QLatin1Char('\n'));
+    const std::string fileName = key.left(split).toStdString();
+    const int number = key.mid(split + 1).toInt();
+    const auto &records = journal()->summary.records;
+    for (std::size_t row = 0; row < records.size(); ++row)
+        if (records[row].number == number && records[row].file->fileName == fileName)
+            return int(row);
+    return -1;
+}
+
 int RecordsModel::rows() const
 {
     return int(journal()->summary.records.size());

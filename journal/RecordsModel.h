@@ -22,6 +22,7 @@ public:
     const StudentRecord &record(int row) const { return journal()->summary.records[std::size_t(row)]; }
 
     QString rowKey(int row) const override;
+    int rowWithKey(const QString &key) const override; // without a text made for each of a million rows
 
 protected:
     int rows() const override;

@@ -84,12 +84,19 @@ struct ToolOutput
 // test-results run on the folder, writing what `options` ask for.
 ToolOutput runTool(const QString &folder, const QStringList &options = {})
 {
+    QString program = QStringLiteral(TEST_RESULTS_BINARY);
+#ifdef _WIN32
+    if (program.startsWith(QLatin1Char('/')))
+        program.prepend(QStringLiteral("Z:")); // a cross build run under Wine: the build machine's root
+#endif
     QProcess tool;
-    tool.start(QStringLiteral(TEST_RESULTS_BINARY), options + QStringList{folder});
+    tool.start(program, options + QStringList{folder});
     tool.waitForFinished(60000);
-    return {QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
+    const auto lines = [](QByteArray bytes) { return QString::fromUtf8(bytes.replace("\r\n", "\n")); }; // a Windows console's
+    return {lines(tool.readAllStandardOutput()), lines(tool.readAllStandardError())};
 }
 
+#ifdef HAVE_XLSX
 // A workbook's parts, as unzip lists them and gives them out; the one date
 // the writer stamps on each workbook is left out.
 QMap<QString, QByteArray> workbookParts(const QString &path)
@@ -107,6 +114,7 @@ QMap<QString, QByteArray> workbookParts(const QString &path)
     }
     return parts;
 }
+#endif
 
 } // namespace
 
@@ -132,12 +140,21 @@ private:
     void backToWindow();
 
     QTemporaryDir m_settings;
+    QTimer m_windowManager;
     std::optional<ScratchDirectory> m_folder;
     std::unique_ptr<JournalWindow> m_window;
 };
 
 void JournalWindowTest::initTestCase()
 {
+    // A dialog that comes up gets the keyboard, as a window manager gives it;
+    // the offscreen platform does that on Linux but not under Wine.
+    connect(&m_windowManager, &QTimer::timeout, this, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget();
+            dialog && dialog->isVisible() && QGuiApplication::focusWindow() != dialog->windowHandle())
+            dialog->activateWindow();
+    });
+    m_windowManager.start(10);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }
@@ -351,6 +368,9 @@ void JournalWindowTest::questionShowsItsTextAndAnswer()
 // test-results writes (the workbook but for its creation time).
 void JournalWindowTest::savedReportsAreTheTools()
 {
+#ifdef _WIN32
+    QSKIP("Windows' own file chooser takes no keys from here; the same save is checked on Linux");
+#endif
     QTemporaryDir out;
     QStringList names{"window.csv"};
 #ifdef HAVE_XLSX
