@@ -22,6 +22,8 @@ void JournalFilter::setName(const QString &part)
 
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
+    if (m_test.isEmpty() && m_name.isEmpty())
+        return true; // asks nothing of a million rows
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
     if (!m_test.isEmpty()) {
         const QStringList tests = row.data(JournalTable::TestsRole).toStringList();
