@@ -9,6 +9,7 @@
 #include "journal/QuestionsModel.h"
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
+#include "journal/StudentText.h"
 #include "window/QtText.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ constexpr int DefaultWidth = 1100, DefaultHeight = 700;
 
 JournalWindow::JournalWindow(const QString &folder, QWidget *parent)
     : QMainWindow(parent), m_reader(new FolderReader(this)), m_watch(new FolderWatch(this)),
-      m_records(new RecordsModel(this)), m_questions(new QuestionsModel(this)), m_problems(new ProblemsModel(this))
+      m_gradebook(new GradebookModel(this)), m_records(new RecordsModel(this)), m_questions(new QuestionsModel(this)), m_problems(new ProblemsModel(this))
 {
     setWindowTitle(QStringLiteral("Результаты теста"));
     resize(DefaultWidth, DefaultHeight);
@@ -62,13 +63,15 @@ JournalWindow::JournalWindow(const QString &folder, QWidget *parent)
     m_tabs->setAccessibleName(QStringLiteral("Виды"));
     layout->addWidget(m_tabs);
     setCentralWidget(central);
-    addView(GradebookPage, new GradebookModel(this), nullptr, QStringLiteral("Журнал"), "gradebook");
+    addView(GradebookPage, m_gradebook, buildGradebookPage(), QStringLiteral("Журнал"), "gradebook");
     addView(RecordsPage, m_records, nullptr, QStringLiteral("Записи"), "records");
     addView(QuestionsPage, m_questions, buildQuestionsPage(), QStringLiteral("Вопросы"), "questions");
     addView(ProblemsPage, m_problems, nullptr, QStringLiteral("Проблемы"), "problems");
     connect(m_views[ProblemsPage].table, &QTableView::activated, this, &JournalWindow::openProblemFolder);
     connect(m_views[QuestionsPage].table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &JournalWindow::showQuestion);
+    connect(m_views[GradebookPage].table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &JournalWindow::showStudent);
 
     m_status = new QLabel(this);
     m_progress = new QProgressBar(this);
@@ -141,6 +144,16 @@ QWidget *JournalWindow::buildQuestionsPage()
     return splitter; // the table goes between the two
 }
 
+QWidget *JournalWindow::buildGradebookPage()
+{
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    m_student = new QTextBrowser(splitter);
+    m_student->setAccessibleName(QStringLiteral("Записи ученика"));
+    m_student->setObjectName(QStringLiteral("student"));
+    splitter->addWidget(m_student);
+    return splitter; // the table goes above
+}
+
 void JournalWindow::addView(Page page, JournalTable *model, QWidget *pageWidget, const QString &title,
                             const char *objectName)
 {
@@ -160,7 +173,7 @@ void JournalWindow::addView(Page page, JournalTable *model, QWidget *pageWidget,
     view.table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // the folder's order until asked
     view.table->setSortingEnabled(true);
     if (auto *splitter = qobject_cast<QSplitter *>(pageWidget))
-        splitter->insertWidget(1, view.table);
+        splitter->insertWidget(splitter->count() - 1, view.table); // above the text of the row selected
     m_tabs->addTab(pageWidget ? pageWidget : view.table, title);
 }
 
@@ -285,6 +298,13 @@ void JournalWindow::showQuestion()
     m_question->setHtml(current.isValid() ? questionHtml(m_questions->variant(current.row()),
                                                          m_questions->figures(current.row()))
                                           : QString());
+}
+
+void JournalWindow::showStudent()
+{
+    const View &view = m_views[GradebookPage];
+    const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
+    m_student->setHtml(current.isValid() ? studentHtml(m_gradebook->student(current.row())) : QString());
 }
 
 void JournalWindow::openProblemFolder(const QModelIndex &index)

@@ -25,6 +25,7 @@ class QTextBrowser;
 class QuestionsModel;
 class ProblemsModel;
 class RecordsModel;
+class GradebookModel;
 class QPrinter;
 
 class JournalWindow : public QMainWindow
@@ -59,6 +60,7 @@ private:
     void buildMenus();
     QWidget *buildFilters();
     QWidget *buildQuestionsPage();
+    QWidget *buildGradebookPage();
     void addView(Page page, JournalTable *model, QWidget *pageWidget, const QString &title, const char *objectName);
     void chooseFolder();
     void readAgain();
@@ -70,6 +72,7 @@ private:
 #endif
     void readingEnded();
     void showQuestion();
+    void showStudent();
     void openProblemFolder(const QModelIndex &index);
     void filterChanged();
 
@@ -77,6 +80,7 @@ private:
     std::shared_ptr<const Journal> m_journal;
     FolderReader *m_reader = nullptr;
     FolderWatch *m_watch = nullptr;
+    GradebookModel *m_gradebook = nullptr;
     RecordsModel *m_records = nullptr;
     QuestionsModel *m_questions = nullptr;
     ProblemsModel *m_problems = nullptr;
@@ -86,6 +90,7 @@ private:
     QLineEdit *m_name = nullptr;
     QLabel *m_figures = nullptr;
     QTextBrowser *m_question = nullptr;
+    QTextBrowser *m_student = nullptr;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -97,8 +97,8 @@ ToolOutput runTool(const QString &folder, const QStringList &options = {})
 }
 
 #ifdef HAVE_XLSX
-// A workbook's parts, as unzip lists them and gives them out; the one date
-// the writer stamps on each workbook is left out.
+// A workbook's parts, as unzip lists them and gives them out; the time the
+// writer stamps on each workbook is left out.
 QMap<QString, QByteArray> workbookParts(const QString &path)
 {
     QProcess list;
@@ -107,9 +107,9 @@ QMap<QString, QByteArray> workbookParts(const QString &path)
     QMap<QString, QByteArray> parts;
     for (const QString &name : QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         QProcess part;
-        part.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, name});
+        part.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QString(name).replace(QLatin1Char('['), QStringLiteral("[[]"))}); // no wildcard
         part.waitForFinished();
-        static const QRegularExpression created(QStringLiteral("<dcterms:created[^<]*</dcterms:created>"));
+        static const QRegularExpression created(QStringLiteral("<dcterms:(created|modified)[^<]*</dcterms:\\1>"));
         parts[name] = QString::fromUtf8(part.readAllStandardOutput()).remove(created).toUtf8();
     }
     return parts;
@@ -130,6 +130,7 @@ private slots:
     void arrivingRecordShowsAndKeepsTheSelection();
     void filterAndSortInRussianOrder();
     void questionShowsItsTextAndAnswer();
+    void studentShowsRunsAndMissedQuestions();
     void savedReportsAreTheTools();
     void printingGivesPages();
 
@@ -364,6 +365,19 @@ void JournalWindowTest::questionShowsItsTextAndAnswer()
              qPrintable(shown));
 }
 
+// A click on a student's row lists the runs with the questions each missed.
+void JournalWindowTest::studentShowsRunsAndMissedQuestions()
+{
+    QTableView *gradebook = table("gradebook");
+    int row = 0;
+    while (cell(*gradebook->model(), row, 0) != "Егор")
+        ++row;
+    clickRow(gradebook, row);
+    const QString shown = m_window->findChild<QTextBrowser *>("student")->toPlainText();
+    QVERIFY2(shown.contains("Запись 1 (test10, Вариант 2): правильных 4, оценка «3»; неверно: 1, 3, 5, 7, 9, 10"), qPrintable(shown));
+    QVERIFY2(shown.contains("Запись 2 (test10, Вариант 2): правильных 5, оценка «3»; неверно: 2, 4, 6, 8, 10"), qPrintable(shown));
+}
+
 // «Сохранить как…» through the file chooser, by keyboard: the same bytes as
 // test-results writes (the workbook but for its creation time).
 void JournalWindowTest::savedReportsAreTheTools()
@@ -397,6 +411,8 @@ void JournalWindowTest::savedReportsAreTheTools()
 #ifdef HAVE_XLSX
     const auto parts = workbookParts(out.filePath("window.xlsx"));
     QVERIFY(parts.size() > 3);
+    for (const QByteArray &part : parts)
+        QVERIFY(!part.isEmpty());
     QCOMPARE(parts, workbookParts(out.filePath("tool.xlsx")));
 #endif
 
