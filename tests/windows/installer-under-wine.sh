@@ -6,7 +6,9 @@
 set -euo pipefail
 setup=$1 runner=$2
 export WINEPREFIX=$(mktemp -d)
-trap 'rm -rf "$WINEPREFIX"' EXIT
+wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+# The prefix's server ended before its folder goes: it writes there until it quits.
+trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 c="$WINEPREFIX/drive_c"
 programs="$c/Program Files/Школьный тест"
