@@ -4,15 +4,19 @@
 
 namespace {
 
-enum ColumnNumber { Name, Runs, LatestTest, LatestRight, LatestGrade, BestTest, BestRight, BestGrade, Written };
+enum ColumnNumber { Class, Name, Test, Attempts, FirstGrade, FirstRight, LatestGrade, LatestRight, BestGrade, BestRight, NotCounted };
 
 QStringList headers()
 {
-    return {QStringLiteral("Ученик"),          QStringLiteral("Записей"),
-            QStringLiteral("Последний тест"),  QStringLiteral("Последняя: правильных"),
-            QStringLiteral("Последняя оценка"), QStringLiteral("Лучший тест"),
-            QStringLiteral("Лучшая: правильных"), QStringLiteral("Лучшая оценка"),
-            QStringLiteral("Файл записан")};
+    return {QStringLiteral("Класс"),          QStringLiteral("Ученик"),          QStringLiteral("Тест"),
+            QStringLiteral("Попыток"),        QStringLiteral("Первая: оценка"),   QStringLiteral("Первая: верных"),
+            QStringLiteral("Последняя: оценка"), QStringLiteral("Последняя: верных"), QStringLiteral("Лучшая: оценка"),
+            QStringLiteral("Лучшая: верных"), QStringLiteral("Не учтены (не сходятся)")};
+}
+
+const StudentRecord *attemptOf(const TestAttempts &t, int column)
+{
+    return column < LatestGrade ? t.first : column < BestGrade ? t.latest : t.best;
 }
 
 } // namespace
@@ -21,49 +25,64 @@ GradebookModel::GradebookModel(QObject *parent) : JournalTable(headers(), parent
 {
 }
 
+// The rows of the journal about to be shown, before it is.
+void GradebookModel::aboutToShow(const Journal &next)
+{
+    m_rows.clear();
+    for (const GradebookRow &row : next.report.gradebook.rows)
+        for (const TestAttempts &t : row.tests)
+            m_rows.emplace_back(&row, &t);
+}
+
 int GradebookModel::rows() const
 {
-    return int(journal()->report.students.students.size());
+    return int(m_rows.size());
+}
+
+QString GradebookModel::rowKey(int row) const
+{
+    return name(row) + QLatin1Char('\n') + qtText(rowOf(row).first->className()) + QLatin1Char('\n')
+           + qtText(rowOf(row).second->test->name);
 }
 
 QString GradebookModel::text(int row, int column) const
 {
-    const StudentRuns &s = student(row);
-    const StudentRecord &latest = *s.runs[s.latest];
-    const StudentRecord &best = *s.runs[s.best];
+    const auto &[student, t] = rowOf(row);
     switch (column) {
-    case Name: return qtText(s.name);
-    case Runs: return QString::number(s.runs.size());
-    case LatestTest: return qtText(latest.testName());
-    case LatestRight: return QString::number(latest.rightCount());
-    case LatestGrade: return qtText(latest.grade());
-    case BestTest: return qtText(best.testName());
-    case BestRight: return QString::number(best.rightCount());
-    case BestGrade: return qtText(best.grade());
-    default: return qtText(writtenText(latest));
+    case Class: return qtText(student->className());
+    case Name: return qtText(student->name());
+    case Test: return qtText(t->test->name);
+    case Attempts: return QString::number(t->attempts);
+    case NotCounted: {
+        QStringList places;
+        for (const StudentRecord *r : t->notCounted)
+            places << qtText(attemptPlace(*r));
+        return places.join(QStringLiteral("; "));
+    }
+    default:
+        const StudentRecord *r = attemptOf(*t, column);
+        if (!r)
+            return QStringLiteral("—");
+        return (column - FirstGrade) % 2 == 0 ? qtText(r->grade()) : QString::number(r->rightCount());
     }
 }
 
 bool GradebookModel::numeric(int column) const
 {
-    return column == Runs || column == LatestRight || column == BestRight;
+    return column == Attempts || column == FirstRight || column == LatestRight || column == BestRight;
 }
 
 QStringList GradebookModel::tests(int row) const
 {
-    QStringList tests;
-    for (const StudentRecord *r : student(row).runs)
-        if (const QString test = qtText(r->testName()); !test.isEmpty() && !tests.contains(test))
-            tests << test;
-    return tests;
+    return {qtText(rowOf(row).second->test->name)};
 }
 
 QString GradebookModel::name(int row) const
 {
-    return qtText(student(row).name);
+    return qtText(rowOf(row).first->name());
 }
 
 QString GradebookModel::grade(int row, int column) const
 {
-    return column == LatestGrade || column == BestGrade ? text(row, column) : QString();
+    return column == FirstGrade || column == LatestGrade || column == BestGrade ? text(row, column) : QString();
 }

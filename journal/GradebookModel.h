@@ -1,10 +1,12 @@
 #pragma once
-// «Журнал»: a row a student, with the number of runs and the latest and the
-// best of them, grades coloured. The rows are the report's class view; a
-// gradebook by class takes their place by changing `rows`, `text` and
-// `tests` alone.
+// «Журнал»: the report's gradebook, a row a student and test, with the
+// number of consistent attempts and the grade and right count of the first,
+// the latest and the best, grades coloured.
 
 #include "journal/JournalTable.h"
+
+#include <utility>
+#include <vector>
 
 class GradebookModel : public JournalTable
 {
@@ -13,9 +15,9 @@ class GradebookModel : public JournalTable
 public:
     explicit GradebookModel(QObject *parent = nullptr);
 
-    const StudentRuns &student(int row) const { return journal()->report.students.students[std::size_t(row)]; }
+    const StudentRuns &student(int row) const { return *rowOf(row).first->student; }
 
-    QString rowKey(int row) const override { return name(row); }
+    QString rowKey(int row) const override;
 
 protected:
     int rows() const override;
@@ -24,4 +26,11 @@ protected:
     QStringList tests(int row) const override;
     QString name(int row) const override;
     QString grade(int row, int column) const override;
+    void aboutToShow(const Journal &next) override;
+
+private:
+    using Row = std::pair<const GradebookRow *, const TestAttempts *>;
+    const Row &rowOf(int row) const { return m_rows[std::size_t(row)]; }
+
+    std::vector<Row> m_rows; // of the journal shown
 };

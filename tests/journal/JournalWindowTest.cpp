@@ -218,7 +218,7 @@ void JournalWindowTest::viewsShowWhatTheToolPrints()
 {
     QTemporaryDir out;
     const QString csv = out.filePath("records.csv"), items = out.filePath("items.csv");
-    const ToolOutput tool = runTool(m_window->folder(), {"--csv", csv, "--items", items});
+    const ToolOutput tool = runTool(m_window->folder(), {"--wide", "--csv-format=international", "--csv", csv, "--items", items});
 
     const QList<QStringList> records = csvRows(QByteArray::fromStdString(readFile(csv.toStdString())));
     const QAbstractItemModel &recordsView = *table("records")->model();
@@ -253,21 +253,28 @@ void JournalWindowTest::viewsShowWhatTheToolPrints()
     for (const QString &line : figures.split(QLatin1Char('\n')))
         QVERIFY2(tool.out.contains(line + QLatin1Char('\n')), qPrintable(line));
 
-    // "  Анна: записей 2, последняя — 2 (test10, 7 верных, «3»), лучшая — 1 (…), файл записан …"
-    const QRegularExpression studentLine(QStringLiteral(
-        "^  (.+): записей (\\d+), последняя — \\d+ \\((\\w+), (\\d+) верных, «(.)»\\), лучшая — \\d+ \\((\\w+), "
-        "(\\d+) верных, «(.)»\\), файл записан (.+)$"),
-        QRegularExpression::MultilineOption);
+    // The gradebook's rows are the tool's: "Анна  test10  2  «3» 6  «4» 7  «4» 7",
+    // the student's name on the first of their rows only.
     const QAbstractItemModel &gradebook = *table("gradebook")->model();
-    int students = 0;
-    for (auto match = studentLine.globalMatch(tool.out); match.hasNext(); ++students) {
-        const QRegularExpressionMatch line = match.next();
-        QCOMPARE(gradebook.columnCount(), line.lastCapturedIndex());
-        for (int c = 0; c < gradebook.columnCount(); ++c)
-            QCOMPARE(cell(gradebook, students, c), line.captured(c + 1));
+    QVERIFY(gradebook.rowCount() > 0);
+    QString previous;
+    for (int r = 0; r < gradebook.rowCount(); ++r) {
+        const QString name = cell(gradebook, r, 1);
+        const auto attempt = [&](int c) {
+            const QString grade = cell(gradebook, r, c);
+            return grade == QStringLiteral("—") ? grade : QStringLiteral("«%1» %2").arg(grade, cell(gradebook, r, c + 1));
+        };
+        QStringList parts = {cell(gradebook, r, 2), cell(gradebook, r, 3), attempt(4), attempt(6), attempt(8)};
+        for (QString &part : parts)
+            part = QRegularExpression::escape(part);
+        const QString rest = parts.join(QStringLiteral("\\s+"));
+        const QString line = name == previous ? QStringLiteral("^\\s+") + rest + QStringLiteral("$")
+                                              : QStringLiteral("^") + QRegularExpression::escape(name)
+                                                    + QStringLiteral("\\s+") + rest + QStringLiteral("$");
+        QVERIFY2(QRegularExpression(line, QRegularExpression::MultilineOption).match(tool.out).hasMatch(),
+                 qPrintable(line));
+        previous = name;
     }
-    QCOMPARE(gradebook.rowCount(), students);
-    QVERIFY(students > 0);
 
     const QAbstractItemModel &problems = *table("problems")->model();
     const QStringList messages = tool.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
