@@ -22,7 +22,9 @@ compare() {
 }
 compare
 # Each replaces its own earlier report; a file that is no report stays.
+rm "Мария, вторая ссылка.txt" # the programs append to no file that has a second name
 "$appendHelper" append "Мария" 1
+ln "Мария.txt" "Мария, вторая ссылка.txt"
 compare
 echo "учительские заметки" >../notes.csv
 status=0
