@@ -76,6 +76,15 @@ QString cell(const QAbstractItemModel &model, int row, int column)
     return model.index(row, column).data().toString();
 }
 
+// The first row whose cell in `column` reads `text`; -1 when none does.
+int rowWith(const QAbstractItemModel &model, int column, const QString &text)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (cell(model, row, column) == text)
+            return row;
+    return -1;
+}
+
 struct ToolOutput
 {
     QString out, err;
@@ -296,8 +305,10 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
     QTRY_VERIFY(records->isVisible());
     const int number = columnNamed(*records->model(), "Запись");
     int zhanna = 0; // Жанна's second run, after Анна's runs in the folder's order
-    while (cell(*records->model(), zhanna, 0) != "Жанна" || cell(*records->model(), zhanna, number) != "2")
+    while (zhanna < records->model()->rowCount()
+           && (cell(*records->model(), zhanna, 0) != "Жанна" || cell(*records->model(), zhanna, number) != "2"))
         ++zhanna;
+    QVERIFY(zhanna < records->model()->rowCount());
     clickRow(records, zhanna);
     const auto keyOfCurrent = [records] {
         const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(records->model());
@@ -326,15 +337,18 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
 void JournalWindowTest::filterAndSortInRussianOrder()
 {
     QTableView *gradebook = table("gradebook");
+    const int name = columnNamed(*gradebook->model(), "Ученик");
+    QVERIFY(name >= 0);
     clickAt(gradebook->horizontalHeader(),
-            {gradebook->horizontalHeader()->sectionViewportPosition(0) + 10, gradebook->horizontalHeader()->height() / 2});
-    const auto names = [gradebook] {
+            {gradebook->horizontalHeader()->sectionViewportPosition(name) + 10, gradebook->horizontalHeader()->height() / 2});
+    const auto names = [gradebook, name] {
         QStringList names;
         for (int r = 0; r < gradebook->model()->rowCount(); ++r)
-            names << cell(*gradebook->model(), r, 0);
+            names << cell(*gradebook->model(), r, name);
         return names;
     };
-    QCOMPARE(names(), (QStringList{"Анна", "Борис", "Егор", "Ёлкин Пётр", "Жанна"}));
+    // Борис has a row for each of his two tests.
+    QCOMPARE(names(), (QStringList{"Анна", "Борис", "Борис", "Егор", "Ёлкин Пётр", "Жанна"}));
 
     press(Qt::Key_F, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("nameFilter"));
@@ -376,9 +390,8 @@ void JournalWindowTest::questionShowsItsTextAndAnswer()
 void JournalWindowTest::studentShowsRunsAndMissedQuestions()
 {
     QTableView *gradebook = table("gradebook");
-    int row = 0;
-    while (cell(*gradebook->model(), row, 0) != "Егор")
-        ++row;
+    const int row = rowWith(*gradebook->model(), columnNamed(*gradebook->model(), "Ученик"), "Егор");
+    QVERIFY(row >= 0);
     clickRow(gradebook, row);
     const QString shown = m_window->findChild<QTextBrowser *>("student")->toPlainText();
     QVERIFY2(shown.contains("Запись 1 (test10, Вариант 2): правильных 4, оценка «3»; неверно: 1, 3, 5, 7, 9, 10"), qPrintable(shown));
