@@ -1,6 +1,28 @@
 #include "journal/Journal.h"
 
-Journal::Journal(Summary &&read) : summary(std::move(read)), report(makeReport(summary, {}))
+#include <algorithm>
+
+namespace {
+
+std::unordered_map<std::string, int> lastNumbersOf(const Summary &summary)
+{
+    std::unordered_map<std::string, int> last;
+    const StudentFile *file = nullptr;
+    int *number = nullptr;
+    for (const StudentRecord &r : summary.records) {
+        if (&r.file() != file) { // a file's records come together: a look-up a file, not a record
+            file = &r.file();
+            number = &last[file->fileName];
+        }
+        *number = std::max(*number, r.number());
+    }
+    return last;
+}
+
+} // namespace
+
+Journal::Journal(Summary &&read)
+    : summary(std::move(read)), report(makeReport(summary, {})), lastNumbers(lastNumbersOf(summary))
 {
 }
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 struct Journal
 {
@@ -16,6 +18,9 @@ struct Journal
 
     const Summary summary;
     const Report report;
+    // Each file's last record number, worked out with the reading, off the
+    // window's thread: what tells the records that arrive later.
+    const std::unordered_map<std::string, int> lastNumbers;
 };
 
 // Reads the folder as test-results does; `goOn` as for summarize.

@@ -100,7 +100,5 @@ void RecordsModel::aboutToShow(const Journal &next)
 {
     if (m_seenByFile)
         return;
-    auto &seen = m_seenByFile.emplace();
-    for (const StudentRecord &r : next.summary.records)
-        seen[r.file().fileName] = r.number();
+    m_seenByFile = next.lastNumbers;
 }
