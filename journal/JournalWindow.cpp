@@ -269,8 +269,9 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
                     [](const VariantAnalysis &a) { return !a.enoughRecords(); }))
         figures << qtText(minimumSampleNote());
     m_figures->setText(figures.join(QLatin1Char('\n')));
-    for (const std::filesystem::path &input : m_journal->summary.inputs)
-        files << QString::fromStdU16String(input.u16string());
+    const auto &inputs = m_journal->summary.inputs;
+    for (std::size_t i = 0; i < std::min(inputs.size(), std::size_t(FolderWatch::MaxWatchedFiles)); ++i)
+        files << QString::fromStdU16String(inputs[i].u16string());
     m_watch->watch(m_folder, files);
     const Summary &summary = m_journal->summary;
     m_status->setText(QStringLiteral("%1 — записей: %2, файлов: %3, проблем: %4")
