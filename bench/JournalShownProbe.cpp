@@ -23,12 +23,7 @@ public:
     explicit ShownProbe(QObject *parent) : QObject(parent)
     {
         m_tick.setInterval(TickMs);
-        connect(&m_tick, &QTimer::timeout, this, [this] {
-            const long long now = bench::monotonicNs();
-            if (m_lastTick)
-                m_longestGapNs = std::max(m_longestGapNs, now - m_lastTick);
-            m_lastTick = now;
-        });
+        connect(&m_tick, &QTimer::timeout, this, &ShownProbe::tick);
         m_tick.start();
     }
 
@@ -40,7 +35,8 @@ protected:
                 connect(m_window, &JournalWindow::shown, this, [this] {
                     // After the paint of the rows that are now there.
                     QTimer::singleShot(0, this, [this] {
-                        std::printf("%lld %.1f\n", bench::monotonicNs(), double(m_longestGapNs) / 1e6);
+                        tick(); // the gap of the showing itself, which may end here before the timer's turn
+                        std::printf("%lld %.1f\n", m_lastTick, double(m_longestGapNs) / 1e6);
                         std::fflush(stdout);
                         QCoreApplication::quit();
                     });
@@ -49,6 +45,14 @@ protected:
     }
 
 private:
+    void tick()
+    {
+        const long long now = bench::monotonicNs();
+        if (m_lastTick)
+            m_longestGapNs = std::max(m_longestGapNs, now - m_lastTick);
+        m_lastTick = now;
+    }
+
     QTimer m_tick;
     long long m_lastTick = 0, m_longestGapNs = 0;
     JournalWindow *m_window = nullptr;
