@@ -64,6 +64,7 @@ void FolderReader::start(const Request &request)
     if (m_thread.joinable())
         m_thread.join(); // it has ended: its last call came in
     m_running = true;
+    m_folder = request.folder;
     const std::string lastState = request.folder == m_lastFolder ? m_lastState : std::string();
     m_thread = std::jthread([this, request, lastState](std::stop_token stop) {
         const fs::path folder = pathOf(request.folder);

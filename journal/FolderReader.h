@@ -27,6 +27,8 @@ public:
     void readIfChanged(const QString &folder);
     void cancel();
     bool busy() const { return m_running; }
+    // A reading of `folder` has begun and none is to follow it.
+    bool reading(const QString &folder) const { return m_running && !m_next && m_folder == folder; }
 
 signals:
     void progressed(int filesRead, int files);
@@ -49,6 +51,7 @@ private:
     }
 
     bool m_running = false;
+    QString m_folder; // the one being read
     std::optional<Request> m_next;
     QString m_lastFolder;
     std::string m_lastState; // the names, sizes and times of the files last read

@@ -50,10 +50,11 @@ constexpr int DefaultWidth = 1100, DefaultHeight = 700;
 
 } // namespace
 
-JournalWindow::JournalWindow(const QString &folder, QWidget *parent)
-    : QMainWindow(parent), m_reader(new FolderReader(this)), m_watch(new FolderWatch(this)),
+JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidget *parent)
+    : QMainWindow(parent), m_reader(reader ? reader : new FolderReader), m_watch(new FolderWatch(this)),
       m_gradebook(new GradebookModel(this)), m_records(new RecordsModel(this)), m_questions(new QuestionsModel(this)), m_problems(new ProblemsModel(this))
 {
+    m_reader->setParent(this);
     setWindowTitle(QStringLiteral("Результаты теста"));
     resize(DefaultWidth, DefaultHeight);
     auto *central = new QWidget(this);
@@ -211,7 +212,8 @@ void JournalWindow::openFolder(const QString &folder)
     m_records->forgetSeen();
     m_status->setText(QStringLiteral("Читается папка %1").arg(QDir::toNativeSeparators(m_folder)));
     m_watch->watch(m_folder, {});
-    m_reader->read(m_folder);
+    if (!m_reader->reading(m_folder))
+        m_reader->read(m_folder);
 }
 
 void JournalWindow::chooseFolder()

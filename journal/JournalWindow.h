@@ -35,7 +35,9 @@ class JournalWindow : public QMainWindow
 public:
     enum Page { GradebookPage, RecordsPage, QuestionsPage, ProblemsPage };
 
-    explicit JournalWindow(const QString &folder, QWidget *parent = nullptr);
+    // Reads the folder with `reader`, which it takes, when given one: a
+    // reading begun before the window was made goes on.
+    explicit JournalWindow(const QString &folder, FolderReader *reader = nullptr, QWidget *parent = nullptr);
     ~JournalWindow() override;
 
     void openFolder(const QString &folder);
