@@ -54,6 +54,15 @@ void FolderReader::cancel()
     m_thread.request_stop();
 }
 
+void FolderReader::retire(std::shared_ptr<const Journal> journal)
+{
+    if (!journal)
+        return;
+    if (m_retiring.joinable())
+        m_retiring.join(); // the last one, long since let go of: readings are seconds apart
+    m_retiring = std::jthread([journal = std::move(journal)]() mutable { journal.reset(); });
+}
+
 void FolderReader::start(const Request &request)
 {
     if (m_running) {

@@ -26,6 +26,9 @@ public:
     // network share, which tells of no change.
     void readIfChanged(const QString &folder);
     void cancel();
+    // Lets go of a reading no longer shown on a thread of its own: a million
+    // records take a tenth of a second to free.
+    void retire(std::shared_ptr<const Journal> journal);
     bool busy() const { return m_running; }
     // A reading of `folder` has begun and none is to follow it.
     bool reading(const QString &folder) const { return m_running && !m_next && m_folder == folder; }
@@ -56,4 +59,5 @@ private:
     QString m_lastFolder;
     std::string m_lastState; // the names, sizes and times of the files last read
     std::jthread m_thread;
+    std::jthread m_retiring;
 };

@@ -13,6 +13,7 @@
 #include "window/QtText.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -262,7 +263,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
         view.table->verticalScrollBar()->setValue(scrolled);
         view.table->horizontalScrollBar()->setValue(scrolledAcross);
     }
-    m_journal = std::move(journal);
+    m_reader->retire(std::exchange(m_journal, std::move(journal))); // the views hold it no longer
     QStringList figures, files;
     for (const VariantAnalysis &a : m_journal->report.variants)
         figures << qtText(a.testName + ", " + std::string(a.test->variant(a.variant).name) + " — записей: "
