@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -17,13 +18,14 @@ namespace {
 constexpr int ClassRecords = 10'000;
 constexpr double ClassGoalSeconds = 0.5, GoalTimesTheTool = 1.5;
 constexpr int SchoolRecords = 1'000'000, SchoolFiles = 10'000;
-constexpr double GapGoalMs = 100, MemoryGoalTimesTheTool = 1.3;
+constexpr double GapGoalMs = 100, MemoryGoalTimesTheTool = 1.3, ArrivalGoalMs = 2000;
 
 struct Timed
 {
     double seconds = 0;
     double longestGapMs = 0; // the window's only
     double peakMiB = 0;
+    double arrivalMs = 0, arrivalGapMs = 0; // a record appended once shown: until it shows, the longest gap meanwhile
 };
 
 // The median time of `runs`, the longest gap and the largest peak memory.
@@ -36,7 +38,7 @@ Timed timed(const std::vector<std::string> &argv, int runs, bool window)
         const bench::ProcessRun run = bench::runProcess(argv);
         long long shownNs = run.endNs;
         if (window) {
-            std::istringstream(run.output) >> shownNs >> result.longestGapMs;
+            std::istringstream(run.output) >> shownNs >> result.longestGapMs >> result.arrivalMs >> result.arrivalGapMs;
         }
         seconds.push_back(double(shownNs - run.startNs) / 1e9);
         result.peakMiB = std::max(result.peakMiB, double(run.peakKiB) / 1024.0);
@@ -67,7 +69,11 @@ int main(int argc, char *argv[])
     const fs::path school = root / "school";
     bench::generate(school, SchoolRecords, SchoolRecords / SchoolFiles);
     const Timed schoolTool = timed({TEST_RESULTS_BINARY, school.string()}, 1, false);
+    const fs::path record = root / "record.txt"; // appended by the window's probe once the school is shown
+    std::ofstream(record, std::ios::binary) << encodeRecord(checkedReport(Test10, 1, {1, 2, 3}));
+    ::setenv("JOURNAL_PROBE_APPEND", record.c_str(), 1);
     const Timed schoolWindow = timed({JOURNAL_PROBE, school.string()}, 1, true);
+    ::unsetenv("JOURNAL_PROBE_APPEND");
     const bool gapMet = schoolWindow.longestGapMs < GapGoalMs;
     const bool memoryMet = schoolWindow.peakMiB < MemoryGoalTimesTheTool * schoolTool.peakMiB;
     std::printf("  %d records in %d files: shown after %.2f s (test-results %.2f s); longest gap between events "
@@ -76,6 +82,11 @@ int main(int argc, char *argv[])
                 SchoolRecords, SchoolFiles, schoolWindow.seconds, schoolTool.seconds, schoolWindow.longestGapMs,
                 GapGoalMs, bench::verdict(gapMet), schoolWindow.peakMiB, schoolTool.peakMiB, MemoryGoalTimesTheTool,
                 bench::verdict(memoryMet));
+    const bool arrivalMet = schoolWindow.arrivalMs > 0 && schoolWindow.arrivalMs < ArrivalGoalMs
+                            && schoolWindow.arrivalGapMs < GapGoalMs;
+    std::printf("  a record appended to one of them: shown after %.0f ms, longest gap meanwhile %.0f ms "
+                "(goal: under %.0f ms and %.0f ms: %s)\n",
+                schoolWindow.arrivalMs, schoolWindow.arrivalGapMs, ArrivalGoalMs, GapGoalMs, bench::verdict(arrivalMet));
     fs::remove_all(root);
-    return classMet && gapMet && memoryMet ? 0 : 3;
+    return classMet && gapMet && memoryMet && arrivalMet ? 0 : 3;
 }
