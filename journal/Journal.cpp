@@ -4,9 +4,10 @@
 
 namespace {
 
-std::unordered_map<std::string, int> lastNumbersOf(const Summary &summary)
+std::shared_ptr<const Journal::LastNumbers> lastNumbersOf(const Summary &summary)
 {
-    std::unordered_map<std::string, int> last;
+    auto numbers = std::make_shared<Journal::LastNumbers>();
+    Journal::LastNumbers &last = *numbers;
     const StudentFile *file = nullptr;
     int *number = nullptr;
     for (const StudentRecord &r : summary.records) {
@@ -16,7 +17,7 @@ std::unordered_map<std::string, int> lastNumbersOf(const Summary &summary)
         }
         *number = std::max(*number, r.number());
     }
-    return last;
+    return numbers;
 }
 
 } // namespace

@@ -19,8 +19,10 @@ struct Journal
     const Summary summary;
     const Report report;
     // Each file's last record number, worked out with the reading, off the
-    // window's thread: what tells the records that arrive later.
-    const std::unordered_map<std::string, int> lastNumbers;
+    // window's thread: what tells the records that arrive later. Shared, so
+    // that it outlives this reading without a copy.
+    using LastNumbers = std::unordered_map<std::string, int>;
+    const std::shared_ptr<const LastNumbers> lastNumbers;
 };
 
 // Reads the folder as test-results does; `goOn` as for summarize.

@@ -37,5 +37,5 @@ protected:
 private:
     std::vector<const Column *> m_columns; // then the questions, then «Новая»
     // How many records each file held at the first reading.
-    std::optional<std::unordered_map<std::string, int>> m_seenByFile;
+    std::shared_ptr<const Journal::LastNumbers> m_seenByFile;
 };
