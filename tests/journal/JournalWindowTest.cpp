@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 #ifdef HAVE_PRINT
 #include <QPrinter>
@@ -74,6 +76,17 @@ int columnNamed(const QAbstractItemModel &model, const QString &header)
 QString cell(const QAbstractItemModel &model, int row, int column)
 {
     return model.index(row, column).data().toString();
+}
+
+// The first row whose cells under the headers read as given, or -1.
+int rowWhere(const QAbstractItemModel &model, const std::vector<std::pair<QString, QString>> &cells)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (std::all_of(cells.begin(), cells.end(), [&](const auto &c) {
+                return cell(model, row, columnNamed(model, c.first)) == c.second;
+            }))
+            return row;
+    return -1;
 }
 
 struct ToolOutput
@@ -295,9 +308,9 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
     QTableView *records = table("records");
     QTRY_VERIFY(records->isVisible());
     const int number = columnNamed(*records->model(), "Запись");
-    int zhanna = 0; // Жанна's second run, after Анна's runs in the folder's order
-    while (cell(*records->model(), zhanna, 0) != "Жанна" || cell(*records->model(), zhanna, number) != "2")
-        ++zhanna;
+    // Жанна's second run, after Анна's runs in the folder's order
+    const int zhanna = rowWhere(*records->model(), {{"Ученик", "Жанна"}, {"Запись", "2"}});
+    QVERIFY(zhanna >= 0);
     clickRow(records, zhanna);
     const auto keyOfCurrent = [records] {
         const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(records->model());
@@ -326,15 +339,18 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
 void JournalWindowTest::filterAndSortInRussianOrder()
 {
     QTableView *gradebook = table("gradebook");
+    const int name = columnNamed(*gradebook->model(), "Ученик");
+    QVERIFY(name >= 0);
     clickAt(gradebook->horizontalHeader(),
-            {gradebook->horizontalHeader()->sectionViewportPosition(0) + 10, gradebook->horizontalHeader()->height() / 2});
-    const auto names = [gradebook] {
+            {gradebook->horizontalHeader()->sectionViewportPosition(name) + 10, gradebook->horizontalHeader()->height() / 2});
+    const auto names = [gradebook, name] {
         QStringList names;
         for (int r = 0; r < gradebook->model()->rowCount(); ++r)
-            names << cell(*gradebook->model(), r, 0);
+            names << cell(*gradebook->model(), r, name);
         return names;
     };
-    QCOMPARE(names(), (QStringList{"Анна", "Борис", "Егор", "Ёлкин Пётр", "Жанна"}));
+    // A row a student and test: Борис did both.
+    QCOMPARE(names(), (QStringList{"Анна", "Борис", "Борис", "Егор", "Ёлкин Пётр", "Жанна"}));
 
     press(Qt::Key_F, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("nameFilter"));
@@ -376,9 +392,8 @@ void JournalWindowTest::questionShowsItsTextAndAnswer()
 void JournalWindowTest::studentShowsRunsAndMissedQuestions()
 {
     QTableView *gradebook = table("gradebook");
-    int row = 0;
-    while (cell(*gradebook->model(), row, 0) != "Егор")
-        ++row;
+    const int row = rowWhere(*gradebook->model(), {{"Ученик", "Егор"}});
+    QVERIFY(row >= 0);
     clickRow(gradebook, row);
     const QString shown = m_window->findChild<QTextBrowser *>("student")->toPlainText();
     QVERIFY2(shown.contains("Запись 1 (test10, Вариант 2): правильных 4, оценка «3»; неверно: 1, 3, 5, 7, 9, 10"), qPrintable(shown));
