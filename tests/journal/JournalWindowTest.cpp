@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 #ifdef HAVE_PRINT
 #include <QPrinter>
@@ -76,11 +78,13 @@ QString cell(const QAbstractItemModel &model, int row, int column)
     return model.index(row, column).data().toString();
 }
 
-// The first row whose cell in `column` reads `text`; -1 when none does.
-int rowWith(const QAbstractItemModel &model, int column, const QString &text)
+// The first row whose cells under the headers read as given, or -1.
+int rowWhere(const QAbstractItemModel &model, const std::vector<std::pair<QString, QString>> &cells)
 {
     for (int row = 0; row < model.rowCount(); ++row)
-        if (cell(model, row, column) == text)
+        if (std::all_of(cells.begin(), cells.end(), [&](const auto &c) {
+                return cell(model, row, columnNamed(model, c.first)) == c.second;
+            }))
             return row;
     return -1;
 }
@@ -304,11 +308,9 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
     QTableView *records = table("records");
     QTRY_VERIFY(records->isVisible());
     const int number = columnNamed(*records->model(), "Запись");
-    int zhanna = 0; // Жанна's second run, after Анна's runs in the folder's order
-    while (zhanna < records->model()->rowCount()
-           && (cell(*records->model(), zhanna, 0) != "Жанна" || cell(*records->model(), zhanna, number) != "2"))
-        ++zhanna;
-    QVERIFY(zhanna < records->model()->rowCount());
+    // Жанна's second run, after Анна's runs in the folder's order
+    const int zhanna = rowWhere(*records->model(), {{"Ученик", "Жанна"}, {"Запись", "2"}});
+    QVERIFY(zhanna >= 0);
     clickRow(records, zhanna);
     const auto keyOfCurrent = [records] {
         const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(records->model());
@@ -347,7 +349,7 @@ void JournalWindowTest::filterAndSortInRussianOrder()
             names << cell(*gradebook->model(), r, name);
         return names;
     };
-    // Борис has a row for each of his two tests.
+    // A row a student and test: Борис did both.
     QCOMPARE(names(), (QStringList{"Анна", "Борис", "Борис", "Егор", "Ёлкин Пётр", "Жанна"}));
 
     press(Qt::Key_F, Qt::ControlModifier);
@@ -390,7 +392,7 @@ void JournalWindowTest::questionShowsItsTextAndAnswer()
 void JournalWindowTest::studentShowsRunsAndMissedQuestions()
 {
     QTableView *gradebook = table("gradebook");
-    const int row = rowWith(*gradebook->model(), columnNamed(*gradebook->model(), "Ученик"), "Егор");
+    const int row = rowWhere(*gradebook->model(), {{"Ученик", "Егор"}});
     QVERIFY(row >= 0);
     clickRow(gradebook, row);
     const QString shown = m_window->findChild<QTextBrowser *>("student")->toPlainText();
