@@ -261,6 +261,11 @@ bool Summary::hasClasses() const
 // in memory, and join the summary in their order.
 Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyClass)
 {
+    return summarize(paths, [](std::size_t, std::size_t) { return true; }, onlyClass);
+}
+
+Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goOn, const std::string &onlyClass)
+{
     Summary summary;
     std::vector<InputFile> files = collectFiles(paths, onlyClass, summary.problems);
     std::vector<FileRead> batch;
@@ -274,6 +279,8 @@ Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyCla
             summary.inputs.push_back(std::move(files[first + i].path));
             add(batch[i], summary, namesRead);
         }
+        if (!goOn(first + batch.size(), files.size()))
+            break;
     }
     return summary;
 }

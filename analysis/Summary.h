@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,13 @@ struct Summary
 // named ("8А", "2026/8А"). With `onlyClass`, only the files of that class
 // are read (compared as names are: "8а" is "8А").
 Summary summarize(const std::vector<std::filesystem::path> &paths, const std::string &onlyClass = {});
+
+// The same, telling `goOn` after each batch how many of the files found have
+// been read; when it answers false, reading stops and the summary holds the
+// files read so far.
+using ReadingProgress = std::function<bool(std::size_t filesRead, std::size_t files)>;
+Summary summarize(const std::vector<std::filesystem::path> &paths, const ReadingProgress &goOn,
+                  const std::string &onlyClass = {});
 
 std::string_view studentLabel(const std::string &student); // a name for the anonymous file
 void appendMarks(std::string &out, const Marks &marks); // "++-+…"

@@ -3,6 +3,7 @@
 //   results-scaling-bench RUNS
 
 #include "bench/BenchStats.h"
+#include "bench/GeneratedFolder.h"
 #include "content/BuiltInTests.h"
 #include "record/ResultsFile.h"
 #include "support/RunDriver.h"
@@ -18,28 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double GoalSeconds = 1.0;
-constexpr int RecordsPerFile = 10;
-
-// Records of both tests, in every variant, with varied answers and counts.
-void generate(const fs::path &dir, int records, int perFile = RecordsPerFile)
-{
-    fs::create_directories(dir);
-    for (int file = 0; file < records / perFile; ++file) {
-        std::string bytes;
-        for (int i = 0; i < perFile; ++i) {
-            const int seed = file * perFile + i;
-            TestRun run(seed % 3 ? Test20 : Test10);
-            std::set<int> right;
-            for (int k = 1; k <= run.definition().questionCount(); ++k) // about 3 in 5, varying by run
-                if (((static_cast<unsigned>(seed) * 2654435761U) ^ (static_cast<unsigned>(k) * 40503U)) % 5 < 3)
-                    right.insert(k);
-            checkedRun(run, 1 + seed % 2, right);
-            bytes += encodeRecord(buildReport(run));
-        }
-        std::ofstream(dir / ("Ученик " + std::to_string(file) + ".txt"), std::ios::binary) << bytes;
-    }
-    ::sync(); // written out now rather than while the runs are timed
-}
 
 } // namespace
 
@@ -52,7 +31,7 @@ int main(int argc, char *argv[])
     bool met = true;
     for (const int records : {10000, 20000, 40000}) {
         const fs::path dir = root / std::to_string(records);
-        generate(dir, records);
+        bench::generate(dir, records);
         std::vector<double> seconds;
         bench::runProcess({TEST_RESULTS_BINARY, dir.string()}); // warm the file cache
         for (int i = 0; i < runs; ++i) {

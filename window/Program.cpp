@@ -1,17 +1,11 @@
 #include "window/Program.h"
 
-#include "AppIcon.h"
 #include "window/DesktopConnection.h"
 #include "window/Look.h"
 #include "window/MainWindow.h"
-#include "window/QtText.h"
+#include "window/ProgramSetup.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
-#include <QLibraryInfo>
-#include <QPixmap>
-#include <QTranslator>
 
 int runTestProgram(int argc, char *argv[], const Program &program)
 {
@@ -21,20 +15,8 @@ int runTestProgram(int argc, char *argv[], const Program &program)
     expectDesktop(program.name);
     QApplication app(toolkitArgc, argv);
     desktopOpened();
-    QApplication::setApplicationName(qtText(program.name));
-    QGuiApplication::setDesktopFileName(QStringLiteral("ru.shkola.") + QApplication::applicationName());
+    setUpProgram(app, program.name);
     Look::useClassicStyle();
-    // The toolkit's own texts (the edit field's menu, the error box's button)
-    // in Russian; the programs' texts are their own.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
-    QIcon icon; // several sizes, for docks and screens of any density
-    for (const EmbeddedIcon &embedded : AppIcons)
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(embedded.pixels, embedded.size, embedded.size, QImage::Format_ARGB32)));
-    QApplication::setWindowIcon(icon);
     MainWindow window(program);
     window.show();
     return app.exec();

@@ -12,6 +12,7 @@ declare -A allowed=(
     [analysis]="analysis record content text"
     [reports]="reports analysis record content text"
     [window]="window run record content"
+    [journal]="journal window reports analysis record content text"
 )
 status=0
 for library in "${!allowed[@]}"; do

@@ -17,7 +17,7 @@ for f in "$scratch"/prefix/share/applications/*.desktop; do
 done
 appstreamcli validate --no-net "$scratch"/prefix/share/metainfo/*.metainfo.xml >/dev/null \
     || fail "AppStream metainfo"
-for f in test20 test10 test-results; do
+for f in test20 test10 test-results test-journal; do
     for page in "$scratch/prefix/share/man/man1/$f.1.gz" "$scratch/prefix/share/man/ru/man1/$f.1.gz"; do
         man -l "$page" >/dev/null 2>&1 || fail "man page $page"
         if zcat "$page" | sed -n '/^\.SH \(SEE ALSO\|СМ. ТАКЖЕ\)/,$p' | grep -q "^\.BR $f "; then
@@ -29,7 +29,7 @@ done
 # The same bytes from any folder: no path of the source or the build is
 # compiled in, and no compressed page keeps the time it was compressed.
 source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-for f in test20 test10 test-results; do
+for f in test20 test10 test-results test-journal; do
     ! grep -qaF -e "$source/" -e "$build/" "$scratch/prefix/bin/$f" || fail "$f holds the path of its source or build"
 done
 while read -r page; do
@@ -47,12 +47,14 @@ times=$( (TZ=UTC ar tv "$deb"; (dpkg-deb --ctrl-tarfile "$deb"; dpkg-deb --fsys-
 lintian --fail-on error,warning "$deb" \
     || fail "lintian found errors or warnings"
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for expected in ./usr/bin/test20 ./usr/bin/test10 ./usr/bin/test-results \
+for expected in ./usr/bin/test20 ./usr/bin/test10 ./usr/bin/test-results ./usr/bin/test-journal \
         ./usr/share/applications/ru.shkola.test20.desktop ./usr/share/applications/ru.shkola.test10.desktop \
+        ./usr/share/applications/ru.shkola.test-journal.desktop ./usr/share/metainfo/ru.shkola.test-journal.metainfo.xml \
         ./usr/share/metainfo/ru.shkola.test20.metainfo.xml ./usr/share/metainfo/ru.shkola.test10.metainfo.xml \
         ./usr/share/icons/hicolor/scalable/apps/ru.shkola.school-test.svg \
         ./usr/share/man/man1/test20.1.gz ./usr/share/man/man1/test10.1.gz ./usr/share/man/man1/test-results.1.gz \
         ./usr/share/man/ru/man1/test20.1.gz ./usr/share/man/ru/man1/test10.1.gz ./usr/share/man/ru/man1/test-results.1.gz \
+        ./usr/share/man/man1/test-journal.1.gz ./usr/share/man/ru/man1/test-journal.1.gz \
         ./usr/share/doc/school-cs-test/copyright ./usr/share/doc/school-cs-test/changelog.Debian.gz; do
     grep -qxF "$expected" <<<"$files" || fail "the package lacks $expected"
 done

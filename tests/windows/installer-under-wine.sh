@@ -8,8 +8,10 @@
 set -euo pipefail
 setup=$1 runner=$2
 export WINEPREFIX=$(mktemp -d)
-# The prefix goes once its Wine server has let go of it.
-trap 'for _ in $(seq 100); do rm -rf "$WINEPREFIX" 2>/dev/null && break; sleep 0.2; done' EXIT
+wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+# The prefix goes once its Wine server has let go of it: it writes there until it quits.
+trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null
+      for _ in $(seq 100); do rm -rf "$WINEPREFIX" 2>/dev/null && break; sleep 0.2; done' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 c="$WINEPREFIX/drive_c"
 programs="$c/Program Files/Школьный тест"
@@ -17,10 +19,12 @@ menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Школьный те
 results="$c/users/Public/Documents/Результаты теста"
 
 "$runner" "$setup" /S
-for f in test20.exe test10.exe test-results.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
+for f in test20.exe test10.exe test-results.exe test-journal.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
 for f in "Тест (20 вопросов)" "Тест (10 вопросов)" "Сводка результатов" "Папка результатов"; do
     [ -f "$menu/$f.lnk" ] || fail "no Start menu entry: $f"
 done
+tr -d '\0' <"$menu/Сводка результатов.lnk" | grep -q 'test-journal\.exe' \
+    || fail "«Сводка результатов» does not open test-journal.exe"
 [ -d "$results" ] || fail "no shared results folder"
 echo "an earlier record" >"$results/Иван.txt"
 

@@ -1,0 +1,93 @@
+// test-journal beside test-results on the same generated folders, each
+// timed as a whole process from its start: the window until its first
+// reading is on the screen, the tool until it has printed everything.
+//   journal-bench RUNS
+
+#include "bench/BenchStats.h"
+#include "bench/GeneratedFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ClassRecords = 10'000;
+constexpr double ClassGoalSeconds = 0.5, GoalTimesTheTool = 1.5;
+constexpr int SchoolRecords = 1'000'000, SchoolFiles = 10'000;
+constexpr double GapGoalMs = 100, MemoryGoalTimesTheTool = 1.3, ArrivalGoalMs = 2000;
+
+struct Timed
+{
+    double seconds = 0;
+    double longestGapMs = 0; // the window's only
+    double peakMiB = 0;
+    double arrivalMs = 0, arrivalGapMs = 0; // a record appended once shown: until it shows, the longest gap meanwhile
+};
+
+// The median time of `runs`, the longest gap and the largest peak memory.
+Timed timed(const std::vector<std::string> &argv, int runs, bool window)
+{
+    std::vector<double> seconds;
+    Timed result;
+    bench::runProcess(argv); // warm the file cache
+    for (int i = 0; i < runs; ++i) {
+        const bench::ProcessRun run = bench::runProcess(argv);
+        long long shownNs = run.endNs;
+        if (window) {
+            std::istringstream(run.output) >> shownNs >> result.longestGapMs >> result.arrivalMs >> result.arrivalGapMs;
+        }
+        seconds.push_back(double(shownNs - run.startNs) / 1e9);
+        result.peakMiB = std::max(result.peakMiB, double(run.peakKiB) / 1024.0);
+    }
+    result.seconds = bench::median(seconds);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
+    const fs::path root = fs::temp_directory_path() / ("journal-bench-" + std::to_string(::getpid()));
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1); // the window keeps its folder there, not in the user's
+    std::printf("test-journal beside test-results, whole process, median of %d runs\n", runs);
+
+    const fs::path folder = root / "class";
+    bench::generate(folder, ClassRecords);
+    const Timed tool = timed({TEST_RESULTS_BINARY, folder.string()}, runs, false);
+    const Timed window = timed({JOURNAL_PROBE, folder.string()}, runs, true);
+    const bool classMet = window.seconds < ClassGoalSeconds && window.seconds < GoalTimesTheTool * tool.seconds;
+    std::printf("  %d records: the window shows them after %.3f s, test-results takes %.3f s (%.2f times); "
+                "goal: under %.1f s and %.1f times: %s\n",
+                ClassRecords, window.seconds, tool.seconds, window.seconds / tool.seconds, ClassGoalSeconds,
+                GoalTimesTheTool, bench::verdict(classMet));
+
+    const fs::path school = root / "school";
+    bench::generate(school, SchoolRecords, SchoolRecords / SchoolFiles);
+    const Timed schoolTool = timed({TEST_RESULTS_BINARY, school.string()}, 1, false);
+    const Timed schoolWindow = timed({JOURNAL_PROBE, school.string()}, 1, true);
+    // Apart, since the window holds two readings while the second is made.
+    const fs::path record = root / "record.txt"; // appended by the window's probe once the school is shown
+    std::ofstream(record, std::ios::binary) << encodeRecord(checkedReport(Test10, 1, {1, 2, 3}));
+    ::setenv("JOURNAL_PROBE_APPEND", record.c_str(), 1);
+    const Timed arrival = timed({JOURNAL_PROBE, school.string()}, 1, true);
+    ::unsetenv("JOURNAL_PROBE_APPEND");
+    const bool gapMet = schoolWindow.longestGapMs < GapGoalMs;
+    const bool memoryMet = schoolWindow.peakMiB < MemoryGoalTimesTheTool * schoolTool.peakMiB;
+    std::printf("  %d records in %d files: shown after %.2f s (test-results %.2f s); longest gap between events "
+                "while reading %.0f ms (goal: under %.0f ms: %s); peak memory %.0f MiB, test-results %.0f MiB "
+                "(goal: under %.1f times: %s)\n",
+                SchoolRecords, SchoolFiles, schoolWindow.seconds, schoolTool.seconds, schoolWindow.longestGapMs,
+                GapGoalMs, bench::verdict(gapMet), schoolWindow.peakMiB, schoolTool.peakMiB, MemoryGoalTimesTheTool,
+                bench::verdict(memoryMet));
+    const bool arrivalMet = arrival.arrivalMs > 0 && arrival.arrivalMs < ArrivalGoalMs && arrival.arrivalGapMs < GapGoalMs;
+    std::printf("  a record appended to one of them: shown after %.0f ms, longest gap meanwhile %.0f ms, peak memory "
+                "%.0f MiB (goal: under %.0f ms and %.0f ms: %s)\n",
+                arrival.arrivalMs, arrival.arrivalGapMs, arrival.peakMiB, ArrivalGoalMs, GapGoalMs, bench::verdict(arrivalMet));
+    fs::remove_all(root);
+    return classMet && gapMet && memoryMet && arrivalMet ? 0 : 3;
+}

@@ -1,0 +1,101 @@
+// Linked into a copy of test-journal: once the window shows its first
+// reading, prints the benchmark's clock in nanoseconds and the longest gap
+// in milliseconds between two ticks of a timer while the folder was read,
+// then quits. The program's own main() runs unchanged.
+// With JOURNAL_PROBE_APPEND naming a file of records, it then appends those
+// to the folder's first results file, as a student's run does, and prints
+// too the milliseconds until the window shows them and the longest gap
+// meanwhile.
+
+#include "bench/BenchStats.h"
+#include "journal/JournalWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int TickMs = 5;
+
+class ShownProbe : public QObject
+{
+public:
+    explicit ShownProbe(QObject *parent) : QObject(parent)
+    {
+        m_tick.setInterval(TickMs);
+        connect(&m_tick, &QTimer::timeout, this, &ShownProbe::tick);
+        m_tick.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !m_window)
+            if ((m_window = qobject_cast<JournalWindow *>(watched)))
+                connect(m_window, &JournalWindow::shown, this, [this] {
+                    // After the paint of the rows that are now there.
+                    QTimer::singleShot(0, this, &ShownProbe::shown);
+                });
+        return false;
+    }
+
+private:
+    void shown()
+    {
+        tick(); // the gap of the showing itself, which may end here before the timer's turn
+        if (m_appendedNs) {
+            std::printf(" %.1f %.1f", double(m_lastTick - m_appendedNs) / 1e6, double(m_longestGapNs) / 1e6);
+        } else {
+            std::printf("%lld %.1f", m_lastTick, double(m_longestGapNs) / 1e6);
+            if (appendRecords())
+                return;
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+
+    // False when there are none to append.
+    bool appendRecords()
+    {
+        QFile records(qEnvironmentVariable("JOURNAL_PROBE_APPEND"));
+        const QDir folder(m_window->folder());
+        const QStringList files = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+        if (records.fileName().isEmpty() || files.isEmpty() || !records.open(QIODevice::ReadOnly))
+            return false;
+        QFile file(folder.filePath(files.front()));
+        if (!file.open(QIODevice::Append))
+            return false;
+        m_longestGapNs = 0;
+        m_appendedNs = bench::monotonicNs();
+        file.write(records.readAll());
+        return true;
+    }
+
+    void tick()
+    {
+        const long long now = bench::monotonicNs();
+        if (m_lastTick)
+            m_longestGapNs = std::max(m_longestGapNs, now - m_lastTick);
+        m_lastTick = now;
+    }
+
+    QTimer m_tick;
+    long long m_lastTick = 0, m_longestGapNs = 0, m_appendedNs = 0;
+    JournalWindow *m_window = nullptr;
+};
+
+void watchForTheReading()
+{
+    QCoreApplication::instance()->installEventFilter(new ShownProbe(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchForTheReading)

@@ -1,0 +1,41 @@
+#pragma once
+// Watches the results folder while the lesson goes on: a change of the
+// folder or of one of its files is told once things have settled for a
+// moment, and a check is due every little while besides, for a network
+// share that tells of no change.
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+
+class FolderWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SettleMs = 250;    // a student's append is one write; a copied folder, many
+    static constexpr int CheckEveryMs = 1500; // so that a record shows within two seconds anyway
+    static constexpr int MaxWatchedFiles = 2000; // beyond them, the periodic check sees the rest
+    static constexpr int FilesAtATime = 100; // added between events, so that the window answers meanwhile
+
+    explicit FolderWatch(QObject *parent = nullptr);
+
+    // The folder and its files, of which the first MaxWatchedFiles are
+    // watched; the same ones again change nothing.
+    void watch(const QString &folder, const QStringList &files);
+
+signals:
+    void changed();
+    void checkDue();
+
+private:
+    void addSome();
+
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
+    QTimer m_check;
+    QTimer m_adding; // the files not yet watched, a few each turn
+    QString m_folder;
+    QStringList m_files;
+    qsizetype m_added = 0;
+};

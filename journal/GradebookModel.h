@@ -1,0 +1,36 @@
+#pragma once
+// «Журнал»: the report's gradebook, a row a student and test, with the
+// number of consistent attempts and the grade and right count of the first,
+// the latest and the best, grades coloured.
+
+#include "journal/JournalTable.h"
+
+#include <utility>
+#include <vector>
+
+class GradebookModel : public JournalTable
+{
+    Q_OBJECT
+
+public:
+    explicit GradebookModel(QObject *parent = nullptr);
+
+    const StudentRuns &student(int row) const { return *rowOf(row).first->student; }
+
+    QString rowKey(int row) const override;
+
+protected:
+    int rows() const override;
+    QString text(int row, int column) const override;
+    bool numeric(int column) const override;
+    QStringList tests(int row) const override;
+    QString name(int row) const override;
+    QString grade(int row, int column) const override;
+    void aboutToShow(const Journal &next) override;
+
+private:
+    using Row = std::pair<const GradebookRow *, const TestAttempts *>;
+    const Row &rowOf(int row) const { return m_rows[std::size_t(row)]; }
+
+    std::vector<Row> m_rows; // of the journal shown
+};

@@ -1,0 +1,33 @@
+#include "journal/Journal.h"
+
+#include <algorithm>
+
+namespace {
+
+std::shared_ptr<const Journal::LastNumbers> lastNumbersOf(const Summary &summary)
+{
+    auto numbers = std::make_shared<Journal::LastNumbers>();
+    Journal::LastNumbers &last = *numbers;
+    const StudentFile *file = nullptr;
+    int *number = nullptr;
+    for (const StudentRecord &r : summary.records) {
+        if (&r.file() != file) { // a file's records come together: a look-up a file, not a record
+            file = &r.file();
+            number = &last[file->fileName];
+        }
+        *number = std::max(*number, r.number());
+    }
+    return numbers;
+}
+
+} // namespace
+
+Journal::Journal(Summary &&read)
+    : summary(std::move(read)), report(makeReport(summary, {})), lastNumbers(lastNumbersOf(summary))
+{
+}
+
+std::shared_ptr<const Journal> readJournal(const std::filesystem::path &folder, const ReadingProgress &goOn)
+{
+    return std::make_shared<const Journal>(summarize({folder}, goOn));
+}

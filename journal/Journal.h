@@ -1,0 +1,29 @@
+#pragma once
+// One reading of a results folder: the summary and the report made of it,
+// kept together, since the report points into the summary. A reading is
+// never changed; a new one replaces it.
+
+#include "reports/Report.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct Journal
+{
+    explicit Journal(Summary &&read);
+    Journal(const Journal &) = delete;
+    Journal &operator=(const Journal &) = delete;
+
+    const Summary summary;
+    const Report report;
+    // Each file's last record number, worked out with the reading, off the
+    // window's thread: what tells the records that arrive later. Shared, so
+    // that it outlives this reading without a copy.
+    using LastNumbers = std::unordered_map<std::string, int>;
+    const std::shared_ptr<const LastNumbers> lastNumbers;
+};
+
+// Reads the folder as test-results does; `goOn` as for summarize.
+std::shared_ptr<const Journal> readJournal(const std::filesystem::path &folder, const ReadingProgress &goOn);

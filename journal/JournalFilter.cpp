@@ -1,0 +1,46 @@
+#include "journal/JournalFilter.h"
+
+#include "journal/JournalTable.h"
+
+JournalFilter::JournalFilter(QObject *parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(JournalTable::SortRole);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void JournalFilter::setTest(const QString &test)
+{
+    m_test = test;
+    invalidateRowsFilter();
+}
+
+void JournalFilter::setName(const QString &part)
+{
+    m_name = part.trimmed();
+    invalidateRowsFilter();
+}
+
+bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (m_test.isEmpty() && m_name.isEmpty())
+        return true; // asks nothing of a million rows
+    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (!m_test.isEmpty()) {
+        const QStringList tests = row.data(JournalTable::TestsRole).toStringList();
+        if (!tests.isEmpty() && !tests.contains(m_test)) // a problem of no test stays in sight
+            return false;
+    }
+    const QString name = row.data(JournalTable::NameRole).toString();
+    return m_name.isEmpty() || name.isNull() || name.contains(m_name, Qt::CaseInsensitive); // a question has no name
+}
+
+bool JournalFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant a = left.data(sortRole()), b = right.data(sortRole());
+    if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double) {
+        if (!b.isValid())
+            return a.isValid(); // a missing figure last
+        return a.isValid() && a.toDouble() < b.toDouble();
+    }
+    return m_collator.compare(a.toString(), b.toString()) < 0;
+}

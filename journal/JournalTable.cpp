@@ -1,0 +1,80 @@
+#include "journal/JournalTable.h"
+
+#include "journal/GradeColours.h"
+
+#include <QFont>
+
+JournalTable::JournalTable(QStringList headers, QObject *parent)
+    : QAbstractTableModel(parent), m_headers(std::move(headers))
+{
+}
+
+void JournalTable::setJournal(std::shared_ptr<const Journal> journal)
+{
+    beginResetModel();
+    if (journal)
+        aboutToShow(*journal);
+    m_journal = std::move(journal);
+    endResetModel();
+}
+
+int JournalTable::rowWithKey(const QString &key) const
+{
+    for (int row = 0, count = rowCount(); row < count; ++row)
+        if (rowKey(row) == key)
+            return row;
+    return -1;
+}
+
+int JournalTable::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_journal ? 0 : rows();
+}
+
+int JournalTable::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_headers.size());
+}
+
+QVariant JournalTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headers.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return m_headers[section];
+    return {};
+}
+
+QVariant JournalTable::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row(), column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return text(row, column);
+    case Qt::TextAlignmentRole:
+        return int((numeric(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        return gradeColour(grade(row, column));
+    case Qt::FontRole:
+        if (isNew(row)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case SortRole:
+        if (numeric(column)) {
+            bool isNumber = false;
+            const double value = text(row, column).toDouble(&isNumber);
+            return isNumber ? QVariant(value) : QVariant(); // "—" after every figure
+        }
+        return text(row, column);
+    case TestsRole: return tests(row);
+    case NameRole: return name(row);
+    case NewRole: return isNew(row);
+    default: return {};
+    }
+}

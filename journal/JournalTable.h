@@ -1,0 +1,52 @@
+#pragma once
+// The base of the window's tables: rows over one reading of the folder,
+// each row with a key that finds it again in the next reading, so that the
+// teacher's selection survives the records that arrive.
+
+#include "journal/Journal.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <memory>
+
+class JournalTable : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        SortRole = Qt::UserRole, // a number as a number, a text as text
+        TestsRole,               // the tests the row is of; none for a row of no test
+        NameRole,                // the student or the file the row is of
+        NewRole,                 // true for a record that arrived while the window was open
+    };
+
+    explicit JournalTable(QStringList headers, QObject *parent = nullptr);
+
+    void setJournal(std::shared_ptr<const Journal> journal);
+    const Journal *journal() const { return m_journal.get(); }
+
+    virtual QString rowKey(int row) const = 0;
+    virtual int rowWithKey(const QString &key) const; // -1 when no row has it
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+protected:
+    virtual int rows() const = 0;
+    virtual QString text(int row, int column) const = 0;
+    virtual bool numeric(int /*column*/) const { return false; }
+    virtual QStringList tests(int row) const = 0;
+    virtual QString name(int row) const = 0;
+    virtual QString grade(int /*row*/, int /*column*/) const { return {}; } // a grade mark, to be coloured
+    virtual bool isNew(int /*row*/) const { return false; }
+    // Before the rows change to those of `next`.
+    virtual void aboutToShow(const Journal & /*next*/) {}
+
+private:
+    QStringList m_headers;
+    std::shared_ptr<const Journal> m_journal;
+};

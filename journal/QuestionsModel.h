@@ -1,0 +1,34 @@
+#pragma once
+// «Вопросы»: a row a question of each test and variant, in the columns of
+// the workbook's questions sheet, from the report's own item analysis.
+
+#include "journal/JournalTable.h"
+#include "reports/Columns.h"
+
+#include <utility>
+#include <vector>
+
+class QuestionsModel : public JournalTable
+{
+    Q_OBJECT
+
+public:
+    explicit QuestionsModel(QObject *parent = nullptr);
+
+    const VariantAnalysis &variant(int row) const;
+    const QuestionFigures &figures(int row) const;
+
+    QString rowKey(int row) const override;
+
+protected:
+    int rows() const override;
+    QString text(int row, int column) const override;
+    bool numeric(int column) const override;
+    QStringList tests(int row) const override;
+    QString name(int) const override { return {}; }
+    void aboutToShow(const Journal &next) override;
+
+private:
+    std::vector<const ItemColumn *> m_columns;
+    std::vector<std::pair<std::size_t, std::size_t>> m_rows; // the variant, the question
+};

@@ -1,0 +1,29 @@
+#pragma once
+// «Сохранить как…»: the reports test-results writes, by the same writers,
+// and, as it does, never over a file that was read or holds records.
+
+#include "journal/Journal.h"
+
+#include <QString>
+
+#include <span>
+
+enum class ReportKind { Workbook, RecordsCsv, ItemsCsv, Page };
+
+struct SaveFormat
+{
+    ReportKind kind;
+    const char *filter; // as the file chooser lists it
+    const char *suffix;
+};
+
+std::span<const SaveFormat> reportFormats(); // the workbook first where it can be written
+
+// The name with the format's suffix when it has none.
+QString withSuffix(const QString &path, const SaveFormat &format);
+
+// Why the report may not go to `path`, in Russian; empty when it may.
+QString refusalFor(const QString &path, const Journal &journal);
+
+// Writes the report; the reason in Russian when it was not written.
+QString saveReport(const QString &path, ReportKind kind, const Journal &journal);

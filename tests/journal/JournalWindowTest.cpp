@@ -1,0 +1,478 @@
+// The teacher's window on a small class folder, compared with what
+// test-results prints and writes for the same folder; keys go to the active
+// window and clicks to points of it, as a desktop delivers them.
+
+#include "journal/JournalTable.h"
+#include "journal/JournalWindow.h"
+#include "record/ResultsFile.h"
+#include "support/Files.h"
+#include "support/RunDriver.h"
+#include "support/ScratchDirectory.h"
+#include "support/WindowDriver.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+#include <algorithm>
+#include <vector>
+
+#ifdef HAVE_PRINT
+#include <QPrinter>
+#endif
+
+#include <memory>
+#include <optional>
+
+using namespace WindowDriver;
+
+namespace {
+
+constexpr int ArrivalDeadlineMs = 5000; // two seconds by design; the rest is for a loaded machine
+
+// A CSV file's rows, split into cells (quoted cells as written by the tool).
+QList<QStringList> csvRows(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QList<QStringList> rows;
+    for (const QString &line : QString::fromUtf8(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QStringList cells{QString()};
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+                cells.back() += line[++i];
+            else if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (c == QLatin1Char(',') && !quoted)
+                cells << QString();
+            else
+                cells.back() += c;
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+int columnNamed(const QAbstractItemModel &model, const QString &header)
+{
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.headerData(column, Qt::Horizontal).toString() == header)
+            return column;
+    return -1;
+}
+
+QString cell(const QAbstractItemModel &model, int row, int column)
+{
+    return model.index(row, column).data().toString();
+}
+
+// The first row whose cells under the headers read as given, or -1.
+int rowWhere(const QAbstractItemModel &model, const std::vector<std::pair<QString, QString>> &cells)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (std::all_of(cells.begin(), cells.end(), [&](const auto &c) {
+                return cell(model, row, columnNamed(model, c.first)) == c.second;
+            }))
+            return row;
+    return -1;
+}
+
+struct ToolOutput
+{
+    QString out, err;
+};
+
+// test-results run on the folder, writing what `options` ask for.
+ToolOutput runTool(const QString &folder, const QStringList &options = {})
+{
+    QString program = QStringLiteral(TEST_RESULTS_BINARY);
+#ifdef _WIN32
+    if (program.startsWith(QLatin1Char('/')))
+        program.prepend(QStringLiteral("Z:")); // a cross build run under Wine: the build machine's root
+#endif
+    QProcess tool;
+    tool.start(program, options + QStringList{folder});
+    tool.waitForFinished(60000);
+    const auto lines = [](QByteArray bytes) { return QString::fromUtf8(bytes.replace("\r\n", "\n")); }; // a Windows console's
+    return {lines(tool.readAllStandardOutput()), lines(tool.readAllStandardError())};
+}
+
+#ifdef HAVE_XLSX
+// A workbook's parts, as unzip lists them and gives them out; the time the
+// writer stamps on each workbook is left out.
+QMap<QString, QByteArray> workbookParts(const QString &path)
+{
+    QProcess list;
+    list.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path});
+    list.waitForFinished();
+    QMap<QString, QByteArray> parts;
+    for (const QString &name : QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QProcess part;
+        part.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QString(name).replace(QLatin1Char('['), QStringLiteral("[[]"))}); // no wildcard
+        part.waitForFinished();
+        static const QRegularExpression created(QStringLiteral("<dcterms:(created|modified)[^<]*</dcterms:\\1>"));
+        parts[name] = QString::fromUtf8(part.readAllStandardOutput()).remove(created).toUtf8();
+    }
+    return parts;
+}
+#endif
+
+} // namespace
+
+class JournalWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void viewsShowWhatTheToolPrints();
+    void arrivingRecordShowsAndKeepsTheSelection();
+    void filterAndSortInRussianOrder();
+    void questionShowsItsTextAndAnswer();
+    void studentShowsRunsAndMissedQuestions();
+    void savedReportsAreTheTools();
+    void printingGivesPages();
+
+private:
+    QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
+    void waitForReading(int records);
+    void clickRow(QTableView *view, int row);
+    void backToWindow();
+
+    QTemporaryDir m_settings;
+    QTimer m_windowManager;
+    std::optional<ScratchDirectory> m_folder;
+    std::unique_ptr<JournalWindow> m_window;
+};
+
+void JournalWindowTest::initTestCase()
+{
+    // A dialog that comes up gets the keyboard, as a window manager gives it;
+    // the offscreen platform does that on Linux but not under Wine.
+    connect(&m_windowManager, &QTimer::timeout, this, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget();
+            dialog && dialog->isVisible() && QGuiApplication::focusWindow() != dialog->windowHandle())
+            dialog->activateWindow();
+    });
+    m_windowManager.start(10);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+}
+
+// Five students, eleven records, and two files no summary can take.
+void JournalWindowTest::init()
+{
+    m_folder.emplace();
+    const std::pair<const char *, std::set<int>> runs[] = {
+        {"Жанна", {}},           {"Анна", questionsUpTo(10)}, {"Борис", {1, 2, 3}}, {"Егор", {2, 4, 6, 8}},
+        {"Ёлкин Пётр", {1, 2}},  {"Жанна", {1, 2, 3, 4, 5}},   {"Анна", questionsUpTo(7)},
+        {"Борис", questionsUpTo(6)}, {"Егор", {1, 3, 5, 7, 9}}, {"Ёлкин Пётр", questionsUpTo(8)},
+    };
+    for (const auto &[name, right] : runs)
+        QVERIFY(!appendToResultsFile(name, checkedReport(Test10, 2, right)));
+    QVERIFY(!appendToResultsFile("Борис", checkedReport(Test20, 1, questionsUpTo(15))));
+    writeFile("заметки.txt", "не забыть журнал\r\n");
+    const std::string whole = encodeRecord(checkedReport(Test10, 1, {1}));
+    writeFile("Обрезан.txt", whole.substr(0, whole.size() - 30));
+
+    m_window = std::make_unique<JournalWindow>(QDir::currentPath());
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    waitForReading(11);
+}
+
+void JournalWindowTest::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+}
+
+void JournalWindowTest::waitForReading(int records)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->journal() && int(m_window->journal()->summary.records.size()) == records,
+                             ArrivalDeadlineMs);
+}
+
+// The window active again once a dialog has closed, as a window manager
+// makes it; the offscreen platform leaves no window active.
+void JournalWindowTest::backToWindow()
+{
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void JournalWindowTest::clickRow(QTableView *view, int row)
+{
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    clickAt(view->viewport(), view->visualRect(index).center());
+}
+
+// Every cell of the records and the questions views is the tool's CSV cell
+// under the same header; the gradebook is its students' lines, the problems
+// its messages, the figures its lines for each test and variant.
+void JournalWindowTest::viewsShowWhatTheToolPrints()
+{
+    QTemporaryDir out;
+    const QString csv = out.filePath("records.csv"), items = out.filePath("items.csv");
+    const ToolOutput tool = runTool(m_window->folder(), {"--wide", "--csv-format=international", "--csv", csv, "--items", items});
+
+    const QList<QStringList> records = csvRows(QByteArray::fromStdString(readFile(csv.toStdString())));
+    const QAbstractItemModel &recordsView = *table("records")->model();
+    QCOMPARE(recordsView.rowCount(), records.size() - 1);
+    for (qsizetype c = 0; c < records[0].size(); ++c) {
+        const QString &header = records[0][c];
+        const bool mark = header.startsWith(QStringLiteral("В")) && header.mid(1).toInt() > 0;
+        const int column = columnNamed(recordsView, header);
+        QVERIFY2(column >= 0, qPrintable(header));
+        for (qsizetype r = 1; r < records.size(); ++r) {
+            const QString shown = cell(recordsView, int(r - 1), column);
+            if (mark) // the tool's 1 and 0 are the window's + and -
+                QCOMPARE(shown, records[r][c].isEmpty() ? QString() : records[r][c] == "1" ? "+" : "-");
+            else
+                QCOMPARE(shown, records[r][c]);
+        }
+    }
+
+    const QList<QStringList> questions = csvRows(QByteArray::fromStdString(readFile(items.toStdString())));
+    const QAbstractItemModel &questionsView = *table("questions")->model();
+    QCOMPARE(questionsView.rowCount(), questions.size() - 1);
+    QCOMPARE(questionsView.columnCount(), questions[0].size());
+    for (qsizetype r = 0; r < questions.size(); ++r)
+        for (qsizetype c = 0; c < questions[r].size(); ++c) {
+            const QString shown = r == 0 ? questionsView.headerData(int(c), Qt::Horizontal).toString()
+                                         : cell(questionsView, int(r - 1), int(c));
+            if (!(questions[r][c].isEmpty() && shown == QStringLiteral("—"))) // no figure: a dash, an empty cell
+                QCOMPARE(shown, questions[r][c]);
+        }
+    const QString figures = m_window->findChild<QLabel *>("figures")->text();
+    QVERIFY(!figures.isEmpty());
+    for (const QString &line : figures.split(QLatin1Char('\n')))
+        QVERIFY2(tool.out.contains(line + QLatin1Char('\n')), qPrintable(line));
+
+    // The gradebook's rows are the tool's: "Анна  test10  2  «3» 6  «4» 7  «4» 7",
+    // the student's name on the first of their rows only.
+    const QAbstractItemModel &gradebook = *table("gradebook")->model();
+    QVERIFY(gradebook.rowCount() > 0);
+    QString previous;
+    for (int r = 0; r < gradebook.rowCount(); ++r) {
+        const QString name = cell(gradebook, r, 1);
+        const auto attempt = [&](int c) {
+            const QString grade = cell(gradebook, r, c);
+            return grade == QStringLiteral("—") ? grade : QStringLiteral("«%1» %2").arg(grade, cell(gradebook, r, c + 1));
+        };
+        QStringList parts = {cell(gradebook, r, 2), cell(gradebook, r, 3), attempt(4), attempt(6), attempt(8)};
+        for (QString &part : parts)
+            part = QRegularExpression::escape(part);
+        const QString rest = parts.join(QStringLiteral("\\s+"));
+        const QString line = name == previous ? QStringLiteral("^\\s+") + rest + QStringLiteral("$")
+                                              : QStringLiteral("^") + QRegularExpression::escape(name)
+                                                    + QStringLiteral("\\s+") + rest + QStringLiteral("$");
+        QVERIFY2(QRegularExpression(line, QRegularExpression::MultilineOption).match(tool.out).hasMatch(),
+                 qPrintable(line));
+        previous = name;
+    }
+
+    const QAbstractItemModel &problems = *table("problems")->model();
+    const QStringList messages = tool.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(problems.rowCount(), messages.size());
+    for (int r = 0; r < problems.rowCount(); ++r) {
+        const QString line = cell(problems, r, 1);
+        QCOMPARE(messages[r], QStringLiteral("test-results: ") + cell(problems, r, 0)
+                                  + (line.isEmpty() ? QString() : QLatin1Char(':') + line) + QStringLiteral(": ")
+                                  + cell(problems, r, 2));
+    }
+}
+
+// A student's run appended while the window is open shows, marked new,
+// and the teacher's current row stays current.
+void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
+{
+    press(Qt::Key_2, Qt::ControlModifier);
+    QTableView *records = table("records");
+    QTRY_VERIFY(records->isVisible());
+    const int number = columnNamed(*records->model(), "Запись");
+    // Жанна's second run, after Анна's runs in the folder's order
+    const int zhanna = rowWhere(*records->model(), {{"Ученик", "Жанна"}, {"Запись", "2"}});
+    QVERIFY(zhanna >= 0);
+    clickRow(records, zhanna);
+    const auto keyOfCurrent = [records] {
+        const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(records->model());
+        const auto *model = qobject_cast<const JournalTable *>(proxy->sourceModel());
+        return model->rowKey(proxy->mapToSource(records->currentIndex()).row());
+    };
+    const QString selected = keyOfCurrent();
+    QVERIFY(selected.contains(QStringLiteral("Жанна")));
+    const int scrolled = records->verticalScrollBar()->value();
+
+    QVERIFY(!appendToResultsFile("Анна", checkedReport(Test10, 2, {1, 2, 3, 4})));
+    waitForReading(12);
+    QTRY_COMPARE(records->model()->rowCount(), 12);
+    QCOMPARE(keyOfCurrent(), selected);
+    QCOMPARE(records->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(records->verticalScrollBar()->value(), scrolled);
+    QStringList fresh;
+    for (int r = 0; r < records->model()->rowCount(); ++r)
+        if (records->model()->index(r, 0).data(JournalTable::NewRole).toBool())
+            fresh << cell(*records->model(), r, 0) + QLatin1Char(' ') + cell(*records->model(), r, number);
+    QCOMPARE(fresh, QStringList{"Анна 3"});
+}
+
+// The name filter typed after Ctrl+F, the test chosen after Ctrl+T, and a
+// click on the name's header: Ё between Е and Ж, as in a class register.
+void JournalWindowTest::filterAndSortInRussianOrder()
+{
+    QTableView *gradebook = table("gradebook");
+    const int name = columnNamed(*gradebook->model(), "Ученик");
+    QVERIFY(name >= 0);
+    clickAt(gradebook->horizontalHeader(),
+            {gradebook->horizontalHeader()->sectionViewportPosition(name) + 10, gradebook->horizontalHeader()->height() / 2});
+    const auto names = [gradebook, name] {
+        QStringList names;
+        for (int r = 0; r < gradebook->model()->rowCount(); ++r)
+            names << cell(*gradebook->model(), r, name);
+        return names;
+    };
+    // A row a student and test: Борис did both.
+    QCOMPARE(names(), (QStringList{"Анна", "Борис", "Борис", "Егор", "Ёлкин Пётр", "Жанна"}));
+
+    press(Qt::Key_F, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("nameFilter"));
+    type(QStringLiteral("нн"));
+    QCOMPARE(names(), (QStringList{"Анна", "Жанна"}));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_T, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("testFilter"));
+    press(Qt::Key_Down); // from every test to test20
+    QCOMPARE(names(), QStringList{"Борис"});
+    QTableView *records = table("records");
+    QCOMPARE(records->model()->rowCount(), 1);
+    QCOMPARE(cell(*records->model(), 0, columnNamed(*records->model(), "Тест")), "test20");
+}
+
+// A click on a question's row shows the question and its right answer as the
+// built-in test has them.
+void JournalWindowTest::questionShowsItsTextAndAnswer()
+{
+    press(Qt::Key_3, Qt::ControlModifier);
+    QTableView *questions = table("questions");
+    QTRY_VERIFY(questions->isVisible());
+    const int row = 4;
+    clickRow(questions, row);
+    const auto shownIn = [&](const char *header) { return cell(*questions->model(), row, columnNamed(*questions->model(), header)); };
+    const BuiltInTest *test = builtInTestWithQuestions(shownIn("Тест") == "test20" ? 20 : 10);
+    const TestVariant &variant = test->definition->variant(*test->definition->variantNamed(shownIn("Вариант").toStdString()));
+    const Question &q = variant.question(shownIn("Вопрос").toInt());
+    const QString shown = m_window->findChild<QTextBrowser *>("question")->toPlainText();
+    QVERIFY2(shown.contains(QString::fromUtf8(q.heading.data(), q.heading.size())), qPrintable(shown));
+    const std::string_view right = q.optionText(q.correctPosition);
+    QVERIFY2(shown.contains(QStringLiteral("Верный ответ: %1 — ").arg(q.correctPosition)
+                            + QString::fromUtf8(right.data(), right.size())),
+             qPrintable(shown));
+}
+
+// A click on a student's row lists the runs with the questions each missed.
+void JournalWindowTest::studentShowsRunsAndMissedQuestions()
+{
+    QTableView *gradebook = table("gradebook");
+    const int row = rowWhere(*gradebook->model(), {{"Ученик", "Егор"}});
+    QVERIFY(row >= 0);
+    clickRow(gradebook, row);
+    const QString shown = m_window->findChild<QTextBrowser *>("student")->toPlainText();
+    QVERIFY2(shown.contains("Запись 1 (test10, Вариант 2): правильных 4, оценка «3»; неверно: 1, 3, 5, 7, 9, 10"), qPrintable(shown));
+    QVERIFY2(shown.contains("Запись 2 (test10, Вариант 2): правильных 5, оценка «3»; неверно: 2, 4, 6, 8, 10"), qPrintable(shown));
+}
+
+// «Сохранить как…» through the file chooser, by keyboard: the same bytes as
+// test-results writes (the workbook but for its creation time).
+void JournalWindowTest::savedReportsAreTheTools()
+{
+#ifdef _WIN32
+    QSKIP("Windows' own file chooser takes no keys from here; the same save is checked on Linux");
+#endif
+    QTemporaryDir out;
+    QStringList names{"window.csv"};
+#ifdef HAVE_XLSX
+    names << "window.xlsx";
+#endif
+    for (const QString &name : names) {
+        const QString path = out.filePath(name);
+        const auto answered = whenDialog<QFileDialog>([path](QFileDialog *) {
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(path);
+            press(Qt::Key_Return);
+        });
+        backToWindow();
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(*answered);
+        QTRY_VERIFY(QFileInfo::exists(path));
+    }
+    runTool(m_window->folder(), {"--csv", out.filePath("tool.csv")
+#ifdef HAVE_XLSX
+                                 , "--xlsx", out.filePath("tool.xlsx")
+#endif
+                                });
+    QCOMPARE(readFile(out.filePath("window.csv").toStdString()), readFile(out.filePath("tool.csv").toStdString()));
+#ifdef HAVE_XLSX
+    const auto parts = workbookParts(out.filePath("window.xlsx"));
+    QVERIFY(parts.size() > 3);
+    for (const QByteArray &part : parts)
+        QVERIFY(!part.isEmpty());
+    QCOMPARE(parts, workbookParts(out.filePath("tool.xlsx")));
+#endif
+
+    // Never over a file that was read.
+    const QString read = QDir(m_window->folder()).filePath("Анна.txt");
+    const std::string before = readFile(read.toStdString());
+    const auto refused = whenDialog<QMessageBox>([](QMessageBox *) { press(Qt::Key_Return); });
+    const auto answered = whenDialog<QFileDialog>([read](QFileDialog *) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(read + QStringLiteral(".csv"));
+        press(Qt::Key_Return);
+    });
+    writeFile((read + ".csv").toStdString(), before); // holds records
+    backToWindow();
+    press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(*answered);
+    QTRY_VERIFY(*refused);
+    QCOMPARE(readFile((read + ".csv").toStdString()), before);
+}
+
+void JournalWindowTest::printingGivesPages()
+{
+#ifdef HAVE_PRINT
+    QTemporaryDir out;
+    press(Qt::Key_2, Qt::ControlModifier);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(out.filePath("records.pdf"));
+    m_window->printCurrentView(&printer);
+    const QByteArray pdf = QByteArray::fromStdString(readFile(out.filePath("records.pdf").toStdString()));
+    QVERIFY(pdf.startsWith("%PDF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
+    QVERIFY(QString::fromLatin1(pdf).count(page) >= 1);
+#else
+    QSKIP("this build of the toolkit has no printing");
+#endif
+}
+
+QTEST_MAIN(JournalWindowTest)
+#include "JournalWindowTest.moc"
