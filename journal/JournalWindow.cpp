@@ -1,5 +1,7 @@
 #include "journal/JournalWindow.h"
 
+#include "journal/ClassListFiles.h"
+#include "journal/ClassListsModel.h"
 #include "journal/FolderReader.h"
 #include "journal/FolderWatch.h"
 #include "journal/GradebookModel.h"
@@ -10,6 +12,7 @@
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
 #include "journal/StudentText.h"
+#include "reports/ClassListLines.h"
 #include "window/QtText.h"
 
 #include <algorithm>
@@ -47,12 +50,24 @@ namespace {
 
 constexpr int DefaultWidth = 1100, DefaultHeight = 700;
 
+// A text the teacher reads and can copy, named for a screen reader.
+QLabel *figuresLabel(QWidget *parent, const QString &accessibleName, const char *objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setAccessibleName(accessibleName);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
 
 } // namespace
 
 JournalWindow::JournalWindow(const QString &folder, QWidget *parent)
     : QMainWindow(parent), m_reader(new FolderReader(this)), m_watch(new FolderWatch(this)),
-      m_gradebook(new GradebookModel(this)), m_records(new RecordsModel(this)), m_questions(new QuestionsModel(this)), m_problems(new ProblemsModel(this))
+      m_gradebook(new GradebookModel(this)), m_records(new RecordsModel(this)), m_questions(new QuestionsModel(this)), m_problems(new ProblemsModel(this)),
+      m_classLists(new ClassListsModel(this))
 {
     setWindowTitle(QStringLiteral("Результаты теста"));
     resize(DefaultWidth, DefaultHeight);
@@ -67,6 +82,7 @@ JournalWindow::JournalWindow(const QString &folder, QWidget *parent)
     addView(RecordsPage, m_records, nullptr, QStringLiteral("Записи"), "records");
     addView(QuestionsPage, m_questions, buildQuestionsPage(), QStringLiteral("Вопросы"), "questions");
     addView(ProblemsPage, m_problems, nullptr, QStringLiteral("Проблемы"), "problems");
+    addView(ClassListsPage, m_classLists, buildClassListsPage(), QStringLiteral("Списки классов"), "classLists");
     connect(m_views[ProblemsPage].table, &QTableView::activated, this, &JournalWindow::openProblemFolder);
     connect(m_views[QuestionsPage].table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &JournalWindow::showQuestion);
@@ -94,6 +110,7 @@ JournalWindow::JournalWindow(const QString &folder, QWidget *parent)
     });
     connect(m_watch, &FolderWatch::changed, this, &JournalWindow::readAgain);
     connect(m_watch, &FolderWatch::checkDue, this, [this] { m_reader->readIfChanged(m_folder); });
+    openClassLists(QSettings().value(QStringLiteral("classLists")).toStringList());
     openFolder(folder);
 }
 
@@ -132,11 +149,7 @@ QWidget *JournalWindow::buildFilters()
 QWidget *JournalWindow::buildQuestionsPage()
 {
     auto *splitter = new QSplitter(Qt::Vertical, this);
-    m_figures = new QLabel(splitter);
-    m_figures->setAccessibleName(QStringLiteral("Показатели тестов и вариантов"));
-    m_figures->setObjectName(QStringLiteral("figures"));
-    m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_figures->setWordWrap(true);
+    m_figures = figuresLabel(splitter, QStringLiteral("Показатели тестов и вариантов"), "figures");
     splitter->addWidget(m_figures);
     m_question = new QTextBrowser(splitter);
     m_question->setAccessibleName(QStringLiteral("Вопрос"));
@@ -151,6 +164,14 @@ QWidget *JournalWindow::buildGradebookPage()
     m_student->setAccessibleName(QStringLiteral("Записи ученика"));
     m_student->setObjectName(QStringLiteral("student"));
     splitter->addWidget(m_student);
+    return splitter; // the table goes above
+}
+
+QWidget *JournalWindow::buildClassListsPage()
+{
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    m_classListHeadings = figuresLabel(splitter, QStringLiteral("Итоги списков классов"), "classListHeadings");
+    splitter->addWidget(m_classListHeadings);
     return splitter; // the table goes above
 }
 
@@ -183,6 +204,10 @@ void JournalWindow::buildMenus()
     file->addAction(QStringLiteral("&Открыть папку…"), QKeySequence::Open, this, &JournalWindow::chooseFolder);
     file->addAction(QStringLiteral("&Перечитать"), QKeySequence::Refresh, this, &JournalWindow::readAgain);
     file->addAction(QStringLiteral("О&тменить чтение"), QKeySequence(Qt::Key_Escape), m_reader, &FolderReader::cancel);
+    file->addAction(QStringLiteral("Открыть с&писок класса…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                    &JournalWindow::chooseClassList);
+    file->addAction(QStringLiteral("&Убрать списки классов"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this,
+                    [this] { openClassLists({}); });
     file->addSeparator();
     file->addAction(QStringLiteral("&Сохранить как…"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &JournalWindow::saveAs);
 #ifdef HAVE_PRINT
@@ -219,6 +244,44 @@ void JournalWindow::chooseFolder()
     const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка результатов"), m_folder);
     if (!folder.isEmpty())
         openFolder(folder);
+}
+
+void JournalWindow::chooseClassList()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Список класса"), m_folder,
+        QStringLiteral("Списки классов, ученик на строке (*.txt *.csv);;Все файлы (*)"));
+    if (files.isEmpty())
+        return;
+    if (const QStringList refused = openClassLists(m_classListFiles + files); !refused.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Список класса"),
+                             QStringLiteral("Не удалось прочитать:\n%1").arg(refused.join(QLatin1Char('\n'))));
+}
+
+QStringList JournalWindow::openClassLists(const QStringList &files)
+{
+    ClassListFiles read = readClassListFiles(files);
+    m_classListFiles = read.files;
+    QSettings().setValue(QStringLiteral("classLists"), m_classListFiles);
+    m_classLists->setLists(std::move(read.lists));
+    m_classListRefusals = read.refusals;
+    showClassListHeadings();
+    return read.refusals;
+}
+
+void JournalWindow::showClassListHeadings()
+{
+    QStringList headings;
+    for (const ClassListCheck &check : m_classLists->checks())
+        headings << qtText(classListHeading(check));
+    for (const QString &why : m_classListRefusals)
+        headings << QStringLiteral("Не удалось прочитать список %1").arg(why);
+    m_classListHeadings->setText(
+        m_classLists->hasLists() || !m_classListRefusals.isEmpty()
+            ? headings.join(QLatin1Char('\n'))
+            : QStringLiteral("Списков классов нет. Откройте файл списка: «Файл» → «Открыть "
+                                                  "список класса…» (Ctrl+L); в нём ученик на строке, первой "
+                                                  "строкой может быть «Класс: 8А»."));
 }
 
 void JournalWindow::readAgain()
@@ -269,6 +332,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
                     [](const VariantAnalysis &a) { return !a.enoughRecords(); }))
         figures << qtText(minimumSampleNote());
     m_figures->setText(figures.join(QLatin1Char('\n')));
+    showClassListHeadings();
     for (const std::filesystem::path &input : m_journal->summary.inputs)
         files << QString::fromStdU16String(input.u16string());
     m_watch->watch(m_folder, files);

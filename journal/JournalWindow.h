@@ -24,6 +24,7 @@ class QTableView;
 class QTextBrowser;
 class QuestionsModel;
 class ProblemsModel;
+class ClassListsModel;
 class RecordsModel;
 class GradebookModel;
 class QPrinter;
@@ -33,12 +34,15 @@ class JournalWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    enum Page { GradebookPage, RecordsPage, QuestionsPage, ProblemsPage };
+    enum Page { GradebookPage, RecordsPage, QuestionsPage, ProblemsPage, ClassListsPage };
 
     explicit JournalWindow(const QString &folder, QWidget *parent = nullptr);
     ~JournalWindow() override;
 
     void openFolder(const QString &folder);
+    // Holds these class lists against every reading, and keeps them for the next start.
+    // Those that cannot be read are named on the page, and returned.
+    QStringList openClassLists(const QStringList &files);
     QString folder() const { return m_folder; }
     const Journal *journal() const { return m_journal.get(); }
 #ifdef HAVE_PRINT
@@ -61,6 +65,9 @@ private:
     QWidget *buildFilters();
     QWidget *buildQuestionsPage();
     QWidget *buildGradebookPage();
+    QWidget *buildClassListsPage();
+    void chooseClassList();
+    void showClassListHeadings();
     void addView(Page page, JournalTable *model, QWidget *pageWidget, const QString &title, const char *objectName);
     void chooseFolder();
     void readAgain();
@@ -84,13 +91,17 @@ private:
     RecordsModel *m_records = nullptr;
     QuestionsModel *m_questions = nullptr;
     ProblemsModel *m_problems = nullptr;
-    std::array<View, 4> m_views{};
+    ClassListsModel *m_classLists = nullptr;
+    std::array<View, 5> m_views{};
     QTabWidget *m_tabs = nullptr;
     QComboBox *m_test = nullptr;
     QLineEdit *m_name = nullptr;
     QLabel *m_figures = nullptr;
     QTextBrowser *m_question = nullptr;
     QTextBrowser *m_student = nullptr;
+    QLabel *m_classListHeadings = nullptr;
+    QStringList m_classListFiles;
+    QStringList m_classListRefusals;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -146,9 +146,11 @@ private slots:
     void studentShowsRunsAndMissedQuestions();
     void savedReportsAreTheTools();
     void printingGivesPages();
+    void classListShowsWhatTheToolPrints();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
+    void openWindow();
     void waitForReading(int records);
     void clickRow(QTableView *view, int row);
     void backToWindow();
@@ -189,6 +191,12 @@ void JournalWindowTest::init()
     const std::string whole = encodeRecord(checkedReport(Test10, 1, {1}));
     writeFile("Обрезан.txt", whole.substr(0, whole.size() - 30));
 
+    openWindow();
+}
+
+// A window on the folder, active, once it shows the folder's eleven records.
+void JournalWindowTest::openWindow()
+{
     m_window = std::make_unique<JournalWindow>(QDir::currentPath());
     m_window->show();
     m_window->activateWindow();
@@ -199,6 +207,7 @@ void JournalWindowTest::init()
 void JournalWindowTest::cleanup()
 {
     m_window.reset();
+    QSettings().remove(QStringLiteral("classLists"));
     m_folder.reset();
 }
 
@@ -472,6 +481,62 @@ void JournalWindowTest::printingGivesPages()
 #else
     QSKIP("this build of the toolkit has no printing");
 #endif
+}
+
+// A class list opened from the chooser by keyboard: its rows are the lines
+// test-results prints under the heading for the same list given as
+// --roster, the heading its heading; the list is there again at the next
+// start, and the test filter keeps the lines of that test and of none.
+void JournalWindowTest::classListShowsWhatTheToolPrints()
+{
+    QTemporaryDir lists;
+    const QString list = lists.filePath(QStringLiteral("список.txt"));
+    writeFile(list.toStdString(), "Анна\r\nБорис\r\nВера\r\nЕгор\r\n");
+    const auto answered = whenDialog<QFileDialog>([list](QFileDialog *) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(list);
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(*answered);
+    backToWindow();
+    press(Qt::Key_5, Qt::ControlModifier);
+    QTableView *view = table("classLists");
+    QTRY_VERIFY(view->isVisible());
+
+    const QString tool = runTool(m_window->folder(), {"--roster", list}).out;
+    const QString heading = m_window->findChild<QLabel *>("classListHeadings")->text();
+    const qsizetype at = tool.indexOf(QLatin1Char('\n') + heading + QLatin1Char('\n'));
+    QVERIFY2(at >= 0, qPrintable(heading));
+    QStringList printed;
+    for (const QString &line : tool.mid(at + heading.size() + 2).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("  ")))
+            break;
+        printed << line;
+    }
+    const auto shown = [&view] {
+        const QAbstractItemModel &model = *view->model();
+        QStringList shown;
+        for (int r = 0; r < model.rowCount(); ++r)
+            shown << QStringLiteral("  ") + cell(model, r, columnNamed(model, "Чего нет")) + QStringLiteral(": ")
+                         + cell(model, r, columnNamed(model, "Ученик"));
+        return shown;
+    };
+    QCOMPARE(shown(), printed);
+    // the fixture has a line of each kind
+    for (const char *line : {"  нет записей: Вера", "  нет записи test20: Анна", "  нет в списке: Жанна"})
+        QVERIFY2(printed.contains(QString::fromUtf8(line)), line);
+
+    openWindow();
+    view = table("classLists");
+    QCOMPARE(shown(), printed);
+    press(Qt::Key_T, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("testFilter"));
+    press(Qt::Key_Down); // test20
+    QStringList ofTest20;
+    std::copy_if(printed.begin(), printed.end(), std::back_inserter(ofTest20),
+                 [](const QString &line) { return !line.contains(QStringLiteral("test10")); });
+    QCOMPARE(shown(), ofTest20);
 }
 
 QTEST_MAIN(JournalWindowTest)
