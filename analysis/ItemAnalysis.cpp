@@ -89,6 +89,9 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
         if (grade != GradeMarks.end())
             ++a.grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
     }
+    a.runsByRightCount.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (const int total : totals)
+        ++a.runsByRightCount[static_cast<std::size_t>(total)];
     const long long records = a.records;
     const double count = static_cast<double>(records);
     a.mean = static_cast<double>(sum) / count;

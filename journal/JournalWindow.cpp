@@ -8,6 +8,7 @@
 #include "journal/JournalFilter.h"
 #include "journal/ProblemsModel.h"
 #include "journal/QuestionText.h"
+#include "journal/QuestionsChart.h"
 #include "journal/QuestionsModel.h"
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
@@ -151,10 +152,15 @@ QWidget *JournalWindow::buildQuestionsPage()
     auto *splitter = new QSplitter(Qt::Vertical, this);
     m_figures = figuresLabel(splitter, QStringLiteral("Показатели тестов и вариантов"), "figures");
     splitter->addWidget(m_figures);
-    m_question = new QTextBrowser(splitter);
+    auto *below = new QSplitter(Qt::Horizontal, splitter);
+    m_question = new QTextBrowser(below);
     m_question->setAccessibleName(QStringLiteral("Вопрос"));
     m_question->setObjectName(QStringLiteral("question"));
-    return splitter; // the table goes between the two
+    m_chart = new QuestionsChart(below);
+    below->addWidget(m_question);
+    below->addWidget(m_chart);
+    splitter->addWidget(below);
+    return splitter; // the table goes between the figures and the question with the charts
 }
 
 QWidget *JournalWindow::buildGradebookPage()
@@ -332,6 +338,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
                     [](const VariantAnalysis &a) { return !a.enoughRecords(); }))
         figures << qtText(minimumSampleNote());
     m_figures->setText(figures.join(QLatin1Char('\n')));
+    showQuestion();
     showClassListHeadings();
     for (const std::filesystem::path &input : m_journal->summary.inputs)
         files << QString::fromStdU16String(input.u16string());
@@ -362,6 +369,11 @@ void JournalWindow::showQuestion()
     m_question->setHtml(current.isValid() ? questionHtml(m_questions->variant(current.row()),
                                                          m_questions->figures(current.row()))
                                           : QString());
+    // The charts of the question's test and variant; before a choice, of the first.
+    const Journal *shown = m_questions->journal();
+    m_chart->setFigures(current.isValid()                             ? &m_questions->variant(current.row())
+                        : !shown || shown->report.variants.empty() ? nullptr
+                                                                      : &shown->report.variants.front());
 }
 
 void JournalWindow::showStudent()

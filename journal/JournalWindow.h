@@ -22,6 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTextBrowser;
+class QuestionsChart;
 class QuestionsModel;
 class ProblemsModel;
 class ClassListsModel;
@@ -98,6 +99,7 @@ private:
     QLineEdit *m_name = nullptr;
     QLabel *m_figures = nullptr;
     QTextBrowser *m_question = nullptr;
+    QuestionsChart *m_chart = nullptr;
     QTextBrowser *m_student = nullptr;
     QLabel *m_classListHeadings = nullptr;
     QStringList m_classListFiles;

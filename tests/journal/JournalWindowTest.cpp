@@ -147,6 +147,7 @@ private slots:
     void savedReportsAreTheTools();
     void printingGivesPages();
     void classListShowsWhatTheToolPrints();
+    void chartsShowTheQuestionsFigures();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
@@ -537,6 +538,62 @@ void JournalWindowTest::classListShowsWhatTheToolPrints()
     std::copy_if(printed.begin(), printed.end(), std::back_inserter(ofTest20),
                  [](const QString &line) { return !line.contains(QStringLiteral("test10")); });
     QCOMPARE(shown(), ofTest20);
+}
+
+// The charts follow the question chosen: their description, which a screen
+// reader gives, holds the tool's share right of each question of that test
+// and variant, and the runs by right count add up to its records and mean;
+// both halves of the picture hold bars.
+void JournalWindowTest::chartsShowTheQuestionsFigures()
+{
+    QTemporaryDir out;
+    const QString items = out.filePath("items.csv");
+    const QString printed = runTool(m_window->folder(), {"--csv-format=international", "--items", items}).out;
+    const QList<QStringList> rows = csvRows(QByteArray::fromStdString(readFile(items.toStdString())));
+    const qsizetype test = rows[0].indexOf("Тест"), variant = rows[0].indexOf("Вариант"),
+                    question = rows[0].indexOf("Вопрос"), share = rows[0].indexOf("Доля верных"),
+                    records = rows[0].indexOf("Записей");
+
+    press(Qt::Key_3, Qt::ControlModifier);
+    QTableView *questions = table("questions");
+    QTRY_VERIFY(questions->isVisible());
+    const int chosen = rowWhere(*questions->model(), {{"Тест", "test10"}, {"Вариант", "Вариант 2"}});
+    QVERIFY(chosen >= 0);
+    clickRow(questions, chosen);
+    auto *chart = m_window->findChild<QWidget *>("questionsChart");
+    QVERIFY(!chart->accessibleName().isEmpty());
+    const QString description = chart->accessibleDescription();
+    int shares = 0, runs = 0;
+    for (const QStringList &row : rows.mid(1))
+        if (row[test] == "test10" && row[variant] == "Вариант 2") {
+            QVERIFY2(description.contains(QStringLiteral("вопрос %1 — %2;").arg(row[question], row[share]))
+                         || description.contains(QStringLiteral("вопрос %1 — %2.").arg(row[question], row[share])),
+                     qPrintable(description));
+            ++shares;
+            runs = row[records].toInt();
+        }
+    QCOMPARE(shares, 10);
+    int counted = 0, rightCounts = 0;
+    static const QRegularExpression spread(QStringLiteral("(\\d+) верных — (\\d+)"));
+    for (const QRegularExpressionMatch &m : spread.globalMatch(description)) {
+        counted += m.captured(2).toInt();
+        rightCounts += m.captured(1).toInt() * m.captured(2).toInt();
+    }
+    QCOMPARE(counted, runs);
+    const QString mean = QStringLiteral("средний балл %1 из 10").arg(double(rightCounts) / runs, 0, 'f', 2);
+    QVERIFY2(printed.contains(QStringLiteral("test10, Вариант 2 — записей: %1, ").arg(runs) + mean), qPrintable(mean));
+
+    // Below the middle, bars cover far more than the axis and its numbers would.
+    const QImage picture = chart->grab().toImage();
+    const QRgb background = picture.pixel(1, 1);
+    for (const QRect half : {QRect(0, picture.height() / 2, picture.width() / 2, picture.height() / 2),
+                             QRect(picture.width() / 2, picture.height() / 2, picture.width() / 2, picture.height() / 2)}) {
+        int painted = 0;
+        for (int y = half.top(); y <= half.bottom(); ++y)
+            for (int x = half.left(); x <= half.right(); ++x)
+                painted += picture.pixel(x, y) != background;
+        QVERIFY2(painted * 10 > half.width() * half.height(), qPrintable(QString::number(painted)));
+    }
 }
 
 QTEST_MAIN(JournalWindowTest)
