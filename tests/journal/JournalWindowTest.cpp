@@ -2,6 +2,7 @@
 // test-results prints and writes for the same folder; keys go to the active
 // window and clicks to points of it, as a desktop delivers them.
 
+#include "journal/JournalProgram.h"
 #include "journal/JournalTable.h"
 #include "journal/JournalWindow.h"
 #include "record/ResultsFile.h"
@@ -9,13 +10,17 @@
 #include "support/RunDriver.h"
 #include "support/ScratchDirectory.h"
 #include "support/WindowDriver.h"
+#include "window/ProgramSetup.h"
 
+#include <QAction>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -28,6 +33,7 @@
 #include <vector>
 
 #ifdef HAVE_PRINT
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #endif
 
@@ -129,6 +135,24 @@ QMap<QString, QByteArray> workbookParts(const QString &path)
 }
 #endif
 
+// Takes the place of the desktop's file manager: notes each address asked for.
+class FolderOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> asked;
+
+public slots:
+    void open(const QUrl &url) { asked << url; }
+};
+
+bool isRussian(const QString &text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    return text.contains(cyrillic);
+}
+
 } // namespace
 
 class JournalWindowTest : public QObject
@@ -148,6 +172,8 @@ private slots:
     void printingGivesPages();
     void classListShowsWhatTheToolPrints();
     void chartsShowTheQuestionsFigures();
+    void problemOpensItsFilesFolder();
+    void toolkitDialogsSpeakRussian();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
@@ -172,6 +198,7 @@ void JournalWindowTest::initTestCase()
             dialog->activateWindow();
     });
     m_windowManager.start(10);
+    setUpProgram(*qApp, JournalProgramName); // the toolkit's texts in Russian, as the program has them
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }
@@ -465,20 +492,45 @@ void JournalWindowTest::savedReportsAreTheTools()
     QCOMPARE(readFile((read + ".csv").toStdString()), before);
 }
 
+// The records printed to a PDF file: A4 pages, each with its number at
+// its foot, every row on one of them, a line each.
 void JournalWindowTest::printingGivesPages()
 {
 #ifdef HAVE_PRINT
+    for (int run = 0; run < 60; ++run) // more records than a page holds
+        QVERIFY(!appendToResultsFile("Длинный Ряд", checkedReport(Test10, 1, {1, 2})));
+    waitForReading(71);
     QTemporaryDir out;
+    const QString pdf = out.filePath("records.pdf");
     press(Qt::Key_2, Qt::ControlModifier);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(out.filePath("records.pdf"));
+    printer.setOutputFileName(pdf);
     m_window->printCurrentView(&printer);
-    const QByteArray pdf = QByteArray::fromStdString(readFile(out.filePath("records.pdf").toStdString()));
-    QVERIFY(pdf.startsWith("%PDF"));
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
-    QVERIFY(QString::fromLatin1(pdf).count(page) >= 1);
+    const auto poppler = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(59[45](\\.\\d+)? x 84[12]|84[12](\\.\\d+)? x 59[45])(\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    QVERIFY2(pages >= 2, qPrintable(info));
+    int rowsPrinted = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = poppler(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(page), "-l",
+                                                                   QString::number(page), pdf, "-"});
+        QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        while (!lines.isEmpty() && lines.back().trimmed().remove(QLatin1Char('\f')).isEmpty())
+            lines.removeLast();
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.back().trimmed(), QStringLiteral("Страница %1 из %2").arg(page).arg(pages));
+        rowsPrinted += int(lines.filter(QStringLiteral("Длинный Ряд")).size());
+    }
+    QCOMPARE(rowsPrinted, 60);
 #else
     QSKIP("this build of the toolkit has no printing");
 #endif
@@ -594,6 +646,67 @@ void JournalWindowTest::chartsShowTheQuestionsFigures()
                 painted += picture.pixel(x, y) != background;
         QVERIFY2(painted * 10 > half.width() * half.height(), qPrintable(QString::number(painted)));
     }
+}
+
+// A problem's row opens its file's folder: by Enter on the row, or a
+// double click; a single click only selects it.
+void JournalWindowTest::problemOpensItsFilesFolder()
+{
+    FolderOpener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    press(Qt::Key_4, Qt::ControlModifier);
+    QTableView *problems = table("problems");
+    QTRY_VERIFY(problems->isVisible());
+    QVERIFY(problems->model()->rowCount() >= 2);
+    clickRow(problems, 0);
+    QCOMPARE(opener.asked.size(), 0);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(opener.asked.size(), 1);
+    const QModelIndex second = problems->model()->index(1, 0);
+    QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
+                       pointOf(problems->viewport(), problems->visualRect(second).center()));
+    QTRY_COMPARE(opener.asked.size(), 2);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    for (const QUrl &url : opener.asked)
+        QCOMPARE(url, QUrl::fromLocalFile(m_window->folder()));
+}
+
+// The folder chooser's buttons and the print preview's commands are the
+// toolkit's own, in Russian.
+void JournalWindowTest::toolkitDialogsSpeakRussian()
+{
+    QStringList english;
+    int buttons = 0;
+    const auto chooser = whenDialog<QFileDialog>([&](QFileDialog *dialog) {
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->isVisible()) {
+                ++buttons;
+                if (!isRussian(button->text()))
+                    english << button->text();
+            }
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(*chooser);
+    QVERIFY(buttons >= 2); // choose and cancel
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
+#ifdef HAVE_PRINT
+    backToWindow();
+    int commands = 0;
+    const auto preview = whenDialog<QPrintPreviewDialog>([&](QPrintPreviewDialog *dialog) {
+        for (const QAction *action : dialog->findChildren<QAction *>())
+            if (!action->text().isEmpty() && !action->isSeparator()) {
+                ++commands;
+                if (!isRussian(action->text()))
+                    english << action->text();
+            }
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(*preview);
+    QVERIFY(commands > 5);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
+#endif
 }
 
 QTEST_MAIN(JournalWindowTest)
