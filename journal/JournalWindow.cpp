@@ -225,7 +225,10 @@ void JournalWindow::buildMenus()
     QMenu *view = menuBar()->addMenu(QStringLiteral("&Вид"));
     for (int page = 0; page < m_tabs->count(); ++page)
         view->addAction(m_tabs->tabText(page), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this,
-                        [this, page] { m_tabs->setCurrentIndex(page); });
+                        [this, page] {
+                            m_tabs->setCurrentIndex(page);
+                            m_views[std::size_t(page)].table->setFocus(Qt::ShortcutFocusReason); // arrows move in it
+                        });
     view->addSeparator();
     view->addAction(QStringLiteral("&Найти ученика"), QKeySequence::Find, this, [this] {
         m_name->setFocus(Qt::ShortcutFocusReason);
