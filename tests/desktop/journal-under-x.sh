@@ -23,11 +23,7 @@ export XDG_CONFIG_HOME="$scratch/config"
 (cd "$scratch/start" && exec env -u QT_QPA_PLATFORM "$program") &
 pids+=($!)
 app=$!
-window=$(timeout 60 xdotool search --sync --name '^Результаты теста$' | head -1) || fail "the window did not appear"
-for _ in $(seq 100); do
-    xdotool windowactivate --sync "$window" 2>/dev/null && [ "$(xdotool getactivewindow)" = "$window" ] && break
-    sleep 0.2
-done
+takeWindow '^Результаты теста$'
 waitActive 'Результаты теста'
 
 # The window's area of the screen, saved as $1.png; with a colour, how many
@@ -85,4 +81,4 @@ for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 for picture in journal-1-gradebook journal-2-questions journal-3-class-lists journal-4-print-preview; do
     [ -s "$shots/$picture.png" ] || fail "no picture $picture.png"
 done
-echo "the teacher's window under X: the folder opened from the chooser by keys, the gradebook shown, pictures in $shots"
+echo "the teacher's window under X: the folder opened from the chooser by keys, the gradebook shown${4:+, pictures in $shots}"
