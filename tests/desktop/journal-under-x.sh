@@ -13,8 +13,12 @@ program=$1 classFolder=$2 windowShot=$3 shots=${4:-}
 [ -n "$shots" ] || shots="$scratch/shots"
 mkdir -p "$shots"
 
-# Cyrillic names, typed relative to the chooser's folder: xdotool loses
-# Latin letters now and then under the Russian layout.
+# A key the layout lacks xdotool maps for a moment, and the window may read
+# the map after it is undone and lose the key: so the shortcuts' Latin
+# letters are sent in the Latin layout, and the names, Cyrillic, typed in
+# the Russian one, relative to the chooser's folder.
+shortcut() { setxkbmap us; keys "$@"; }
+typeText() { setxkbmap ru; xdotool type --delay 40 "$1"; }
 results="$scratch/Результаты" list="$scratch/список-8А"
 "$classFolder" "$results" "$list"
 mkdir "$scratch/start"
@@ -36,7 +40,7 @@ shows() { [ "$(shot "$1" "$2")" -gt 3 ]; }
 choose() {
     waitActive "$1"
     keys End shift+Home BackSpace
-    xdotool type --delay 40 "$2"
+    typeText "$2"
     keys Return
     waitUntil 3 eval '! isActive "$1"' || keys Return
     waitActive 'Результаты теста'
@@ -44,38 +48,38 @@ choose() {
 settings="$XDG_CONFIG_HOME/shkola-test/test-journal.conf"
 openedFolder() { grep -qx "folder=$results" "$settings" 2>/dev/null; }
 
-keys ctrl+o
+shortcut ctrl+o
 choose 'Папка результатов' "../$(basename "$results")"    # from the folder it started in
 waitUntil 10 openedFolder || fail "the window did not open the folder typed into the chooser"
 # Grades «5» in green and «2» in red: the gradebook is shown.
 waitUntil 20 shows journal-1-gradebook 1b7a2e || fail "the gradebook shows no grade «5»"
 shows journal-1-gradebook c01c28 || fail "the gradebook shows no grade «2»"
-keys ctrl+f
-xdotool type --delay 40 'Борисов'
-keys ctrl+1 Down                        # into the table, its first row: the student's runs below
+shortcut ctrl+f
+typeText 'Борисов'
+shortcut ctrl+1 Down                        # into the table, its first row: the student's runs below
 sleep 1
 shot journal-1-gradebook
 
-keys ctrl+f BackSpace ctrl+3           # every student again; «Вопросы»
+shortcut ctrl+f BackSpace ctrl+3           # every student again; «Вопросы»
 waitUntil 10 shows journal-2-questions 2e6db4 || fail "«Вопросы» shows no bars of shares right"
 keys Down Down Down Down Down Down Down Down Down Down Down Down Down # test10's third question: its text, the charts of its variant
 sleep 1
 shot journal-2-questions
 
-keys ctrl+l
+shortcut ctrl+l
 choose 'Список класса' "../$(basename "$list")"          # from the results folder
-keys ctrl+5
+shortcut ctrl+5
 sleep 1
 shot journal-3-class-lists
 
-keys ctrl+1 ctrl+p
+shortcut ctrl+1 ctrl+p
 waitActive 'Печать'
 sleep 1
 "$windowShot" "$shots/journal-4-print-preview.png" "$(xdotool getactivewindow)"
 keys Escape
 waitActive 'Результаты теста'
 
-keys ctrl+q
+shortcut ctrl+q
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$app" 2>/dev/null || fail "Ctrl+Q did not end the window"
 for picture in journal-1-gradebook journal-2-questions journal-3-class-lists journal-4-print-preview; do
