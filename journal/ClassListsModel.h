@@ -28,6 +28,7 @@ protected:
     QString text(int row, int column) const override;
     QStringList tests(int row) const override;
     QString name(int row) const override;
+    QVariant classOf(int row) const override { return text(row, 0); }
     void aboutToShow(const Journal &next) override;
 
 private:

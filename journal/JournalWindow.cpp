@@ -14,9 +14,11 @@
 #include "journal/ReportSaver.h"
 #include "journal/StudentText.h"
 #include "reports/ClassListLines.h"
+#include "text/RussianOrder.h"
 #include "window/QtText.h"
 
 #include <algorithm>
+#include <set>
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -122,6 +124,10 @@ QWidget *JournalWindow::buildFilters()
     auto *filters = new QWidget(this);
     auto *row = new QHBoxLayout(filters);
     row->setContentsMargins(0, 0, 0, 0);
+    m_class = new QComboBox(filters);
+    m_class->setAccessibleName(QStringLiteral("Класс"));
+    m_class->setObjectName(QStringLiteral("classFilter"));
+    m_class->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_test = new QComboBox(filters);
     m_test->setAccessibleName(QStringLiteral("Тест"));
     m_test->setObjectName(QStringLiteral("testFilter"));
@@ -133,15 +139,21 @@ QWidget *JournalWindow::buildFilters()
     m_name->setObjectName(QStringLiteral("nameFilter"));
     m_name->setPlaceholderText(QStringLiteral("часть имени ученика или файла"));
     m_name->setClearButtonEnabled(true);
+    auto *classLabel = new QLabel(QStringLiteral("&Класс:"), filters);
+    classLabel->setBuddy(m_class);
     auto *testLabel = new QLabel(QStringLiteral("&Тест:"), filters);
     testLabel->setBuddy(m_test);
     auto *nameLabel = new QLabel(QStringLiteral("&Ученик:"), filters);
     nameLabel->setBuddy(m_name);
+    row->addWidget(classLabel);
+    row->addWidget(m_class);
+    row->addSpacing(12);
     row->addWidget(testLabel);
     row->addWidget(m_test);
     row->addSpacing(12);
     row->addWidget(nameLabel);
     row->addWidget(m_name, 1);
+    connect(m_class, &QComboBox::currentIndexChanged, this, &JournalWindow::filterChanged);
     connect(m_test, &QComboBox::currentIndexChanged, this, &JournalWindow::filterChanged);
     connect(m_name, &QLineEdit::textChanged, this, &JournalWindow::filterChanged);
     return filters;
@@ -234,6 +246,8 @@ void JournalWindow::buildMenus()
         m_name->setFocus(Qt::ShortcutFocusReason);
         m_name->selectAll();
     });
+    view->addAction(QStringLiteral("Выбрать &класс"), QKeySequence(Qt::CTRL | Qt::Key_K), this,
+                    [this] { m_class->setFocus(Qt::ShortcutFocusReason); });
     view->addAction(QStringLiteral("Выбрать &тест"), QKeySequence(Qt::CTRL | Qt::Key_T), this,
                     [this] { m_test->setFocus(Qt::ShortcutFocusReason); });
 }
@@ -341,6 +355,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
                     [](const VariantAnalysis &a) { return !a.enoughRecords(); }))
         figures << qtText(minimumSampleNote());
     m_figures->setText(figures.join(QLatin1Char('\n')));
+    showClasses();
     showQuestion();
     showClassListHeadings();
     for (const std::filesystem::path &input : m_journal->summary.inputs)
@@ -357,9 +372,29 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
     emit shown();
 }
 
+// The classes of the folder read, the one chosen kept while it is there.
+void JournalWindow::showClasses()
+{
+    std::set<std::string, RussianLess> classes;
+    for (const auto &file : m_journal->summary.files)
+        if (!file->className.empty())
+            classes.insert(file->className);
+    const QString chosen = m_class->currentData().toString();
+    const QSignalBlocker quiet(m_class);
+    m_class->clear();
+    m_class->addItem(QStringLiteral("Все классы"), QString());
+    for (const std::string &name : classes)
+        m_class->addItem(qtText(name), qtText(name));
+    m_class->setCurrentIndex(std::max(0, m_class->findData(chosen)));
+    m_class->setEnabled(!classes.empty());
+    if (m_class->currentData().toString() != chosen)
+        filterChanged(); // the class chosen is gone
+}
+
 void JournalWindow::filterChanged()
 {
     for (View &view : m_views) {
+        view.filter->setClass(m_class->currentData().toString());
         view.filter->setTest(m_test->currentData().toString());
         view.filter->setName(m_name->text());
     }

@@ -83,6 +83,7 @@ private:
     void showStudent();
     void openProblemFolder(const QModelIndex &index);
     void filterChanged();
+    void showClasses();
 
     QString m_folder;
     std::shared_ptr<const Journal> m_journal;
@@ -95,6 +96,7 @@ private:
     ClassListsModel *m_classLists = nullptr;
     std::array<View, 5> m_views{};
     QTabWidget *m_tabs = nullptr;
+    QComboBox *m_class = nullptr;
     QComboBox *m_test = nullptr;
     QLineEdit *m_name = nullptr;
     QLabel *m_figures = nullptr;

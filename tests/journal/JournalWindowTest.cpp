@@ -173,11 +173,12 @@ private slots:
     void classListShowsWhatTheToolPrints();
     void chartsShowTheQuestionsFigures();
     void problemOpensItsFilesFolder();
+    void classFilterShowsTheToolsClass();
     void toolkitDialogsSpeakRussian();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
-    void openWindow();
+    void openWindow(int records = 11);
     void waitForReading(int records);
     void clickRow(QTableView *view, int row);
     void backToWindow();
@@ -222,14 +223,14 @@ void JournalWindowTest::init()
     openWindow();
 }
 
-// A window on the folder, active, once it shows the folder's eleven records.
-void JournalWindowTest::openWindow()
+// A window on the folder, active, once it shows the folder's records.
+void JournalWindowTest::openWindow(int records)
 {
     m_window = std::make_unique<JournalWindow>(QDir::currentPath());
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    waitForReading(11);
+    waitForReading(records);
 }
 
 void JournalWindowTest::cleanup()
@@ -707,6 +708,38 @@ void JournalWindowTest::toolkitDialogsSpeakRussian()
     QVERIFY(commands > 5);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
 #endif
+}
+
+// With class folders beside the loose files, the class chosen after Ctrl+K
+// leaves in every view the rows of that class: the records test-results
+// writes for --class, the class's students in the gradebook.
+void JournalWindowTest::classFilterShowsTheToolsClass()
+{
+    for (const char *folder : {"8А", "8Б"})
+        QVERIFY(QDir().mkdir(QString::fromUtf8(folder)));
+    writeFile("8А/Иванова Мария.txt", encodeRecord(checkedReport(Test10, 1, questionsUpTo(9)))
+                                          + encodeRecord(checkedReport(Test10, 2, {1, 2})));
+    writeFile("8Б/Петров Олег.txt", encodeRecord(checkedReport(Test20, 2, questionsUpTo(12))));
+    m_window->close();
+    openWindow(14);
+
+    press(Qt::Key_K, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("classFilter"));
+    press(Qt::Key_Down); // from every class to 8А
+    QTemporaryDir out;
+    const QString csv = out.filePath("8a.csv");
+    runTool(m_window->folder(), {"--class", "8А", "--csv-format=international", "--csv", csv});
+    const QList<QStringList> ofClass = csvRows(QByteArray::fromStdString(readFile(csv.toStdString())));
+    const QAbstractItemModel &records = *table("records")->model();
+    QCOMPARE(records.rowCount(), ofClass.size() - 1);
+    const int file = columnNamed(records, "Файл");
+    for (int r = 0; r < records.rowCount(); ++r)
+        QCOMPARE(cell(records, r, file), ofClass[r + 1][ofClass[0].indexOf("Файл")]);
+    const QAbstractItemModel &gradebook = *table("gradebook")->model();
+    QCOMPARE(gradebook.rowCount(), 1);
+    QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Иванова Мария");
+    press(Qt::Key_Down); // 8Б
+    QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Петров Олег");
 }
 
 QTEST_MAIN(JournalWindowTest)
