@@ -546,6 +546,9 @@ void JournalWindowTest::classListShowsWhatTheToolPrints()
     QTemporaryDir lists;
     const QString list = lists.filePath(QStringLiteral("список.txt"));
     writeFile(list.toStdString(), "Анна\r\nБорис\r\nВера\r\nЕгор\r\n");
+#ifdef _WIN32
+    m_window->openClassLists({list}); // Windows' own file chooser takes no keys from here
+#else
     const auto answered = whenDialog<QFileDialog>([list](QFileDialog *) {
         press(Qt::Key_A, Qt::ControlModifier);
         type(list);
@@ -554,6 +557,7 @@ void JournalWindowTest::classListShowsWhatTheToolPrints()
     press(Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(*answered);
     backToWindow();
+#endif
     press(Qt::Key_5, Qt::ControlModifier);
     QTableView *view = table("classLists");
     QTRY_VERIFY(view->isVisible());
@@ -677,6 +681,9 @@ void JournalWindowTest::problemOpensItsFilesFolder()
 void JournalWindowTest::toolkitDialogsSpeakRussian()
 {
     QStringList english;
+#ifdef _WIN32
+    QSKIP("Windows' own file chooser is no dialog of the toolkit, and its build has no printing");
+#endif
     int buttons = 0;
     const auto chooser = whenDialog<QFileDialog>([&](QFileDialog *dialog) {
         for (const QPushButton *button : dialog->findChildren<QPushButton *>())
