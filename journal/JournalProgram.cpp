@@ -1,6 +1,7 @@
 #include "journal/JournalProgram.h"
 
 #include "journal/JournalWindow.h"
+#include "journal/ToolkitTexts.h"
 #include "window/DesktopConnection.h"
 #include "window/ProgramSetup.h"
 
@@ -16,6 +17,7 @@ int runJournal(int argc, char *argv[])
     QApplication app(toolkitArgc, argv);
     desktopOpened();
     setUpProgram(app, JournalProgramName);
+    loadBuiltInToolkitTexts(app);
     QApplication::setOrganizationName(QStringLiteral("shkola-test"));
     QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QSettings().value("folder").toString();
     if (folder.isEmpty() || !QDir(folder).exists())

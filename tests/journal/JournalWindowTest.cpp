@@ -4,6 +4,7 @@
 
 #include "journal/JournalProgram.h"
 #include "journal/JournalTable.h"
+#include "journal/ToolkitTexts.h"
 #include "journal/JournalWindow.h"
 #include "record/ResultsFile.h"
 #include "support/Files.h"
@@ -175,6 +176,7 @@ private slots:
     void problemOpensItsFilesFolder();
     void classFilterShowsTheToolsClass();
     void toolkitDialogsSpeakRussian();
+    void toolkitButtonsSpeakRussian();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
@@ -200,6 +202,7 @@ void JournalWindowTest::initTestCase()
     });
     m_windowManager.start(10);
     setUpProgram(*qApp, JournalProgramName); // the toolkit's texts in Russian, as the program has them
+    loadBuiltInToolkitTexts(*qApp);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }
@@ -747,6 +750,16 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Иванова Мария");
     press(Qt::Key_Down); // 8Б
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Петров Олег");
+}
+
+// The buttons the toolkit names itself, in its message boxes and dialogs,
+// on every system the window is built for.
+void JournalWindowTest::toolkitButtonsSpeakRussian()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Сохранить как"), QStringLiteral("Заменить?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    for (const QAbstractButton *button : box.buttons())
+        QVERIFY2(isRussian(button->text()), qPrintable(button->text()));
 }
 
 QTEST_MAIN(JournalWindowTest)
