@@ -287,6 +287,7 @@ QStringList JournalWindow::openClassLists(const QStringList &files)
     m_classListFiles = read.files;
     QSettings().setValue(QStringLiteral("classLists"), m_classListFiles);
     m_classLists->setLists(std::move(read.lists));
+    m_views[ClassListsPage].table->resizeColumnsToContents();
     m_classListRefusals = read.refusals;
     showClassListHeadings();
     return read.refusals;
@@ -334,6 +335,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
         return; // a reading of the folder left
     readingEnded();
     for (View &view : m_views) {
+        const bool wasEmpty = view.model->rowCount() == 0;
         const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
         const QString key = current.isValid() ? view.model->rowKey(current.row()) : QString();
         const int scrolled = view.table->verticalScrollBar()->value();
@@ -343,6 +345,8 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
             view.table->selectionModel()->setCurrentIndex(
                 view.filter->mapFromSource(view.model->index(row, current.column())),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (wasEmpty) // the first rows: columns as wide as their headers and the rows in sight
+            view.table->resizeColumnsToContents();
         view.table->verticalScrollBar()->setValue(scrolled);
         view.table->horizontalScrollBar()->setValue(scrolledAcross);
     }

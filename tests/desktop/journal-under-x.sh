@@ -62,7 +62,7 @@ shot journal-1-gradebook
 
 shortcut ctrl+f BackSpace ctrl+3           # every student again; «Вопросы»
 waitUntil 10 shows journal-2-questions 2e6db4 || fail "«Вопросы» shows no bars of shares right"
-keys Down Down Down Down Down Down Down Down Down Down Down Down Down # test10's third question: its text, the charts of its variant
+keys Down Down Down Down Down Down Down Down Down Down Down Down Down # a question down the table: its text, the charts of its variant
 sleep 1
 shot journal-2-questions
 
