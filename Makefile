@@ -33,9 +33,12 @@ run: deps-run
 	@mkdir -p $(RESULTS)
 	cd $(RESULTS) && ../$(BUILD)/apps/$(APP)
 
-# Every kind of screen of both programs, rendered under a real X server.
+# Every kind of screen of both programs and the teacher's window, rendered
+# under a real X server.
 screenshots: build
 	xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/tests/screenshot-tour docs/screenshots
+	tests/desktop/journal-under-x.sh $(CURDIR)/$(BUILD)/apps/test-journal $(CURDIR)/$(BUILD)/tests/class-folder \
+	    $(CURDIR)/$(BUILD)/tests/window-shot $(CURDIR)/docs/screenshots
 
 # Start-up, memory, page switch, check and append, test-results scaling.
 bench: build

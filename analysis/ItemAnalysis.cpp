@@ -98,6 +98,7 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
             totalsWhenRight[k] += bit * total;
         }
     }
+    a.runsByRightCount.assign(runsWith.begin(), runsWith.begin() + n + 1);
     const long long records = a.records;
     const double count = static_cast<double>(records);
     a.mean = static_cast<double>(sum) / count;

@@ -39,6 +39,7 @@ struct VariantAnalysis
     std::optional<double> kr20;     // none below the minimum or when every run scored alike
     std::optional<double> sem;
     std::vector<QuestionFigures> questions; // in question order
+    std::vector<int> runsByRightCount{};    // how many runs got 0, 1, … up to every question right
     std::string className{}; // whose records: empty for every class
 
     bool enoughRecords() const { return records >= MinimumRecordsForAnalysis; }

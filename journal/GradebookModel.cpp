@@ -82,6 +82,11 @@ QString GradebookModel::name(int row) const
     return qtText(rowOf(row).first->name());
 }
 
+QVariant GradebookModel::classOf(int row) const
+{
+    return text(row, Class);
+}
+
 QString GradebookModel::grade(int row, int column) const
 {
     return column == FirstGrade || column == LatestGrade || column == BestGrade ? text(row, column) : QString();

@@ -26,6 +26,7 @@ protected:
     QStringList tests(int row) const override;
     QString name(int row) const override;
     QString grade(int row, int column) const override;
+    QVariant classOf(int row) const override;
     void aboutToShow(const Journal &next) override;
 
 private:

@@ -8,6 +8,12 @@ JournalFilter::JournalFilter(QObject *parent) : QSortFilterProxyModel(parent)
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
+void JournalFilter::setClass(const QString &className)
+{
+    m_class = className;
+    invalidateRowsFilter();
+}
+
 void JournalFilter::setTest(const QString &test)
 {
     m_test = test;
@@ -22,9 +28,13 @@ void JournalFilter::setName(const QString &part)
 
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (m_test.isEmpty() && m_name.isEmpty())
+    if (m_class.isEmpty() && m_test.isEmpty() && m_name.isEmpty())
         return true; // asks nothing of a million rows
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (!m_class.isEmpty())
+        if (const QVariant className = row.data(JournalTable::ClassRole);
+            className.isValid() && className.toString().compare(m_class, Qt::CaseInsensitive) != 0)
+            return false; // a row of no student stays in sight
     if (!m_test.isEmpty()) {
         const QStringList tests = row.data(JournalTable::TestsRole).toStringList();
         if (!tests.isEmpty() && !tests.contains(m_test)) // a problem of no test stays in sight

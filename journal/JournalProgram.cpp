@@ -2,6 +2,7 @@
 
 #include "journal/FolderReader.h"
 #include "journal/JournalWindow.h"
+#include "journal/ToolkitTexts.h"
 #include "window/DesktopConnection.h"
 #include "window/ProgramSetup.h"
 
@@ -27,6 +28,7 @@ int runJournal(int argc, char *argv[])
     QApplication app(toolkitArgc, argv);
     desktopOpened();
     setUpProgram(app, JournalProgramName);
+    loadBuiltInToolkitTexts(app);
     JournalWindow window(folder, reader);
     window.show();
     return app.exec();

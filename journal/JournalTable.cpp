@@ -75,6 +75,7 @@ QVariant JournalTable::data(const QModelIndex &index, int role) const
     case TestsRole: return tests(row);
     case NameRole: return name(row);
     case NewRole: return isNew(row);
+    case ClassRole: return classOf(row);
     default: return {};
     }
 }

@@ -20,6 +20,7 @@ public:
         TestsRole,               // the tests the row is of; none for a row of no test
         NameRole,                // the student or the file the row is of
         NewRole,                 // true for a record that arrived while the window was open
+        ClassRole,               // the class the row is of, empty outside any class; none for a row of no student
     };
 
     explicit JournalTable(QStringList headers, QObject *parent = nullptr);
@@ -43,6 +44,7 @@ protected:
     virtual QString name(int row) const = 0;
     virtual QString grade(int /*row*/, int /*column*/) const { return {}; } // a grade mark, to be coloured
     virtual bool isNew(int /*row*/) const { return false; }
+    virtual QVariant classOf(int /*row*/) const { return {}; }
     // Before the rows change to those of `next`.
     virtual void aboutToShow(const Journal & /*next*/) {}
 

@@ -1,18 +1,24 @@
 #include "journal/JournalWindow.h"
 
+#include "journal/ClassListFiles.h"
+#include "journal/ClassListsModel.h"
 #include "journal/FolderReader.h"
 #include "journal/FolderWatch.h"
 #include "journal/GradebookModel.h"
 #include "journal/JournalFilter.h"
 #include "journal/ProblemsModel.h"
 #include "journal/QuestionText.h"
+#include "journal/QuestionsChart.h"
 #include "journal/QuestionsModel.h"
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
 #include "journal/StudentText.h"
+#include "reports/ClassListLines.h"
+#include "text/RussianOrder.h"
 #include "window/QtText.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include <QComboBox>
@@ -48,12 +54,24 @@ namespace {
 
 constexpr int DefaultWidth = 1100, DefaultHeight = 700;
 
+// A text the teacher reads and can copy, named for a screen reader.
+QLabel *figuresLabel(QWidget *parent, const QString &accessibleName, const char *objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setAccessibleName(accessibleName);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
 
 } // namespace
 
 JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidget *parent)
     : QMainWindow(parent), m_reader(reader ? reader : new FolderReader), m_watch(new FolderWatch(this)),
-      m_gradebook(new GradebookModel(this)), m_records(new RecordsModel(this)), m_questions(new QuestionsModel(this)), m_problems(new ProblemsModel(this))
+      m_gradebook(new GradebookModel(this)), m_records(new RecordsModel(this)), m_questions(new QuestionsModel(this)), m_problems(new ProblemsModel(this)),
+      m_classLists(new ClassListsModel(this))
 {
     m_reader->setParent(this);
     setWindowTitle(QStringLiteral("Результаты теста"));
@@ -69,6 +87,7 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     addView(RecordsPage, m_records, nullptr, QStringLiteral("Записи"), "records");
     addView(QuestionsPage, m_questions, buildQuestionsPage(), QStringLiteral("Вопросы"), "questions");
     addView(ProblemsPage, m_problems, nullptr, QStringLiteral("Проблемы"), "problems");
+    addView(ClassListsPage, m_classLists, buildClassListsPage(), QStringLiteral("Списки классов"), "classLists");
     connect(m_views[ProblemsPage].table, &QTableView::activated, this, &JournalWindow::openProblemFolder);
     connect(m_views[QuestionsPage].table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &JournalWindow::showQuestion);
@@ -96,6 +115,7 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     });
     connect(m_watch, &FolderWatch::changed, this, &JournalWindow::readAgain);
     connect(m_watch, &FolderWatch::checkDue, this, [this] { m_reader->readIfChanged(m_folder); });
+    openClassLists(QSettings().value(QStringLiteral("classLists")).toStringList());
     openFolder(folder);
 }
 
@@ -106,6 +126,10 @@ QWidget *JournalWindow::buildFilters()
     auto *filters = new QWidget(this);
     auto *row = new QHBoxLayout(filters);
     row->setContentsMargins(0, 0, 0, 0);
+    m_class = new QComboBox(filters);
+    m_class->setAccessibleName(QStringLiteral("Класс"));
+    m_class->setObjectName(QStringLiteral("classFilter"));
+    m_class->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_test = new QComboBox(filters);
     m_test->setAccessibleName(QStringLiteral("Тест"));
     m_test->setObjectName(QStringLiteral("testFilter"));
@@ -117,15 +141,21 @@ QWidget *JournalWindow::buildFilters()
     m_name->setObjectName(QStringLiteral("nameFilter"));
     m_name->setPlaceholderText(QStringLiteral("часть имени ученика или файла"));
     m_name->setClearButtonEnabled(true);
+    auto *classLabel = new QLabel(QStringLiteral("&Класс:"), filters);
+    classLabel->setBuddy(m_class);
     auto *testLabel = new QLabel(QStringLiteral("&Тест:"), filters);
     testLabel->setBuddy(m_test);
     auto *nameLabel = new QLabel(QStringLiteral("&Ученик:"), filters);
     nameLabel->setBuddy(m_name);
+    row->addWidget(classLabel);
+    row->addWidget(m_class);
+    row->addSpacing(12);
     row->addWidget(testLabel);
     row->addWidget(m_test);
     row->addSpacing(12);
     row->addWidget(nameLabel);
     row->addWidget(m_name, 1);
+    connect(m_class, &QComboBox::currentIndexChanged, this, &JournalWindow::filterChanged);
     connect(m_test, &QComboBox::currentIndexChanged, this, &JournalWindow::filterChanged);
     connect(m_name, &QLineEdit::textChanged, this, &JournalWindow::filterChanged);
     return filters;
@@ -134,16 +164,17 @@ QWidget *JournalWindow::buildFilters()
 QWidget *JournalWindow::buildQuestionsPage()
 {
     auto *splitter = new QSplitter(Qt::Vertical, this);
-    m_figures = new QLabel(splitter);
-    m_figures->setAccessibleName(QStringLiteral("Показатели тестов и вариантов"));
-    m_figures->setObjectName(QStringLiteral("figures"));
-    m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_figures->setWordWrap(true);
+    m_figures = figuresLabel(splitter, QStringLiteral("Показатели тестов и вариантов"), "figures");
     splitter->addWidget(m_figures);
-    m_question = new QTextBrowser(splitter);
+    auto *below = new QSplitter(Qt::Horizontal, splitter);
+    m_question = new QTextBrowser(below);
     m_question->setAccessibleName(QStringLiteral("Вопрос"));
     m_question->setObjectName(QStringLiteral("question"));
-    return splitter; // the table goes between the two
+    m_chart = new QuestionsChart(below);
+    below->addWidget(m_question);
+    below->addWidget(m_chart);
+    splitter->addWidget(below);
+    return splitter; // the table goes between the figures and the question with the charts
 }
 
 QWidget *JournalWindow::buildGradebookPage()
@@ -153,6 +184,14 @@ QWidget *JournalWindow::buildGradebookPage()
     m_student->setAccessibleName(QStringLiteral("Записи ученика"));
     m_student->setObjectName(QStringLiteral("student"));
     splitter->addWidget(m_student);
+    return splitter; // the table goes above
+}
+
+QWidget *JournalWindow::buildClassListsPage()
+{
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    m_classListHeadings = figuresLabel(splitter, QStringLiteral("Итоги списков классов"), "classListHeadings");
+    splitter->addWidget(m_classListHeadings);
     return splitter; // the table goes above
 }
 
@@ -185,6 +224,10 @@ void JournalWindow::buildMenus()
     file->addAction(QStringLiteral("&Открыть папку…"), QKeySequence::Open, this, &JournalWindow::chooseFolder);
     file->addAction(QStringLiteral("&Перечитать"), QKeySequence::Refresh, this, &JournalWindow::readAgain);
     file->addAction(QStringLiteral("О&тменить чтение"), QKeySequence(Qt::Key_Escape), m_reader, &FolderReader::cancel);
+    file->addAction(QStringLiteral("Открыть с&писок класса…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                    &JournalWindow::chooseClassList);
+    file->addAction(QStringLiteral("&Убрать списки классов"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this,
+                    [this] { openClassLists({}); });
     file->addSeparator();
     file->addAction(QStringLiteral("&Сохранить как…"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &JournalWindow::saveAs);
 #ifdef HAVE_PRINT
@@ -196,12 +239,17 @@ void JournalWindow::buildMenus()
     QMenu *view = menuBar()->addMenu(QStringLiteral("&Вид"));
     for (int page = 0; page < m_tabs->count(); ++page)
         view->addAction(m_tabs->tabText(page), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this,
-                        [this, page] { m_tabs->setCurrentIndex(page); });
+                        [this, page] {
+                            m_tabs->setCurrentIndex(page);
+                            m_views[std::size_t(page)].table->setFocus(Qt::ShortcutFocusReason); // arrows move in it
+                        });
     view->addSeparator();
     view->addAction(QStringLiteral("&Найти ученика"), QKeySequence::Find, this, [this] {
         m_name->setFocus(Qt::ShortcutFocusReason);
         m_name->selectAll();
     });
+    view->addAction(QStringLiteral("Выбрать &класс"), QKeySequence(Qt::CTRL | Qt::Key_K), this,
+                    [this] { m_class->setFocus(Qt::ShortcutFocusReason); });
     view->addAction(QStringLiteral("Выбрать &тест"), QKeySequence(Qt::CTRL | Qt::Key_T), this,
                     [this] { m_test->setFocus(Qt::ShortcutFocusReason); });
 }
@@ -222,6 +270,45 @@ void JournalWindow::chooseFolder()
     const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка результатов"), m_folder);
     if (!folder.isEmpty())
         openFolder(folder);
+}
+
+void JournalWindow::chooseClassList()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Список класса"), m_folder,
+        QStringLiteral("Списки классов, ученик на строке (*.txt *.csv);;Все файлы (*)"));
+    if (files.isEmpty())
+        return;
+    if (const QStringList refused = openClassLists(m_classListFiles + files); !refused.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Список класса"),
+                             QStringLiteral("Не удалось прочитать:\n%1").arg(refused.join(QLatin1Char('\n'))));
+}
+
+QStringList JournalWindow::openClassLists(const QStringList &files)
+{
+    ClassListFiles read = readClassListFiles(files);
+    m_classListFiles = read.files;
+    QSettings().setValue(QStringLiteral("classLists"), m_classListFiles);
+    m_classLists->setLists(std::move(read.lists));
+    m_views[ClassListsPage].table->resizeColumnsToContents();
+    m_classListRefusals = read.refusals;
+    showClassListHeadings();
+    return read.refusals;
+}
+
+void JournalWindow::showClassListHeadings()
+{
+    QStringList headings;
+    for (const ClassListCheck &check : m_classLists->checks())
+        headings << qtText(classListHeading(check));
+    for (const QString &why : m_classListRefusals)
+        headings << QStringLiteral("Не удалось прочитать список %1").arg(why);
+    m_classListHeadings->setText(
+        m_classLists->hasLists() || !m_classListRefusals.isEmpty()
+            ? headings.join(QLatin1Char('\n'))
+            : QStringLiteral("Списков классов нет. Откройте файл списка: «Файл» → «Открыть "
+                                                  "список класса…» (Ctrl+L); в нём ученик на строке, первой "
+                                                  "строкой может быть «Класс: 8А»."));
 }
 
 void JournalWindow::readAgain()
@@ -251,6 +338,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
         return; // a reading of the folder left
     readingEnded();
     for (View &view : m_views) {
+        const bool wasEmpty = view.model->rowCount() == 0;
         const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
         const QString key = current.isValid() ? view.model->rowKey(current.row()) : QString();
         const int scrolled = view.table->verticalScrollBar()->value();
@@ -260,6 +348,8 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
             view.table->selectionModel()->setCurrentIndex(
                 view.filter->mapFromSource(view.model->index(row, current.column())),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (wasEmpty) // the first rows: columns as wide as their headers and the rows in sight
+            view.table->resizeColumnsToContents();
         view.table->verticalScrollBar()->setValue(scrolled);
         view.table->horizontalScrollBar()->setValue(scrolledAcross);
     }
@@ -272,6 +362,9 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
                     [](const VariantAnalysis &a) { return !a.enoughRecords(); }))
         figures << qtText(minimumSampleNote());
     m_figures->setText(figures.join(QLatin1Char('\n')));
+    showClasses();
+    showQuestion();
+    showClassListHeadings();
     const auto &inputs = m_journal->summary.inputs;
     for (std::size_t i = 0; i < std::min(inputs.size(), std::size_t(FolderWatch::MaxWatchedFiles)); ++i)
         files << QString::fromStdU16String(inputs[i].u16string());
@@ -287,9 +380,29 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
     emit shown();
 }
 
+// The classes of the folder read, the one chosen kept while it is there.
+void JournalWindow::showClasses()
+{
+    std::set<std::string, RussianLess> classes;
+    for (const auto &file : m_journal->summary.files)
+        if (!file->className.empty())
+            classes.insert(file->className);
+    const QString chosen = m_class->currentData().toString();
+    const QSignalBlocker quiet(m_class);
+    m_class->clear();
+    m_class->addItem(QStringLiteral("Все классы"), QString());
+    for (const std::string &name : classes)
+        m_class->addItem(qtText(name), qtText(name));
+    m_class->setCurrentIndex(std::max(0, m_class->findData(chosen)));
+    m_class->setEnabled(!classes.empty());
+    if (m_class->currentData().toString() != chosen)
+        filterChanged(); // the class chosen is gone
+}
+
 void JournalWindow::filterChanged()
 {
     for (View &view : m_views) {
+        view.filter->setClass(m_class->currentData().toString());
         view.filter->setTest(m_test->currentData().toString());
         view.filter->setName(m_name->text());
     }
@@ -302,6 +415,11 @@ void JournalWindow::showQuestion()
     m_question->setHtml(current.isValid() ? questionHtml(m_questions->variant(current.row()),
                                                          m_questions->figures(current.row()))
                                           : QString());
+    // The charts of the question's test and variant; before a choice, of the first.
+    const Journal *shown = m_questions->journal();
+    m_chart->setFigures(current.isValid()                             ? &m_questions->variant(current.row())
+                        : !shown || shown->report.variants.empty() ? nullptr
+                                                                      : &shown->report.variants.front());
 }
 
 void JournalWindow::showStudent()

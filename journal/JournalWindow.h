@@ -22,8 +22,10 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTextBrowser;
+class QuestionsChart;
 class QuestionsModel;
 class ProblemsModel;
+class ClassListsModel;
 class RecordsModel;
 class GradebookModel;
 class QPrinter;
@@ -33,7 +35,7 @@ class JournalWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    enum Page { GradebookPage, RecordsPage, QuestionsPage, ProblemsPage };
+    enum Page { GradebookPage, RecordsPage, QuestionsPage, ProblemsPage, ClassListsPage };
 
     // Reads the folder with `reader`, which it takes, when given one: a
     // reading begun before the window was made goes on.
@@ -41,6 +43,9 @@ public:
     ~JournalWindow() override;
 
     void openFolder(const QString &folder);
+    // Holds these class lists against every reading, and keeps them for the next start.
+    // Those that cannot be read are named on the page, and returned.
+    QStringList openClassLists(const QStringList &files);
     QString folder() const { return m_folder; }
     const Journal *journal() const { return m_journal.get(); }
 #ifdef HAVE_PRINT
@@ -63,6 +68,9 @@ private:
     QWidget *buildFilters();
     QWidget *buildQuestionsPage();
     QWidget *buildGradebookPage();
+    QWidget *buildClassListsPage();
+    void chooseClassList();
+    void showClassListHeadings();
     void addView(Page page, JournalTable *model, QWidget *pageWidget, const QString &title, const char *objectName);
     void chooseFolder();
     void readAgain();
@@ -77,6 +85,7 @@ private:
     void showStudent();
     void openProblemFolder(const QModelIndex &index);
     void filterChanged();
+    void showClasses();
 
     QString m_folder;
     std::shared_ptr<const Journal> m_journal;
@@ -86,13 +95,19 @@ private:
     RecordsModel *m_records = nullptr;
     QuestionsModel *m_questions = nullptr;
     ProblemsModel *m_problems = nullptr;
-    std::array<View, 4> m_views{};
+    ClassListsModel *m_classLists = nullptr;
+    std::array<View, 5> m_views{};
     QTabWidget *m_tabs = nullptr;
+    QComboBox *m_class = nullptr;
     QComboBox *m_test = nullptr;
     QLineEdit *m_name = nullptr;
     QLabel *m_figures = nullptr;
     QTextBrowser *m_question = nullptr;
+    QuestionsChart *m_chart = nullptr;
     QTextBrowser *m_student = nullptr;
+    QLabel *m_classListHeadings = nullptr;
+    QStringList m_classListFiles;
+    QStringList m_classListRefusals;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;

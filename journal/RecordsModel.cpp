@@ -81,6 +81,11 @@ QString RecordsModel::name(int row) const
     return qtText(studentLabel(record(row).student()));
 }
 
+QVariant RecordsModel::classOf(int row) const
+{
+    return qtText(record(row).file().className);
+}
+
 QString RecordsModel::grade(int row, int column) const
 {
     const bool gradeColumn = column < int(m_columns.size()) && m_columns[std::size_t(column)]->header == "Оценка";

@@ -30,6 +30,7 @@ protected:
     bool numeric(int column) const override;
     QStringList tests(int row) const override;
     QString name(int row) const override;
+    QVariant classOf(int row) const override;
     QString grade(int row, int column) const override;
     bool isNew(int row) const override;
     void aboutToShow(const Journal &next) override;

@@ -1,6 +1,7 @@
 // The gradebook and the class lists on the terminal, within 80 columns.
 #include "reports/Reports.h"
 
+#include "reports/ClassListLines.h"
 #include "reports/TextLayout.h"
 
 #include <algorithm>
@@ -91,16 +92,8 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
 void printClassLists(std::ostream &out, const Report &report)
 {
     for (const ClassListCheck &check : report.classLists) {
-        out << "Список класса" << (check.className.empty() ? "" : " " + check.className) << ": в списке "
-            << check.listed << ", нет записей — " << check.withoutRecord.size() << ", не из списка — "
-            << check.offList.size() << '\n';
-        for (const std::string &name : check.withoutRecord)
-            out << "  нет записей: " << name << '\n';
-        for (const MissingTest &m : check.missing)
-            for (const std::string &name : m.names)
-                if (std::find(check.withoutRecord.begin(), check.withoutRecord.end(), name) == check.withoutRecord.end())
-                    out << "  нет записи " << m.test->name << ": " << name << '\n';
-        for (const std::string &name : check.offList)
-            out << "  нет в списке: " << name << '\n';
+        out << classListHeading(check) << '\n';
+        for (const ClassListLine &line : classListLines(check))
+            out << "  " << line.what << ": " << line.name << '\n';
     }
 }

@@ -54,7 +54,11 @@ startProgram() {
     (cd "$scratch/results" && exec env -u QT_QPA_PLATFORM ${runner:-} "$program") &
     pids+=($!)
     app=$!
-    window=$(timeout 60 xdotool search --sync --name '^Тест$' | head -1) || fail "the window did not appear"
+    takeWindow '^Тест$'
+}
+# Waits for a window whose title matches $1 and activates it; sets $window.
+takeWindow() {
+    window=$(timeout 60 xdotool search --sync --name "$1" | head -1) || fail "the window did not appear"
     # Until the window manager has taken the window it may refuse the request.
     for _ in $(seq 100); do
         xdotool windowactivate --sync "$window" 2>/dev/null && [ "$(xdotool getactivewindow)" = "$window" ] && break

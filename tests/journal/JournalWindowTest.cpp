@@ -2,20 +2,26 @@
 // test-results prints and writes for the same folder; keys go to the active
 // window and clicks to points of it, as a desktop delivers them.
 
+#include "journal/JournalProgram.h"
 #include "journal/JournalTable.h"
+#include "journal/ToolkitTexts.h"
 #include "journal/JournalWindow.h"
 #include "record/ResultsFile.h"
 #include "support/Files.h"
 #include "support/RunDriver.h"
 #include "support/ScratchDirectory.h"
 #include "support/WindowDriver.h"
+#include "window/ProgramSetup.h"
 
+#include <QAction>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -28,6 +34,7 @@
 #include <vector>
 
 #ifdef HAVE_PRINT
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #endif
 
@@ -129,6 +136,24 @@ QMap<QString, QByteArray> workbookParts(const QString &path)
 }
 #endif
 
+// Takes the place of the desktop's file manager: notes each address asked for.
+class FolderOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> asked;
+
+public slots:
+    void open(const QUrl &url) { asked << url; }
+};
+
+bool isRussian(const QString &text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    return text.contains(cyrillic);
+}
+
 } // namespace
 
 class JournalWindowTest : public QObject
@@ -146,9 +171,16 @@ private slots:
     void studentShowsRunsAndMissedQuestions();
     void savedReportsAreTheTools();
     void printingGivesPages();
+    void classListShowsWhatTheToolPrints();
+    void chartsShowTheQuestionsFigures();
+    void problemOpensItsFilesFolder();
+    void classFilterShowsTheToolsClass();
+    void toolkitDialogsSpeakRussian();
+    void toolkitButtonsSpeakRussian();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
+    void openWindow(int records = 11);
     void waitForReading(int records);
     void clickRow(QTableView *view, int row);
     void backToWindow();
@@ -169,6 +201,8 @@ void JournalWindowTest::initTestCase()
             dialog->activateWindow();
     });
     m_windowManager.start(10);
+    setUpProgram(*qApp, JournalProgramName); // the toolkit's texts in Russian, as the program has them
+    loadBuiltInToolkitTexts(*qApp);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }
@@ -189,16 +223,23 @@ void JournalWindowTest::init()
     const std::string whole = encodeRecord(checkedReport(Test10, 1, {1}));
     writeFile("Обрезан.txt", whole.substr(0, whole.size() - 30));
 
+    openWindow();
+}
+
+// A window on the folder, active, once it shows the folder's records.
+void JournalWindowTest::openWindow(int records)
+{
     m_window = std::make_unique<JournalWindow>(QDir::currentPath());
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    waitForReading(11);
+    waitForReading(records);
 }
 
 void JournalWindowTest::cleanup()
 {
     m_window.reset();
+    QSettings().remove(QStringLiteral("classLists"));
     m_folder.reset();
 }
 
@@ -455,23 +496,270 @@ void JournalWindowTest::savedReportsAreTheTools()
     QCOMPARE(readFile((read + ".csv").toStdString()), before);
 }
 
+// The records printed to a PDF file: A4 pages, each with its number at
+// its foot, every row on one of them, a line each.
 void JournalWindowTest::printingGivesPages()
 {
 #ifdef HAVE_PRINT
+    for (int run = 0; run < 60; ++run) // more records than a page holds
+        QVERIFY(!appendToResultsFile("Длинный Ряд", checkedReport(Test10, 1, {1, 2})));
+    waitForReading(71);
     QTemporaryDir out;
+    const QString pdf = out.filePath("records.pdf");
     press(Qt::Key_2, Qt::ControlModifier);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(out.filePath("records.pdf"));
+    printer.setOutputFileName(pdf);
     m_window->printCurrentView(&printer);
-    const QByteArray pdf = QByteArray::fromStdString(readFile(out.filePath("records.pdf").toStdString()));
-    QVERIFY(pdf.startsWith("%PDF"));
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
-    QVERIFY(QString::fromLatin1(pdf).count(page) >= 1);
+    const auto poppler = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(59[45](\\.\\d+)? x 84[12]|84[12](\\.\\d+)? x 59[45])(\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    QVERIFY2(pages >= 2, qPrintable(info));
+    int rowsPrinted = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = poppler(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(page), "-l",
+                                                                   QString::number(page), pdf, "-"});
+        QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        while (!lines.isEmpty() && lines.back().trimmed().remove(QLatin1Char('\f')).isEmpty())
+            lines.removeLast();
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.back().trimmed(), QStringLiteral("Страница %1 из %2").arg(page).arg(pages));
+        rowsPrinted += int(lines.filter(QStringLiteral("Длинный Ряд")).size());
+    }
+    QCOMPARE(rowsPrinted, 60);
 #else
     QSKIP("this build of the toolkit has no printing");
 #endif
+}
+
+// A class list opened from the chooser by keyboard: its rows are the lines
+// test-results prints under the heading for the same list given as
+// --roster, the heading its heading; the list is there again at the next
+// start, and the test filter keeps the lines of that test and of none.
+void JournalWindowTest::classListShowsWhatTheToolPrints()
+{
+    QTemporaryDir lists;
+    const QString list = lists.filePath(QStringLiteral("список.txt"));
+    writeFile(list.toStdString(), "Анна\r\nБорис\r\nВера\r\nЕгор\r\n");
+#ifdef _WIN32
+    m_window->openClassLists({list}); // Windows' own file chooser takes no keys from here
+#else
+    const auto answered = whenDialog<QFileDialog>([list](QFileDialog *) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(list);
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(*answered);
+    backToWindow();
+#endif
+    press(Qt::Key_5, Qt::ControlModifier);
+    QTableView *view = table("classLists");
+    QTRY_VERIFY(view->isVisible());
+
+    const QString tool = runTool(m_window->folder(), {"--roster", list}).out;
+    const QString heading = m_window->findChild<QLabel *>("classListHeadings")->text();
+    const qsizetype at = tool.indexOf(QLatin1Char('\n') + heading + QLatin1Char('\n'));
+    QVERIFY2(at >= 0, qPrintable(heading));
+    QStringList printed;
+    for (const QString &line : tool.mid(at + heading.size() + 2).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("  ")))
+            break;
+        printed << line;
+    }
+    const auto shown = [&view] {
+        const QAbstractItemModel &model = *view->model();
+        QStringList shown;
+        for (int r = 0; r < model.rowCount(); ++r)
+            shown << QStringLiteral("  ") + cell(model, r, columnNamed(model, "Чего нет")) + QStringLiteral(": ")
+                         + cell(model, r, columnNamed(model, "Ученик"));
+        return shown;
+    };
+    QCOMPARE(shown(), printed);
+    // the fixture has a line of each kind
+    for (const char *line : {"  нет записей: Вера", "  нет записи test20: Анна", "  нет в списке: Жанна"})
+        QVERIFY2(printed.contains(QString::fromUtf8(line)), line);
+
+    openWindow();
+    view = table("classLists");
+    QCOMPARE(shown(), printed);
+    press(Qt::Key_T, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("testFilter"));
+    press(Qt::Key_Down); // test20
+    QStringList ofTest20;
+    std::copy_if(printed.begin(), printed.end(), std::back_inserter(ofTest20),
+                 [](const QString &line) { return !line.contains(QStringLiteral("test10")); });
+    QCOMPARE(shown(), ofTest20);
+}
+
+// The charts follow the question chosen: their description, which a screen
+// reader gives, holds the tool's share right of each question of that test
+// and variant, and the runs by right count add up to its records and mean;
+// both halves of the picture hold bars.
+void JournalWindowTest::chartsShowTheQuestionsFigures()
+{
+    QTemporaryDir out;
+    const QString items = out.filePath("items.csv");
+    const QString printed = runTool(m_window->folder(), {"--csv-format=international", "--items", items}).out;
+    const QList<QStringList> rows = csvRows(QByteArray::fromStdString(readFile(items.toStdString())));
+    const qsizetype test = rows[0].indexOf("Тест"), variant = rows[0].indexOf("Вариант"),
+                    question = rows[0].indexOf("Вопрос"), share = rows[0].indexOf("Доля верных"),
+                    records = rows[0].indexOf("Записей");
+
+    press(Qt::Key_3, Qt::ControlModifier);
+    QTableView *questions = table("questions");
+    QTRY_VERIFY(questions->isVisible());
+    const int chosen = rowWhere(*questions->model(), {{"Тест", "test10"}, {"Вариант", "Вариант 2"}});
+    QVERIFY(chosen >= 0);
+    clickRow(questions, chosen);
+    auto *chart = m_window->findChild<QWidget *>("questionsChart");
+    QVERIFY(!chart->accessibleName().isEmpty());
+    const QString description = chart->accessibleDescription();
+    int shares = 0, runs = 0;
+    for (const QStringList &row : rows.mid(1))
+        if (row[test] == "test10" && row[variant] == "Вариант 2") {
+            QVERIFY2(description.contains(QStringLiteral("вопрос %1 — %2;").arg(row[question], row[share]))
+                         || description.contains(QStringLiteral("вопрос %1 — %2.").arg(row[question], row[share])),
+                     qPrintable(description));
+            ++shares;
+            runs = row[records].toInt();
+        }
+    QCOMPARE(shares, 10);
+    int counted = 0, rightCounts = 0;
+    static const QRegularExpression spread(QStringLiteral("(\\d+) верных — (\\d+)"));
+    for (const QRegularExpressionMatch &m : spread.globalMatch(description)) {
+        counted += m.captured(2).toInt();
+        rightCounts += m.captured(1).toInt() * m.captured(2).toInt();
+    }
+    QCOMPARE(counted, runs);
+    const QString mean = QStringLiteral("средний балл %1 из 10").arg(double(rightCounts) / runs, 0, 'f', 2);
+    QVERIFY2(printed.contains(QStringLiteral("test10, Вариант 2 — записей: %1, ").arg(runs) + mean), qPrintable(mean));
+
+    // Below the middle, bars cover far more than the axis and its numbers would.
+    const QImage picture = chart->grab().toImage();
+    const QRgb background = picture.pixel(1, 1);
+    for (const QRect half : {QRect(0, picture.height() / 2, picture.width() / 2, picture.height() / 2),
+                             QRect(picture.width() / 2, picture.height() / 2, picture.width() / 2, picture.height() / 2)}) {
+        int painted = 0;
+        for (int y = half.top(); y <= half.bottom(); ++y)
+            for (int x = half.left(); x <= half.right(); ++x)
+                painted += picture.pixel(x, y) != background;
+        QVERIFY2(painted * 10 > half.width() * half.height(), qPrintable(QString::number(painted)));
+    }
+}
+
+// A problem's row opens its file's folder: by Enter on the row, or a
+// double click; a single click only selects it.
+void JournalWindowTest::problemOpensItsFilesFolder()
+{
+    FolderOpener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    press(Qt::Key_4, Qt::ControlModifier);
+    QTableView *problems = table("problems");
+    QTRY_VERIFY(problems->isVisible());
+    QVERIFY(problems->model()->rowCount() >= 2);
+    clickRow(problems, 0);
+    QCOMPARE(opener.asked.size(), 0);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(opener.asked.size(), 1);
+    const QModelIndex second = problems->model()->index(1, 0);
+    QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
+                       pointOf(problems->viewport(), problems->visualRect(second).center()));
+    QTRY_COMPARE(opener.asked.size(), 2);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    for (const QUrl &url : opener.asked)
+        QCOMPARE(url, QUrl::fromLocalFile(m_window->folder()));
+}
+
+// The folder chooser's buttons and the print preview's commands are the
+// toolkit's own, in Russian.
+void JournalWindowTest::toolkitDialogsSpeakRussian()
+{
+    QStringList english;
+#ifdef _WIN32
+    QSKIP("Windows' own file chooser is no dialog of the toolkit, and its build has no printing");
+#endif
+    int buttons = 0;
+    const auto chooser = whenDialog<QFileDialog>([&](QFileDialog *dialog) {
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->isVisible()) {
+                ++buttons;
+                if (!isRussian(button->text()))
+                    english << button->text();
+            }
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(*chooser);
+    QVERIFY(buttons >= 2); // choose and cancel
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
+#ifdef HAVE_PRINT
+    backToWindow();
+    int commands = 0;
+    const auto preview = whenDialog<QPrintPreviewDialog>([&](QPrintPreviewDialog *dialog) {
+        for (const QAction *action : dialog->findChildren<QAction *>())
+            if (!action->text().isEmpty() && !action->isSeparator()) {
+                ++commands;
+                if (!isRussian(action->text()))
+                    english << action->text();
+            }
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(*preview);
+    QVERIFY(commands > 5);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
+#endif
+}
+
+// With class folders beside the loose files, the class chosen after Ctrl+K
+// leaves in every view the rows of that class: the records test-results
+// writes for --class, the class's students in the gradebook.
+void JournalWindowTest::classFilterShowsTheToolsClass()
+{
+    for (const char *folder : {"8А", "8Б"})
+        QVERIFY(QDir().mkdir(QString::fromUtf8(folder)));
+    writeFile("8А/Иванова Мария.txt", encodeRecord(checkedReport(Test10, 1, questionsUpTo(9)))
+                                          + encodeRecord(checkedReport(Test10, 2, {1, 2})));
+    writeFile("8Б/Петров Олег.txt", encodeRecord(checkedReport(Test20, 2, questionsUpTo(12))));
+    m_window->close();
+    openWindow(14);
+
+    press(Qt::Key_K, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("classFilter"));
+    press(Qt::Key_Down); // from every class to 8А
+    QTemporaryDir out;
+    const QString csv = out.filePath("8a.csv");
+    runTool(m_window->folder(), {"--class", "8А", "--csv-format=international", "--csv", csv});
+    const QList<QStringList> ofClass = csvRows(QByteArray::fromStdString(readFile(csv.toStdString())));
+    const QAbstractItemModel &records = *table("records")->model();
+    QCOMPARE(records.rowCount(), ofClass.size() - 1);
+    const int file = columnNamed(records, "Файл");
+    for (int r = 0; r < records.rowCount(); ++r)
+        QCOMPARE(cell(records, r, file), ofClass[r + 1][ofClass[0].indexOf("Файл")]);
+    const QAbstractItemModel &gradebook = *table("gradebook")->model();
+    QCOMPARE(gradebook.rowCount(), 1);
+    QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Иванова Мария");
+    press(Qt::Key_Down); // 8Б
+    QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Петров Олег");
+}
+
+// The buttons the toolkit names itself, in its message boxes and dialogs,
+// on every system the window is built for.
+void JournalWindowTest::toolkitButtonsSpeakRussian()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Сохранить как"), QStringLiteral("Заменить?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    for (const QAbstractButton *button : box.buttons())
+        QVERIFY2(isRussian(button->text()), qPrintable(button->text()));
 }
 
 QTEST_MAIN(JournalWindowTest)

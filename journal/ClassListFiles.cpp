@@ -1,0 +1,23 @@
+#include "journal/ClassListFiles.h"
+
+#include "analysis/RegularFile.h"
+#include "window/QtText.h"
+
+#include <QDir>
+
+#include <filesystem>
+
+ClassListFiles readClassListFiles(const QStringList &paths)
+{
+    ClassListFiles read;
+    for (const QString &path : paths) {
+        std::string refusal;
+        if (const auto bytes = readRegularFile(std::filesystem::path(path.toStdU16String()), refusal)) {
+            read.lists.push_back(readClassList(*bytes));
+            read.files << path;
+        } else {
+            read.refusals << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), qtText(refusal));
+        }
+    }
+    return read;
+}

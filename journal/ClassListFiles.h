@@ -1,0 +1,19 @@
+#pragma once
+// The class lists a teacher opened, read from their files as test-results
+// reads its --roster files; a file that cannot be read is named with why.
+
+#include "analysis/ClassLists.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct ClassListFiles
+{
+    std::vector<ClassList> lists;
+    QStringList files;    // the files read, a list each
+    QStringList refusals; // "file: why", one a file left out
+};
+
+ClassListFiles readClassListFiles(const QStringList &paths);
