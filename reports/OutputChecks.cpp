@@ -5,10 +5,24 @@
 #include "content/BuiltInTests.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Enough of a file's beginning to tell a CSV or page of this tool, however
+// large the rest: such a report may be larger than any results file.
+constexpr std::size_t BeginningBytes = 64 << 10;
+
+std::string beginningOf(const fs::path &path)
+{
+    std::string bytes(BeginningBytes, '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
 
 bool sameFile(const fs::path &a, const fs::path &b)
 {
@@ -33,6 +47,8 @@ std::string whyNot(const Output &output, const std::vector<Output> &earlier, con
         return "не обычный файл";
     if (!rosterPath.empty() && sameFile(output.file, rosterPath))
         return "это список класса";
+    if (isOwnReport(beginningOf(output.file))) // last time's report, kept among the results
+        return {};
     std::string refusal;
     const auto bytes = readRegularFile(output.file, refusal);
     if (!bytes)

@@ -3,6 +3,7 @@
 // what happened, every record is counted once, and no file that was there
 // before changes unless it is a report the run was asked to write.
 
+#include "analysis/RegularFile.h"
 #include "content/BuiltInTests.h"
 #include "text/Cp1251.h"
 #include "text/Utf8.h"
@@ -272,6 +273,13 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          },
          "--csv-format=international --csv week.csv --items items.csv Ivanov.txt", 0, {},
          {{"week.csv", "\r\nIvanov,Ivanov.txt,1,test10"}, {"items.csv", "\r\ntest10,Вариант 2,1,1,"}}},
+        {"last week's page, larger than any results file, as a million records make it",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--html week.html Ivanov.txt");
+             fs::resize_file("week.html", MaxResultsFileBytes + 1);
+         },
+         "--html week.html Ivanov.txt", 0, {}, {{"week.html", "<td>Ivanov</td>"}}},
         {"a size limit under earlier reports",
          [] {
              writeFile("Ivanov.txt", Ivanov);
