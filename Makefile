@@ -27,7 +27,7 @@ test: build
 
 # Only the program: a newcomer who wants to try it downloads no test tools.
 run: deps-run
-	@case "$(APP)" in test20|test10) ;; *) echo "make run: APP is test20 or test10, not '$(APP)'"; exit 1;; esac
+	@case "$(APP)" in test20|test10|test-journal) ;; *) echo "make run: APP is test20, test10 or test-journal, not '$(APP)'"; exit 1;; esac
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset native-run -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target $(APP)
 	@mkdir -p $(RESULTS)
