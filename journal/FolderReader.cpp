@@ -14,15 +14,16 @@ fs::path pathOf(const QString &folder)
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// The folder's files with their sizes and times: what changes when a
-// record is appended or a file arrives.
+// The files of the folder and its class folders with their sizes and
+// times: what changes when a record is appended or a file arrives.
 std::string folderState(const fs::path &folder)
 {
     std::string state;
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
         std::error_code unreadable;
-        const std::u8string name = it->path().filename().u8string();
+        const std::u8string name = it->path().lexically_relative(folder).u8string();
         state.append(name.begin(), name.end());
         state += ' ' + std::to_string(it->file_size(unreadable));
         state += ' ' + std::to_string(it->last_write_time(unreadable).time_since_epoch().count()) + '\n';
@@ -51,6 +52,7 @@ void FolderReader::readIfChanged(const QString &folder)
 void FolderReader::cancel()
 {
     m_next.reset();
+    m_folder.clear(); // the folder may be asked for again at once
     m_thread.request_stop();
 }
 
@@ -88,7 +90,11 @@ void FolderReader::start(const Request &request)
         };
         std::shared_ptr<const Journal> journal = readJournal(folder, goOn);
         if (stop.stop_requested()) {
-            later([this] {
+            // The files as they were when the reading was cancelled: only a
+            // change to them, not the periodic check, starts one again.
+            later([this, state = std::move(state), folder = request.folder] {
+                m_lastFolder = folder;
+                m_lastState = state;
                 ended();
                 emit cancelled();
             });

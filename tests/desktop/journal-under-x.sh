@@ -35,6 +35,7 @@ waitActive 'Результаты теста'
 shot() { "$windowShot" "$shots/$1.png" "$window" ${2:-}; }
 # Shows in the window's picture: at least a few points of the colour $2.
 shows() { [ "$(shot "$1" "$2")" -gt 3 ]; }
+hasNoKeyboard() { ! hasKeyboard "$1"; }
 # A path typed into the chooser titled $1 over what its field holds, and
 # confirmed; a completion offered over the field takes the first Enter.
 choose() {
@@ -42,7 +43,7 @@ choose() {
     keys End shift+Home BackSpace
     typeText "$2"
     keys Return
-    waitUntil 3 eval '! isActive "$1"' || keys Return
+    waitUntil 3 hasNoKeyboard "$1" || keys Return
     waitActive 'Результаты теста'
 }
 settings="$XDG_CONFIG_HOME/shkola-test/test-journal.conf"

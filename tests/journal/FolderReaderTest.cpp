@@ -1,0 +1,104 @@
+// The results folder read off the window's thread: what a record appended in
+// a class folder, a cancel and the periodic check for a network share start.
+
+#include "journal/FolderReader.h"
+#include "content/Test10.h"
+#include "record/ResultsFile.h"
+#include "support/RunDriver.h"
+#include "support/ScratchDirectory.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A record of `name` appended in `folder`.
+void appendIn(const fs::path &folder, const char *name)
+{
+    const fs::path back = fs::current_path();
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    QVERIFY(!appendToResultsFile(name, checkedReport(Test10, 2, {1, 2, 3})));
+    fs::current_path(back);
+}
+
+std::size_t recordsOf(const QSignalSpy &finished)
+{
+    return finished.last().at(0).value<std::shared_ptr<const Journal>>()->summary.records.size();
+}
+
+} // namespace
+
+class FolderReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void recordInAClassFolderIsFoundByTheCheck();
+    void folderCancelledCanBeReadAgainAndTheCheckLeavesIt();
+
+private:
+    std::optional<ScratchDirectory> m_folder;
+};
+
+void FolderReaderTest::init()
+{
+    qRegisterMetaType<std::shared_ptr<const Journal>>();
+    m_folder.emplace();
+}
+
+void FolderReaderTest::cleanup()
+{
+    m_folder.reset();
+}
+
+// A share sends no change events: the check finds the record appended to a
+// file inside a class folder, which changes nothing at the top.
+void FolderReaderTest::recordInAClassFolderIsFoundByTheCheck()
+{
+    appendIn(u8"8Б", "Егорова Софья");
+    const QString folder = QString::fromStdString(fs::current_path().string());
+    FolderReader reader;
+    QSignalSpy finished(&reader, &FolderReader::finished);
+    reader.read(folder);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(recordsOf(finished), 1u);
+    appendIn(u8"8Б", "Егорова Софья");
+    reader.readIfChanged(folder);
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(recordsOf(finished), 2u);
+}
+
+// Cancelled, the folder may be opened again at once; the periodic check
+// does not start the reading the teacher stopped.
+void FolderReaderTest::folderCancelledCanBeReadAgainAndTheCheckLeavesIt()
+{
+    for (int i = 0; i < 3000; ++i) // more than one batch: the reading stops between them
+        QVERIFY(!appendToResultsFile("Ученик " + std::to_string(i), checkedReport(Test10, 2, {1})));
+    const QString folder = QString::fromStdString(fs::current_path().string());
+    FolderReader reader;
+    QSignalSpy finished(&reader, &FolderReader::finished);
+    QSignalSpy cancelled(&reader, &FolderReader::cancelled);
+    reader.read(folder);
+    reader.cancel();
+    QVERIFY(!reader.reading(folder));
+    QTRY_VERIFY(!reader.busy());
+    const qsizetype readings = finished.size(); // none, unless it ended before the cancel came
+    QCOMPARE(cancelled.size() + readings, 1);
+    reader.readIfChanged(folder);
+    QTRY_VERIFY(!reader.busy());
+    QCOMPARE(finished.size(), readings);
+    reader.read(folder);
+    QTRY_COMPARE(finished.size(), readings + 1);
+    QCOMPARE(recordsOf(finished), 3000u);
+}
+
+QTEST_GUILESS_MAIN(FolderReaderTest)
+#include "FolderReaderTest.moc"
