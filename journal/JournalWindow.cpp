@@ -462,12 +462,15 @@ void JournalWindow::saveAs()
                 break;
             }
     const QString target = withSuffix(path, *format);
-    if (refusalFor(target, *m_journal).isEmpty() && QFileInfo::exists(target)
+    if (refusalFor(target, *m_journal, m_classListFiles).isEmpty() && QFileInfo::exists(target)
         && QMessageBox::question(this, QStringLiteral("Сохранить как"),
                                  QStringLiteral("Файл %1 уже есть. Заменить его?").arg(QDir::toNativeSeparators(target)))
                != QMessageBox::Yes)
         return;
-    if (const QString why = saveReport(target, format->kind, *m_journal); !why.isEmpty())
+    // The lists open go into the report as test-results --roster adds them.
+    ReportOptions options;
+    options.classLists = m_classLists->lists();
+    if (const QString why = saveReport(target, format->kind, *m_journal, options, m_classListFiles); !why.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Не сохранено"),
                              QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), why));
     else

@@ -184,6 +184,7 @@ private:
     void waitForReading(int records);
     void clickRow(QTableView *view, int row);
     void backToWindow();
+    void saveThroughChooser(const QString &path);
 
     QTemporaryDir m_settings;
     QTimer m_windowManager;
@@ -256,6 +257,19 @@ void JournalWindowTest::backToWindow()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+// «Сохранить как…» by Ctrl+S, the name typed into the chooser.
+void JournalWindowTest::saveThroughChooser(const QString &path)
+{
+    const auto answered = whenDialog<QFileDialog>([path](QFileDialog *) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(path);
+        press(Qt::Key_Return);
+    });
+    backToWindow();
+    press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(*answered);
 }
 
 void JournalWindowTest::clickRow(QTableView *view, int row)
@@ -442,58 +456,61 @@ void JournalWindowTest::studentShowsRunsAndMissedQuestions()
 }
 
 // «Сохранить как…» through the file chooser, by keyboard: the same bytes as
-// test-results writes (the workbook but for its creation time).
+// test-results writes (the workbook but for its creation time), without a
+// class list and with one open, as the tool writes with it as --roster.
 void JournalWindowTest::savedReportsAreTheTools()
 {
 #ifdef _WIN32
     QSKIP("Windows' own file chooser takes no keys from here; the same save is checked on Linux");
 #endif
     QTemporaryDir out;
-    QStringList names{"window.csv"};
+    const QString list = out.filePath(QStringLiteral("список.txt"));
+    writeFile(list.toStdString(), "Анна\r\nБорис\r\nВера\r\nЕгор\r\n");
+    for (const QString &round : {QStringLiteral("plain"), QStringLiteral("list")}) {
+        QStringList tool{"--csv", out.filePath(round + "-tool.csv"), "--html", out.filePath(round + "-tool.html")};
+        QStringList names{"window.csv", "window.html"};
 #ifdef HAVE_XLSX
-    names << "window.xlsx";
+        tool << "--xlsx" << out.filePath(round + "-tool.xlsx");
+        names << "window.xlsx";
 #endif
-    for (const QString &name : names) {
-        const QString path = out.filePath(name);
-        const auto answered = whenDialog<QFileDialog>([path](QFileDialog *) {
-            press(Qt::Key_A, Qt::ControlModifier);
-            type(path);
-            press(Qt::Key_Return);
-        });
-        backToWindow();
-        press(Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(*answered);
-        QTRY_VERIFY(QFileInfo::exists(path));
+        if (round == QLatin1String("list")) {
+            m_window->openClassLists({list}); // opening one by keyboard is the class list test's
+            tool << "--roster" << list;
+        }
+        for (const QString &name : names) {
+            const QString path = out.filePath(round + '-' + name);
+            saveThroughChooser(path);
+            QTRY_VERIFY(QFileInfo::exists(path));
+        }
+        runTool(m_window->folder(), tool);
+        for (const char *suffix : {"csv", "html"}) {
+            const auto bytes = [&](const char *who) {
+                return readFile(out.filePath(QStringLiteral("%1-%2.%3").arg(round, who, suffix)).toStdString());
+            };
+            QCOMPARE(bytes("window"), bytes("tool"));
+        }
+#ifdef HAVE_XLSX
+        const auto parts = workbookParts(out.filePath(round + "-window.xlsx"));
+        QVERIFY(parts.size() > 3);
+        for (const QByteArray &part : parts)
+            QVERIFY(!part.isEmpty());
+        QCOMPARE(parts, workbookParts(out.filePath(round + "-tool.xlsx")));
+#endif
     }
-    runTool(m_window->folder(), {"--csv", out.filePath("tool.csv")
-#ifdef HAVE_XLSX
-                                 , "--xlsx", out.filePath("tool.xlsx")
-#endif
-                                });
-    QCOMPARE(readFile(out.filePath("window.csv").toStdString()), readFile(out.filePath("tool.csv").toStdString()));
-#ifdef HAVE_XLSX
-    const auto parts = workbookParts(out.filePath("window.xlsx"));
-    QVERIFY(parts.size() > 3);
-    for (const QByteArray &part : parts)
-        QVERIFY(!part.isEmpty());
-    QCOMPARE(parts, workbookParts(out.filePath("tool.xlsx")));
-#endif
+    // the list is in them: its student without records is named
+    QVERIFY(QString::fromStdString(readFile(out.filePath("list-window.html").toStdString())).contains(QStringLiteral("Вера")));
+    QVERIFY(!QString::fromStdString(readFile(out.filePath("plain-window.html").toStdString())).contains(QStringLiteral("Вера")));
 
-    // Never over a file that was read.
+    // Never over a file that was read, nor over the class list open.
     const QString read = QDir(m_window->folder()).filePath("Анна.txt");
-    const std::string before = readFile(read.toStdString());
-    const auto refused = whenDialog<QMessageBox>([](QMessageBox *) { press(Qt::Key_Return); });
-    const auto answered = whenDialog<QFileDialog>([read](QFileDialog *) {
-        press(Qt::Key_A, Qt::ControlModifier);
-        type(read + QStringLiteral(".csv"));
-        press(Qt::Key_Return);
-    });
-    writeFile((read + ".csv").toStdString(), before); // holds records
-    backToWindow();
-    press(Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(*answered);
-    QTRY_VERIFY(*refused);
-    QCOMPARE(readFile((read + ".csv").toStdString()), before);
+    writeFile((read + ".csv").toStdString(), readFile(read.toStdString())); // holds records
+    for (const QString &target : {read + QStringLiteral(".csv"), list}) {
+        const std::string before = readFile(target.toStdString());
+        const auto refused = whenDialog<QMessageBox>([](QMessageBox *) { press(Qt::Key_Return); });
+        saveThroughChooser(target);
+        QTRY_VERIFY(*refused);
+        QCOMPARE(readFile(target.toStdString()), before);
+    }
 }
 
 // The records printed to a PDF file: A4 pages, each with its number at
