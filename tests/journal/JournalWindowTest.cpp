@@ -40,6 +40,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using namespace WindowDriver;
 
@@ -739,7 +740,8 @@ void JournalWindowTest::toolkitDialogsSpeakRussian()
 
 // With class folders beside the loose files, the class chosen after Ctrl+K
 // leaves in every view the rows of that class: the records test-results
-// writes for --class, the class's students in the gradebook.
+// writes for --class, the class's students in the gradebook, in «Вопросы»
+// the figures it prints for that class and charts of them.
 void JournalWindowTest::classFilterShowsTheToolsClass()
 {
     for (const char *folder : {"8А", "8Б"})
@@ -749,6 +751,23 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     writeFile("8Б/Петров Олег.txt", encodeRecord(checkedReport(Test20, 2, questionsUpTo(12))));
     m_window->close();
     openWindow(14);
+    const QStringList printed = runTool(m_window->folder(), {"--wide"}).out.split(QLatin1Char('\n'));
+    const auto figuresOfClass = [&](const QString &className) {
+        const QStringList ofClass = printed.filter(QRegularExpression(QStringLiteral("^Класс %1: ").arg(className)));
+        QVERIFY(!ofClass.isEmpty());
+        QStringList shown = m_window->findChild<QLabel *>("figures")->text().split(QLatin1Char('\n'));
+        shown.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("Надёжность")); });
+        QCOMPARE(shown, ofClass);
+        // the chart, before a question is chosen, of the class's first test and variant
+        const QString description = m_window->findChild<QWidget *>("questionsChart")->accessibleDescription();
+        const QString title = ofClass.front().section(QStringLiteral(" — записей: "), 0, 0);
+        QVERIFY2(description.startsWith(title + QLatin1Char('.')), qPrintable(description));
+        int runs = 0;
+        static const QRegularExpression spread(QStringLiteral("(\\d+) верных — (\\d+)"));
+        for (const QRegularExpressionMatch &m : spread.globalMatch(description))
+            runs += m.captured(2).toInt();
+        QCOMPARE(QString::number(runs), ofClass.front().section(QStringLiteral(" — записей: "), 1).section(',', 0, 0));
+    };
 
     press(Qt::Key_K, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("classFilter"));
@@ -765,8 +784,23 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     const QAbstractItemModel &gradebook = *table("gradebook")->model();
     QCOMPARE(gradebook.rowCount(), 1);
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Иванова Мария");
+    figuresOfClass(QStringLiteral("8А"));
     press(Qt::Key_Down); // 8Б
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Петров Олег");
+    figuresOfClass(QStringLiteral("8Б"));
+    // a question chosen: the chart of its test and variant in the class, or none
+    press(Qt::Key_3, Qt::ControlModifier);
+    QTableView *questions = table("questions");
+    QTRY_VERIFY(questions->isVisible());
+    const auto *chart = m_window->findChild<QWidget *>("questionsChart");
+    for (const auto &[test, variant, description] :
+         {std::tuple{"test20", "Вариант 2", "Класс 8Б: test20, Вариант 2."}, {"test10", "Вариант 2", "Нет записей"}}) {
+        const int row = rowWhere(*questions->model(), {{"Тест", test}, {"Вариант", variant}});
+        QVERIFY(row >= 0);
+        clickRow(questions, row);
+        QVERIFY2(chart->accessibleDescription().startsWith(QString::fromUtf8(description)),
+                 qPrintable(chart->accessibleDescription()));
+    }
 }
 
 // The buttons the toolkit names itself, in its message boxes and dialogs,
