@@ -204,6 +204,13 @@ std::string figuresLine(const VariantAnalysis &a)
     return line;
 }
 
+std::string figuresHeadline(const VariantAnalysis &a)
+{
+    return (a.className.empty() ? "" : "Класс " + a.className + ": ") + a.testName + ", "
+           + std::string(a.test->variant(a.variant).name) + " — записей: " + std::to_string(a.records) + ", "
+           + figuresLine(a);
+}
+
 std::string minimumSampleNote()
 {
     return "Надёжность, дискриминация и индекс 27% — от " + std::to_string(MinimumRecordsForAnalysis)

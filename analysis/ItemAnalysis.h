@@ -60,6 +60,9 @@ inline constexpr std::array<std::string_view, 4> GradeMarks = {"5", "4", "3", "2
 // "средний балл 6.46 из 10, SD 1.71; оценки «5» 1, «4» 9, «3» 3, «2» 0",
 // then "; KR-20 0.41, SEM 1.32" where the records suffice.
 std::string figuresLine(const VariantAnalysis &analysis);
+// "Класс 8А: test10, Вариант 1 — записей: 12, " and the figures line; the
+// class only where the figures are of one.
+std::string figuresHeadline(const VariantAnalysis &analysis);
 // Where KR-20 is below 0.5: how far the SEM makes a student's count uncertain;
 // empty otherwise.
 std::string reliabilityNote(const VariantAnalysis &analysis);

@@ -19,6 +19,7 @@ public:
     // The lists to hold against every reading from now on.
     void setLists(std::vector<ClassList> lists);
     bool hasLists() const { return !m_lists.empty(); }
+    const std::vector<ClassList> &lists() const { return m_lists; }
     const std::vector<ClassListCheck> &checks() const { return m_checks; }
 
     QString rowKey(int row) const override;

@@ -354,15 +354,9 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
         view.table->horizontalScrollBar()->setValue(scrolledAcross);
     }
     m_reader->retire(std::exchange(m_journal, std::move(journal))); // the views hold it no longer
-    QStringList figures, files;
-    for (const VariantAnalysis &a : m_journal->report.variants)
-        figures << qtText(a.testName + ", " + std::string(a.test->variant(a.variant).name) + " — записей: "
-                          + std::to_string(a.records) + ", " + figuresLine(a));
-    if (std::any_of(m_journal->report.variants.begin(), m_journal->report.variants.end(),
-                    [](const VariantAnalysis &a) { return !a.enoughRecords(); }))
-        figures << qtText(minimumSampleNote());
-    m_figures->setText(figures.join(QLatin1Char('\n')));
+    QStringList files;
     showClasses();
+    showFigures();
     showQuestion();
     showClassListHeadings();
     const auto &inputs = m_journal->summary.inputs;
@@ -406,6 +400,35 @@ void JournalWindow::filterChanged()
         view.filter->setTest(m_test->currentData().toString());
         view.filter->setName(m_name->text());
     }
+    showFigures();
+    showQuestion();
+}
+
+// The figures of the class chosen, as the report has them per class; of
+// every class when none is chosen or the folder holds records of one only.
+std::vector<const VariantAnalysis *> JournalWindow::classFigures() const
+{
+    std::vector<const VariantAnalysis *> figures;
+    const Journal *shown = m_questions->journal();
+    if (!shown)
+        return figures;
+    const std::string chosen = foldedName(m_class->currentData().toString().toStdString());
+    const bool ofAll = chosen.empty() || shown->report.classVariants.empty();
+    for (const VariantAnalysis &a : ofAll ? shown->report.variants : shown->report.classVariants)
+        if (ofAll || foldedName(a.className) == chosen)
+            figures.push_back(&a);
+    return figures;
+}
+
+void JournalWindow::showFigures()
+{
+    const std::vector<const VariantAnalysis *> variants = classFigures();
+    QStringList figures;
+    for (const VariantAnalysis *a : variants)
+        figures << qtText(figuresHeadline(*a));
+    if (std::any_of(variants.begin(), variants.end(), [](const VariantAnalysis *a) { return !a->enoughRecords(); }))
+        figures << qtText(minimumSampleNote());
+    m_figures->setText(figures.join(QLatin1Char('\n')));
 }
 
 void JournalWindow::showQuestion()
@@ -415,11 +438,18 @@ void JournalWindow::showQuestion()
     m_question->setHtml(current.isValid() ? questionHtml(m_questions->variant(current.row()),
                                                          m_questions->figures(current.row()))
                                           : QString());
-    // The charts of the question's test and variant; before a choice, of the first.
-    const Journal *shown = m_questions->journal();
-    m_chart->setFigures(current.isValid()                             ? &m_questions->variant(current.row())
-                        : !shown || shown->report.variants.empty() ? nullptr
-                                                                      : &shown->report.variants.front());
+    // The charts of the question's test and variant in the class chosen;
+    // before a choice, of the first.
+    const std::vector<const VariantAnalysis *> variants = classFigures();
+    const VariantAnalysis *charted = variants.empty() ? nullptr : variants.front();
+    if (current.isValid()) {
+        const VariantAnalysis &question = m_questions->variant(current.row());
+        const auto same = std::find_if(variants.begin(), variants.end(), [&](const VariantAnalysis *a) {
+            return a->test == question.test && a->variant == question.variant;
+        });
+        charted = same == variants.end() ? nullptr : *same;
+    }
+    m_chart->setFigures(charted);
 }
 
 void JournalWindow::showStudent()
@@ -462,12 +492,15 @@ void JournalWindow::saveAs()
                 break;
             }
     const QString target = withSuffix(path, *format);
-    if (refusalFor(target, *m_journal).isEmpty() && QFileInfo::exists(target)
+    if (refusalFor(target, *m_journal, m_classListFiles).isEmpty() && QFileInfo::exists(target)
         && QMessageBox::question(this, QStringLiteral("Сохранить как"),
                                  QStringLiteral("Файл %1 уже есть. Заменить его?").arg(QDir::toNativeSeparators(target)))
                != QMessageBox::Yes)
         return;
-    if (const QString why = saveReport(target, format->kind, *m_journal); !why.isEmpty())
+    // The lists open go into the report as test-results --roster adds them.
+    ReportOptions options;
+    options.classLists = m_classLists->lists();
+    if (const QString why = saveReport(target, format->kind, *m_journal, options, m_classListFiles); !why.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Не сохранено"),
                              QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), why));
     else

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class FolderReader;
 class FolderWatch;
@@ -82,6 +83,8 @@ private:
 #endif
     void readingEnded();
     void showQuestion();
+    std::vector<const VariantAnalysis *> classFigures() const;
+    void showFigures();
     void showStudent();
     void openProblemFolder(const QModelIndex &index);
     void filterChanged();

@@ -36,7 +36,8 @@ void QuestionsChart::setFigures(const VariantAnalysis *variant)
         update();
         return;
     }
-    m_title = qtText(variant->testName + ", " + std::string(variant->test->variant(variant->variant).name));
+    m_title = qtText((variant->className.empty() ? "" : "Класс " + variant->className + ": ") + variant->testName
+                     + ", " + std::string(variant->test->variant(variant->variant).name));
     QStringList shares, spread;
     for (const QuestionFigures &q : variant->questions) {
         m_shares.push_back(q.facility);

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -66,18 +68,26 @@ QString withSuffix(const QString &path, const SaveFormat &format)
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(format.suffix) : path;
 }
 
-QString refusalFor(const QString &path, const Journal &journal)
+QString refusalFor(const QString &path, const Journal &journal, const QStringList &classListFiles)
 {
-    const auto why = refusedOutput({outputOf(path)}, journal.summary, {});
+    const std::vector<Output> outputs{outputOf(path)};
+    auto why = refusedOutput(outputs, journal.summary, {});
+    for (qsizetype i = 0; !why && i < classListFiles.size(); ++i)
+        why = refusedOutput(outputs, journal.summary, pathOf(classListFiles[i]));
     return why ? QString::fromStdString(*why) : QString();
 }
 
-QString saveReport(const QString &path, ReportKind kind, const Journal &journal)
+QString saveReport(const QString &path, ReportKind kind, const Journal &journal, const ReportOptions &options,
+                   const QStringList &classListFiles)
 {
-    if (const QString why = refusalFor(path, journal); !why.isEmpty())
+    if (const QString why = refusalFor(path, journal, classListFiles); !why.isEmpty())
         return why;
+    // The reading's own report is the one without lists.
+    std::optional<Report> withLists;
+    if (!options.classLists.empty() || options.firstAttempts)
+        withLists.emplace(makeReport(journal.summary, {}, options));
     OutputFile file(pathOf(path));
-    if (file.create() && write(file, kind, journal.report) && file.replace())
+    if (file.create() && write(file, kind, withLists ? *withLists : journal.report) && file.replace())
         return {};
     return QStringLiteral("не удалось записать") + (file.error().empty() ? QString() : QStringLiteral(": ")
                                                        + QString::fromStdString(file.error()));

@@ -5,6 +5,7 @@
 #include "journal/Journal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -22,8 +23,12 @@ std::span<const SaveFormat> reportFormats(); // the workbook first where it can 
 // The name with the format's suffix when it has none.
 QString withSuffix(const QString &path, const SaveFormat &format);
 
-// Why the report may not go to `path`, in Russian; empty when it may.
-QString refusalFor(const QString &path, const Journal &journal);
+// Why the report may not go to `path`, in Russian; empty when it may. Never
+// over a class list file either, as with test-results --roster.
+QString refusalFor(const QString &path, const Journal &journal, const QStringList &classListFiles = {});
 
-// Writes the report; the reason in Russian when it was not written.
-QString saveReport(const QString &path, ReportKind kind, const Journal &journal);
+// Writes the report, with the class lists held against the reading as
+// test-results --roster adds them; the reason in Russian when it was not
+// written.
+QString saveReport(const QString &path, ReportKind kind, const Journal &journal, const ReportOptions &options = {},
+                   const QStringList &classListFiles = {});

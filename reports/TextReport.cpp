@@ -136,9 +136,7 @@ namespace {
 void printVariants(std::ostream &out, const std::vector<VariantAnalysis> &variants, bool wide)
 {
     for (const VariantAnalysis &a : variants) {
-        const std::string headline = (a.className.empty() ? "" : "Класс " + a.className + ": ") + a.testName + ", "
-                                     + std::string(a.test->variant(a.variant).name) + " — записей: "
-                                     + std::to_string(a.records) + ", " + figuresLine(a);
+        const std::string headline = figuresHeadline(a);
         out << '\n' << (wide ? headline + '\n' : wrapped(headline, ConsoleWidth, "  "));
         for (const std::string &note : {a.enoughRecords() ? std::string() : minimumSampleNote(), reliabilityNote(a)})
             if (!note.empty())

@@ -40,6 +40,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using namespace WindowDriver;
 
@@ -184,6 +185,7 @@ private:
     void waitForReading(int records);
     void clickRow(QTableView *view, int row);
     void backToWindow();
+    void saveThroughChooser(const QString &path);
 
     QTemporaryDir m_settings;
     QTimer m_windowManager;
@@ -256,6 +258,19 @@ void JournalWindowTest::backToWindow()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+// «Сохранить как…» by Ctrl+S, the name typed into the chooser.
+void JournalWindowTest::saveThroughChooser(const QString &path)
+{
+    const auto answered = whenDialog<QFileDialog>([path](QFileDialog *) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(path);
+        press(Qt::Key_Return);
+    });
+    backToWindow();
+    press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(*answered);
 }
 
 void JournalWindowTest::clickRow(QTableView *view, int row)
@@ -442,58 +457,61 @@ void JournalWindowTest::studentShowsRunsAndMissedQuestions()
 }
 
 // «Сохранить как…» through the file chooser, by keyboard: the same bytes as
-// test-results writes (the workbook but for its creation time).
+// test-results writes (the workbook but for its creation time), without a
+// class list and with one open, as the tool writes with it as --roster.
 void JournalWindowTest::savedReportsAreTheTools()
 {
 #ifdef _WIN32
     QSKIP("Windows' own file chooser takes no keys from here; the same save is checked on Linux");
 #endif
     QTemporaryDir out;
-    QStringList names{"window.csv"};
+    const QString list = out.filePath(QStringLiteral("список.txt"));
+    writeFile(list.toStdString(), "Анна\r\nБорис\r\nВера\r\nЕгор\r\n");
+    for (const QString &round : {QStringLiteral("plain"), QStringLiteral("list")}) {
+        QStringList tool{"--csv", out.filePath(round + "-tool.csv"), "--html", out.filePath(round + "-tool.html")};
+        QStringList names{"window.csv", "window.html"};
 #ifdef HAVE_XLSX
-    names << "window.xlsx";
+        tool << "--xlsx" << out.filePath(round + "-tool.xlsx");
+        names << "window.xlsx";
 #endif
-    for (const QString &name : names) {
-        const QString path = out.filePath(name);
-        const auto answered = whenDialog<QFileDialog>([path](QFileDialog *) {
-            press(Qt::Key_A, Qt::ControlModifier);
-            type(path);
-            press(Qt::Key_Return);
-        });
-        backToWindow();
-        press(Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(*answered);
-        QTRY_VERIFY(QFileInfo::exists(path));
+        if (round == QLatin1String("list")) {
+            m_window->openClassLists({list}); // opening one by keyboard is the class list test's
+            tool << "--roster" << list;
+        }
+        for (const QString &name : names) {
+            const QString path = out.filePath(round + '-' + name);
+            saveThroughChooser(path);
+            QTRY_VERIFY(QFileInfo::exists(path));
+        }
+        runTool(m_window->folder(), tool);
+        for (const char *suffix : {"csv", "html"}) {
+            const auto bytes = [&](const char *who) {
+                return readFile(out.filePath(QStringLiteral("%1-%2.%3").arg(round, who, suffix)).toStdString());
+            };
+            QCOMPARE(bytes("window"), bytes("tool"));
+        }
+#ifdef HAVE_XLSX
+        const auto parts = workbookParts(out.filePath(round + "-window.xlsx"));
+        QVERIFY(parts.size() > 3);
+        for (const QByteArray &part : parts)
+            QVERIFY(!part.isEmpty());
+        QCOMPARE(parts, workbookParts(out.filePath(round + "-tool.xlsx")));
+#endif
     }
-    runTool(m_window->folder(), {"--csv", out.filePath("tool.csv")
-#ifdef HAVE_XLSX
-                                 , "--xlsx", out.filePath("tool.xlsx")
-#endif
-                                });
-    QCOMPARE(readFile(out.filePath("window.csv").toStdString()), readFile(out.filePath("tool.csv").toStdString()));
-#ifdef HAVE_XLSX
-    const auto parts = workbookParts(out.filePath("window.xlsx"));
-    QVERIFY(parts.size() > 3);
-    for (const QByteArray &part : parts)
-        QVERIFY(!part.isEmpty());
-    QCOMPARE(parts, workbookParts(out.filePath("tool.xlsx")));
-#endif
+    // the list is in them: its student without records is named
+    QVERIFY(QString::fromStdString(readFile(out.filePath("list-window.html").toStdString())).contains(QStringLiteral("Вера")));
+    QVERIFY(!QString::fromStdString(readFile(out.filePath("plain-window.html").toStdString())).contains(QStringLiteral("Вера")));
 
-    // Never over a file that was read.
+    // Never over a file that was read, nor over the class list open.
     const QString read = QDir(m_window->folder()).filePath("Анна.txt");
-    const std::string before = readFile(read.toStdString());
-    const auto refused = whenDialog<QMessageBox>([](QMessageBox *) { press(Qt::Key_Return); });
-    const auto answered = whenDialog<QFileDialog>([read](QFileDialog *) {
-        press(Qt::Key_A, Qt::ControlModifier);
-        type(read + QStringLiteral(".csv"));
-        press(Qt::Key_Return);
-    });
-    writeFile((read + ".csv").toStdString(), before); // holds records
-    backToWindow();
-    press(Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(*answered);
-    QTRY_VERIFY(*refused);
-    QCOMPARE(readFile((read + ".csv").toStdString()), before);
+    writeFile((read + ".csv").toStdString(), readFile(read.toStdString())); // holds records
+    for (const QString &target : {read + QStringLiteral(".csv"), list}) {
+        const std::string before = readFile(target.toStdString());
+        const auto refused = whenDialog<QMessageBox>([](QMessageBox *) { press(Qt::Key_Return); });
+        saveThroughChooser(target);
+        QTRY_VERIFY(*refused);
+        QCOMPARE(readFile(target.toStdString()), before);
+    }
 }
 
 // The records printed to a PDF file: A4 pages, each with its number at
@@ -722,7 +740,8 @@ void JournalWindowTest::toolkitDialogsSpeakRussian()
 
 // With class folders beside the loose files, the class chosen after Ctrl+K
 // leaves in every view the rows of that class: the records test-results
-// writes for --class, the class's students in the gradebook.
+// writes for --class, the class's students in the gradebook, in «Вопросы»
+// the figures it prints for that class and charts of them.
 void JournalWindowTest::classFilterShowsTheToolsClass()
 {
     for (const char *folder : {"8А", "8Б"})
@@ -732,6 +751,23 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     writeFile("8Б/Петров Олег.txt", encodeRecord(checkedReport(Test20, 2, questionsUpTo(12))));
     m_window->close();
     openWindow(14);
+    const QStringList printed = runTool(m_window->folder(), {"--wide"}).out.split(QLatin1Char('\n'));
+    const auto figuresOfClass = [&](const QString &className) {
+        const QStringList ofClass = printed.filter(QRegularExpression(QStringLiteral("^Класс %1: ").arg(className)));
+        QVERIFY(!ofClass.isEmpty());
+        QStringList shown = m_window->findChild<QLabel *>("figures")->text().split(QLatin1Char('\n'));
+        shown.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("Надёжность")); });
+        QCOMPARE(shown, ofClass);
+        // the chart, before a question is chosen, of the class's first test and variant
+        const QString description = m_window->findChild<QWidget *>("questionsChart")->accessibleDescription();
+        const QString title = ofClass.front().section(QStringLiteral(" — записей: "), 0, 0);
+        QVERIFY2(description.startsWith(title + QLatin1Char('.')), qPrintable(description));
+        int runs = 0;
+        static const QRegularExpression spread(QStringLiteral("(\\d+) верных — (\\d+)"));
+        for (const QRegularExpressionMatch &m : spread.globalMatch(description))
+            runs += m.captured(2).toInt();
+        QCOMPARE(QString::number(runs), ofClass.front().section(QStringLiteral(" — записей: "), 1).section(',', 0, 0));
+    };
 
     press(Qt::Key_K, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("classFilter"));
@@ -748,8 +784,23 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     const QAbstractItemModel &gradebook = *table("gradebook")->model();
     QCOMPARE(gradebook.rowCount(), 1);
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Иванова Мария");
+    figuresOfClass(QStringLiteral("8А"));
     press(Qt::Key_Down); // 8Б
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Петров Олег");
+    figuresOfClass(QStringLiteral("8Б"));
+    // a question chosen: the chart of its test and variant in the class, or none
+    press(Qt::Key_3, Qt::ControlModifier);
+    QTableView *questions = table("questions");
+    QTRY_VERIFY(questions->isVisible());
+    const auto *chart = m_window->findChild<QWidget *>("questionsChart");
+    for (const auto &[test, variant, description] :
+         {std::tuple{"test20", "Вариант 2", "Класс 8Б: test20, Вариант 2."}, {"test10", "Вариант 2", "Нет записей"}}) {
+        const int row = rowWhere(*questions->model(), {{"Тест", test}, {"Вариант", variant}});
+        QVERIFY(row >= 0);
+        clickRow(questions, row);
+        QVERIFY2(chart->accessibleDescription().startsWith(QString::fromUtf8(description)),
+                 qPrintable(chart->accessibleDescription()));
+    }
 }
 
 // The buttons the toolkit names itself, in its message boxes and dialogs,
