@@ -40,11 +40,19 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp $([ "${keyRepeat:-on}" = 
 pids+=($!)
 waitUntil 10 test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$scratch/display")"
-openbox >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-windowManager=$!
-waitUntil 60 eval 'wmctrl -m >/dev/null 2>&1' ||
-    fail "the window manager did not start ($(kill -0 $windowManager 2>/dev/null && echo running || echo ended) on $DISPLAY)"
+# The window manager, started again should it end before it takes the
+# screen (now and then it ends at once, leaving no word, on a loaded machine).
+managerEnded=()
+for _ in 1 2 3; do
+    openbox >>"$scratch/openbox.log" 2>&1 &
+    pids+=($!)
+    windowManager=$!
+    waitUntil 60 eval 'wmctrl -m >/dev/null 2>&1 || ! kill -0 $windowManager 2>/dev/null' || break
+    wmctrl -m >/dev/null 2>&1 && break
+    wait "$windowManager" && managerEnded+=(0) || managerEnded+=($?)
+done
+wmctrl -m >/dev/null 2>&1 ||
+    fail "the window manager did not start on $DISPLAY ($(kill -0 $windowManager 2>/dev/null && echo running || echo "ended with status ${managerEnded[*]}"))"
 setxkbmap ru
 
 # Starts the program in an empty results folder; sets $app and $window.
