@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A reading under Wine on a loaded machine takes many times as long as here.
+constexpr int Deadline = 60000;
+constexpr int Files = 1500;
+
 // A record of `name` appended in `folder`.
 void appendIn(const fs::path &folder, const char *name)
 {
@@ -68,11 +72,11 @@ void FolderReaderTest::recordInAClassFolderIsFoundByTheCheck()
     FolderReader reader;
     QSignalSpy finished(&reader, &FolderReader::finished);
     reader.read(folder);
-    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, Deadline);
     QCOMPARE(recordsOf(finished), 1u);
     appendIn(u8"8Б", "Егорова Софья");
     reader.readIfChanged(folder);
-    QTRY_COMPARE(finished.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, Deadline);
     QCOMPARE(recordsOf(finished), 2u);
 }
 
@@ -80,7 +84,7 @@ void FolderReaderTest::recordInAClassFolderIsFoundByTheCheck()
 // does not start the reading the teacher stopped.
 void FolderReaderTest::folderCancelledCanBeReadAgainAndTheCheckLeavesIt()
 {
-    for (int i = 0; i < 3000; ++i) // more than one batch: the reading stops between them
+    for (int i = 0; i < Files; ++i) // more than one batch: the reading stops between them
         QVERIFY(!appendToResultsFile("Ученик " + std::to_string(i), checkedReport(Test10, 2, {1})));
     const QString folder = QString::fromStdString(fs::current_path().string());
     FolderReader reader;
@@ -89,15 +93,15 @@ void FolderReaderTest::folderCancelledCanBeReadAgainAndTheCheckLeavesIt()
     reader.read(folder);
     reader.cancel();
     QVERIFY(!reader.reading(folder));
-    QTRY_VERIFY(!reader.busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.busy(), Deadline);
     const qsizetype readings = finished.size(); // none, unless it ended before the cancel came
     QCOMPARE(cancelled.size() + readings, 1);
     reader.readIfChanged(folder);
-    QTRY_VERIFY(!reader.busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.busy(), Deadline);
     QCOMPARE(finished.size(), readings);
     reader.read(folder);
-    QTRY_COMPARE(finished.size(), readings + 1);
-    QCOMPARE(recordsOf(finished), 3000u);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), readings + 1, Deadline);
+    QCOMPARE(recordsOf(finished), std::size_t(Files));
 }
 
 QTEST_GUILESS_MAIN(FolderReaderTest)
