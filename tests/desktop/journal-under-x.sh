@@ -33,6 +33,19 @@ waitActive 'Результаты теста'
 # The window's area of the screen, saved as $1.png; with a colour, how many
 # of its points have it.
 shot() { "$windowShot" "$shots/$1.png" "$window" ${2:-}; }
+# The picture of window $2 (the teacher's by default) saved as $1 once two
+# taken one after the other are the same: the window has drawn what it shows.
+steadyShot() {
+    local last= now
+    for _ in $(seq 100); do
+        "$windowShot" "$shots/$1.png" "${2:-$window}" >/dev/null
+        now=$(md5sum <"$shots/$1.png")
+        [ "$now" = "$last" ] && return 0
+        last=$now
+        sleep 0.1
+    done
+    fail "the picture $1 did not settle"
+}
 # Shows in the window's picture: at least a few points of the colour $2.
 shows() { [ "$(shot "$1" "$2")" -gt 3 ]; }
 hasNoKeyboard() { ! hasKeyboard "$1"; }
@@ -58,25 +71,21 @@ shows journal-1-gradebook c01c28 || fail "the gradebook shows no grade «2»"
 shortcut ctrl+f
 typeText 'Борисов'
 shortcut ctrl+1 Down                        # into the table, its first row: the student's runs below
-sleep 1
-shot journal-1-gradebook
+steadyShot journal-1-gradebook
 
 shortcut ctrl+f BackSpace ctrl+3           # every student again; «Вопросы»
 waitUntil 10 shows journal-2-questions 2e6db4 || fail "«Вопросы» shows no bars of shares right"
 keys Down Down Down Down Down Down Down Down Down Down Down Down Down # a question down the table: its text, the charts of its variant
-sleep 1
-shot journal-2-questions
+steadyShot journal-2-questions
 
 shortcut ctrl+l
 choose 'Список класса' "../$(basename "$list")"          # from the results folder
 shortcut ctrl+5
-sleep 1
-shot journal-3-class-lists
+steadyShot journal-3-class-lists
 
 shortcut ctrl+1 ctrl+p
 waitActive 'Печать'
-sleep 1
-"$windowShot" "$shots/journal-4-print-preview.png" "$(xdotool getactivewindow)"
+steadyShot journal-4-print-preview "$(xdotool getactivewindow)"
 keys Escape
 waitActive 'Результаты теста'
 
