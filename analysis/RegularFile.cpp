@@ -3,6 +3,7 @@
 #include "text/SystemError.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -23,8 +24,21 @@ const char *const TooLarge = "больше 256 МБ: это не файл рез
 
 #ifdef _WIN32
 
+namespace {
+
+// A file time counts tenths of a microsecond from 1601.
+std::filesystem::file_time_type writtenAt(FILETIME time)
+{
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    constexpr Ticks From1601To1970{116'444'736'000'000'000};
+    const Ticks ticks(static_cast<std::int64_t>(std::uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime));
+    return std::chrono::file_clock::from_sys(std::chrono::sys_time<Ticks>(ticks - From1601To1970));
+}
+
+} // namespace
+
 std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
-                                           FileIdentity *identity)
+                                           FileFacts *facts)
 {
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -43,8 +57,9 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         refusal = TooLarge;
         return std::nullopt;
     }
-    if (identity)
-        *identity = {info.dwVolumeSerialNumber, std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
+    if (facts)
+        *facts = {{info.dwVolumeSerialNumber, std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow},
+                  writtenAt(info.ftLastWriteTime)};
     std::string bytes;
     char buffer[1 << 16];
     for (DWORD n = 0;; bytes.append(buffer, n)) {
@@ -63,8 +78,18 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
 
 #else
 
+namespace {
+
+std::filesystem::file_time_type writtenAt(timespec time)
+{
+    const auto since1970 = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since1970));
+}
+
+} // namespace
+
 std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
-                                           FileIdentity *identity)
+                                           FileFacts *facts)
 {
     // Without waiting: a pipe would otherwise hold the read until a writer came.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -82,8 +107,9 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         refusal = TooLarge;
         return std::nullopt;
     }
-    if (identity)
-        *identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    if (facts)
+        *facts = {{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)},
+                  writtenAt(info.st_mtim)};
     std::string bytes;
     char buffer[1 << 16];
     for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {

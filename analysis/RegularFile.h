@@ -21,6 +21,13 @@ struct FileIdentity
     auto operator<=>(const FileIdentity &) const = default;
 };
 
-// `identity`, when given, is set to the file's as it was read.
+// What the system tells of a file as it is read, besides its bytes.
+struct FileFacts
+{
+    FileIdentity identity{};
+    std::filesystem::file_time_type written{}; // when it was last written
+};
+
+// `facts`, when given, are set to the file's as it was read.
 std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
-                                           FileIdentity *identity = nullptr);
+                                           FileFacts *facts = nullptr);

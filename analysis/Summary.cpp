@@ -1,10 +1,9 @@
 #include "analysis/Summary.h"
 
 #include "content/BuiltInTests.h"
+#include "analysis/InputFiles.h"
 #include "analysis/RegularFile.h"
 #include "analysis/WorkerThreads.h"
-#include "text/RussianOrder.h"
-#include "text/SystemError.h"
 #include "text/VisibleText.h"
 #include "record/ResultRecord.h"
 
@@ -19,26 +18,12 @@ namespace {
 
 constexpr std::size_t ReadingBatch = 1024; // files read before they join the summary
 
-// A path as UTF-8 text, whatever the system's own narrow encoding.
-std::string utf8(const fs::path &path)
-{
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
 // A text of the file's own, shown safely, kept as long as the file.
 std::uint32_t ownText(StudentFile &file, std::string_view text)
 {
     file.ownTexts.push_back(visibleText(text));
     return static_cast<std::uint32_t>(file.ownTexts.size() - 1);
 }
-
-struct InputFile
-{
-    fs::path path;
-    bool named = false; // named by the teacher rather than found in a folder
-    std::string className{}; // the folder under the one named, shown safely
-};
 
 // A file found in a folder that does not even begin like a record is some
 // other file the teacher keeps there, not a spoilt results file.
@@ -76,8 +61,8 @@ FileRead readFile(const InputFile &input)
     const fs::path path = normalPath(input.path);
     const std::string shownPath = visibleText(utf8(path));
     std::string refusal;
-    FileIdentity identity;
-    const std::optional<std::string> bytes = readRegularFile(path, refusal, &identity);
+    FileFacts facts;
+    const std::optional<std::string> bytes = readRegularFile(path, refusal, &facts);
     if (!bytes)
         return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
     const std::string fileName = utf8(path.filename());
@@ -85,10 +70,9 @@ FileRead readFile(const InputFile &input)
     const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
     if (!txt && !input.named && !beginsAsResults(contents))
         return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
-    std::error_code noTime;
     FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
-                                                shownPath, fs::last_write_time(path, noTime)),
-                  {}, {}, identity};
+                                                shownPath, facts.written),
+                  {}, {}, facts.identity};
     read.file->className = input.className;
     for (const ReadProblem &p : contents.problems)
         read.problems.push_back({shownPath, p.line, visibleText(p.text)});
@@ -199,59 +183,6 @@ bool Summary::anyFileTwice() const
     return std::any_of(problems.begin(), problems.end(), [](const FileProblem &p) { return p.secondName; });
 }
 
-namespace {
-
-// The files of a folder and of the folders within it, in name order, each
-// with its class; a linked folder is not followed, so no loop is walked.
-void collectFolder(const fs::path &top, const fs::path &folder, const std::string &onlyClass,
-                   std::vector<InputFile> &files, std::vector<FileProblem> &problems)
-{
-    std::error_code error;
-    std::vector<fs::path> found, folders;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code kind;
-        if (!it->is_directory(kind))
-            found.push_back(it->path());
-        else if (!it->is_symlink(kind))
-            folders.push_back(it->path());
-    }
-    if (error)
-        problems.push_back({visibleText(utf8(folder)), 0, "не удалось просмотреть папку: " + systemErrorText(error),
-                            true, false, true});
-    // All in one folder, so ordered as their names are, without taking
-    // each path apart into its folders.
-    const auto byName = [](const fs::path &a, const fs::path &b) { return a.native() < b.native(); };
-    std::sort(found.begin(), found.end(), byName);
-    std::sort(folders.begin(), folders.end(), byName);
-    const std::u8string relative = folder.lexically_relative(top).generic_u8string();
-    const std::string className = folder == top ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
-    if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
-        for (const fs::path &file : found)
-            files.push_back({file, false, className});
-    for (const fs::path &inner : folders)
-        collectFolder(top, inner, onlyClass, files, problems);
-}
-
-std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const std::string &onlyClass,
-                                    std::vector<FileProblem> &problems)
-{
-    std::vector<InputFile> files;
-    for (const fs::path &path : paths.empty() ? std::vector<fs::path>{"."} : paths) {
-        std::error_code error;
-        if (fs::is_directory(path, error)) {
-            collectFolder(path, path, onlyClass, files, problems);
-        } else if (fs::exists(fs::symlink_status(path, error))) {
-            if (onlyClass.empty())
-                files.push_back({path, true});
-        } else {
-            problems.push_back({visibleText(utf8(path)), 0, "нет такого файла или папки", true, false, true});
-        }
-    }
-    return files;
-}
-
-} // namespace
-
 bool Summary::hasClasses() const
 {
     return std::any_of(files.begin(), files.end(), [](const auto &file) { return !file->className.empty(); });
@@ -267,10 +198,10 @@ Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyCla
 Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goOn, const std::string &onlyClass)
 {
     Summary summary;
-    std::vector<InputFile> files = collectFiles(paths, onlyClass, summary.problems);
+    WorkerThreads threads(WorkerThreads::usefulCount());
+    std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems);
     std::vector<FileRead> batch;
     NamesRead namesRead;
-    WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(files.size(), WorkerThreads::usefulCount())));
     for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {
         batch.clear();
         batch.resize(std::min(ReadingBatch, files.size() - first));

@@ -1,0 +1,102 @@
+#include "analysis/InputFiles.h"
+
+#include "text/RussianOrder.h"
+#include "text/SystemError.h"
+#include "text/VisibleText.h"
+
+#include <algorithm>
+#include <deque>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One folder's own files and folders, each in name order.
+struct Listing
+{
+    fs::path folder;
+    std::vector<fs::path> files{}, folders{};
+    std::error_code error{};
+    std::size_t firstInner = 0; // where the listings of its folders begin, one after another
+};
+
+void list(Listing &listing)
+{
+    for (fs::directory_iterator it(listing.folder, listing.error), end; !listing.error && it != end;
+         it.increment(listing.error)) {
+        std::error_code kind;
+        if (!it->is_directory(kind))
+            listing.files.push_back(it->path());
+        else if (!it->is_symlink(kind))
+            listing.folders.push_back(it->path());
+    }
+    // All in one folder, so ordered as their names are, without taking
+    // each path apart into its folders.
+    const auto byName = [](const fs::path &a, const fs::path &b) { return a.native() < b.native(); };
+    std::sort(listing.files.begin(), listing.files.end(), byName);
+    std::sort(listing.folders.begin(), listing.folders.end(), byName);
+}
+
+// The folder and every folder within it, a depth at a time, each depth's
+// folders listed side by side; a linked folder is not followed, so no loop
+// is walked. A deque, so that a listing stays put while more are added.
+std::deque<Listing> listTree(const fs::path &top, WorkerThreads &threads)
+{
+    std::deque<Listing> listings;
+    listings.push_back({top});
+    for (std::size_t begin = 0, end = 1; begin < end; begin = end, end = listings.size()) {
+        threads.run(end - begin, [&](std::size_t i) { list(listings[begin + i]); });
+        for (std::size_t i = begin; i < end; ++i) {
+            listings[i].firstInner = listings.size();
+            for (const fs::path &inner : listings[i].folders)
+                listings.push_back({inner});
+        }
+    }
+    return listings;
+}
+
+// The files of listing `at` and of those within it, each with its class.
+void collectListed(std::deque<Listing> &listings, std::size_t at, const fs::path &top, const std::string &onlyClass,
+                   std::vector<InputFile> &files, std::vector<FileProblem> &problems)
+{
+    Listing &listing = listings[at];
+    if (listing.error)
+        problems.push_back({visibleText(utf8(listing.folder)), 0,
+                            "не удалось просмотреть папку: " + systemErrorText(listing.error), true, false, true});
+    const std::u8string relative = listing.folder.lexically_relative(top).generic_u8string();
+    const std::string className =
+        at == 0 ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
+    if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
+        for (fs::path &file : listing.files)
+            files.push_back({std::move(file), false, className});
+    for (std::size_t inner = 0; inner < listing.folders.size(); ++inner)
+        collectListed(listings, listing.firstInner + inner, top, onlyClass, files, problems);
+}
+
+} // namespace
+
+std::string utf8(const fs::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const std::string &onlyClass,
+                                    WorkerThreads &threads, std::vector<FileProblem> &problems)
+{
+    std::vector<InputFile> files;
+    for (const fs::path &path : paths.empty() ? std::vector<fs::path>{"."} : paths) {
+        std::error_code error;
+        if (fs::is_directory(path, error)) {
+            std::deque<Listing> listings = listTree(path, threads);
+            collectListed(listings, 0, path, onlyClass, files, problems);
+        } else if (fs::exists(fs::symlink_status(path, error))) {
+            if (onlyClass.empty())
+                files.push_back({path, true});
+        } else {
+            problems.push_back({visibleText(utf8(path)), 0, "нет такого файла или папки", true, false, true});
+        }
+    }
+    return files;
+}

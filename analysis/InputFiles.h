@@ -1,0 +1,26 @@
+#pragma once
+// The files a summary reads: those named, and every file of the folders
+// named and of the folders within them, each with its class.
+
+#include "analysis/Summary.h"
+#include "analysis/WorkerThreads.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct InputFile
+{
+    std::filesystem::path path;
+    bool named = false;      // named by the teacher rather than found in a folder
+    std::string className{}; // the folder under the one named, shown safely
+};
+
+// In the order named; a folder's files in name order, then its folders'.
+// With `onlyClass`, only the files of that class. A folder that cannot be
+// listed, and a name that leads nowhere, become problems.
+std::vector<InputFile> collectFiles(const std::vector<std::filesystem::path> &paths, const std::string &onlyClass,
+                                    WorkerThreads &threads, std::vector<FileProblem> &problems);
+
+// A path as UTF-8 text, whatever the system's own narrow encoding.
+std::string utf8(const std::filesystem::path &path);
