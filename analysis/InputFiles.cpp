@@ -16,7 +16,8 @@ namespace {
 struct Listing
 {
     fs::path folder;
-    std::vector<fs::path> files{}, folders{};
+    std::vector<fs::path::string_type> files{};
+    std::vector<fs::path> folders{};
     std::error_code error{};
     std::size_t firstInner = 0; // where the listings of its folders begin, one after another
 };
@@ -27,14 +28,14 @@ void list(Listing &listing)
          it.increment(listing.error)) {
         std::error_code kind;
         if (!it->is_directory(kind))
-            listing.files.push_back(it->path());
+            listing.files.push_back(it->path().native());
         else if (!it->is_symlink(kind))
             listing.folders.push_back(it->path());
     }
     // All in one folder, so ordered as their names are, without taking
     // each path apart into its folders.
     const auto byName = [](const fs::path &a, const fs::path &b) { return a.native() < b.native(); };
-    std::sort(listing.files.begin(), listing.files.end(), byName);
+    std::sort(listing.files.begin(), listing.files.end());
     std::sort(listing.folders.begin(), listing.folders.end(), byName);
 }
 
@@ -68,7 +69,7 @@ void collectListed(std::deque<Listing> &listings, std::size_t at, const fs::path
     const std::string className =
         at == 0 ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
     if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
-        for (fs::path &file : listing.files)
+        for (fs::path::string_type &file : listing.files)
             files.push_back({std::move(file), false, className});
     for (std::size_t inner = 0; inner < listing.folders.size(); ++inner)
         collectListed(listings, listing.firstInner + inner, top, onlyClass, files, problems);
@@ -93,7 +94,7 @@ std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const st
             collectListed(listings, 0, path, onlyClass, files, problems);
         } else if (fs::exists(fs::symlink_status(path, error))) {
             if (onlyClass.empty())
-                files.push_back({path, true});
+                files.push_back({path.native(), true});
         } else {
             problems.push_back({visibleText(utf8(path)), 0, "нет такого файла или папки", true, false, true});
         }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+// Kept as the system's own text until read: a path taken apart into its
+// folders would take three times the room, for a million files at once.
 struct InputFile
 {
-    std::filesystem::path path;
+    std::filesystem::path::string_type path;
     bool named = false;      // named by the teacher rather than found in a folder
     std::string className{}; // the folder under the one named, shown safely
 };

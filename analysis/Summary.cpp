@@ -58,7 +58,7 @@ fs::path normalPath(const fs::path &path)
 // Touches nothing but its file, so that files can be read side by side.
 FileRead readFile(const InputFile &input)
 {
-    const fs::path path = normalPath(input.path);
+    const fs::path path = normalPath(fs::path(input.path));
     const std::string shownPath = visibleText(utf8(path));
     std::string refusal;
     FileFacts facts;

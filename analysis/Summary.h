@@ -121,7 +121,7 @@ struct Summary
     std::deque<std::unique_ptr<StudentFile>> files; // the results files read
     std::deque<StudentRecord> records;
     std::vector<FileProblem> problems;
-    std::vector<std::filesystem::path> inputs; // every file looked at
+    std::vector<std::filesystem::path::string_type> inputs; // every file looked at, as the system names it
 
     bool allSound() const;
     bool anyFileTwice() const; // under two names, read once

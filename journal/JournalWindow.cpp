@@ -361,7 +361,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
     showClassListHeadings();
     const auto &inputs = m_journal->summary.inputs;
     for (std::size_t i = 0; i < std::min(inputs.size(), std::size_t(FolderWatch::MaxWatchedFiles)); ++i)
-        files << QString::fromStdU16String(inputs[i].u16string());
+        files << QString::fromStdU16String(std::filesystem::path(inputs[i]).u16string());
     m_watch->watch(m_folder, files);
     const Summary &summary = m_journal->summary;
     m_status->setText(QStringLiteral("%1 — записей: %2, файлов: %3, проблем: %4")

@@ -55,8 +55,8 @@ std::string whyNot(const Output &output, const std::vector<Output> &earlier, con
         return "не удалось прочитать: " + refusal;
     if (isOwnReport(*bytes)) // last time's report, kept among the results
         return {};
-    for (const fs::path &input : summary.inputs)
-        if (sameFile(output.file, input))
+    for (const fs::path::string_type &input : summary.inputs)
+        if (sameFile(output.file, fs::path(input)))
             return "это один из прочитанных файлов";
     if (bytes->empty()) // nothing to lose, such as what a full disk left of a report
         return {};
