@@ -2,6 +2,7 @@
 #include "reports/Reports.h"
 
 #include "reports/ClassListLines.h"
+#include "reports/RowChunks.h"
 #include "reports/TextLayout.h"
 
 #include <algorithm>
@@ -37,21 +38,30 @@ std::string placesLine(const TestAttempts &t)
 
 } // namespace
 
+// Its rows are laid out on every core, as the records' table is.
 void printGradebook(std::ostream &out, const Report &report, bool wide)
 {
     const Gradebook &book = report.gradebook;
     if (book.rows.empty())
         return;
     const bool classes = report.summary.hasClasses();
-    std::array<std::size_t, Columns> widths{};
+    using Widths = std::array<std::size_t, Columns>;
+    Widths widths{};
     for (std::size_t c = 0; c < Columns; ++c)
         widths[c] = textWidth(Headers[c]);
-    for (const GradebookRow &row : book.rows)
-        for (const TestAttempts &t : row.tests) {
-            const std::vector<std::string> cells = cellsOf(row, t, true);
-            for (std::size_t c = 0; c < Columns; ++c)
-                widths[c] = std::max(widths[c], textWidth(cells[c]));
-        }
+    RowChunks chunks(book.rows.size());
+    std::vector<Widths> chunkWidths(chunks.count(), widths);
+    chunks.forEach([&](std::size_t chunk, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i)
+            for (const TestAttempts &t : book.rows[i].tests) {
+                const std::vector<std::string> cells = cellsOf(book.rows[i], t, true);
+                for (std::size_t c = 0; c < Columns; ++c)
+                    chunkWidths[chunk][c] = std::max(chunkWidths[chunk][c], textWidth(cells[c]));
+            }
+    });
+    for (const Widths &found : chunkWidths)
+        for (std::size_t c = 0; c < Columns; ++c)
+            widths[c] = std::max(widths[c], found[c]);
     if (!wide) {
         widths[0] = std::min(widths[0], ClassWidth);
         std::size_t others = 0;
@@ -59,33 +69,35 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
             others += (c == 1 ? 0 : widths[c]) + 2;
         widths[1] = std::min(widths[1], std::max(NarrowestName, ConsoleWidth > others ? ConsoleWidth - others : 0));
     }
-    const auto print = [&](const std::vector<std::string> &cells) {
-        std::string line;
-        for (std::size_t c = classes ? 0 : 1; c < Columns; ++c) {
-            const std::string cell = cutTo(cells[c], widths[c]);
-            line += padded(cell, widths[c], c == 3) + "  ";
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out << line << '\n';
+    const auto print = [&](std::string &text, const std::vector<std::string> &cells) {
+        const std::size_t start = text.size();
+        for (std::size_t c = classes ? 0 : 1; c < Columns; ++c)
+            text += padded(cutTo(cells[c], widths[c]), widths[c], c == 3) + "  ";
+        while (text.size() > start && text.back() == ' ')
+            text.pop_back();
+        text += '\n';
     };
-    const auto note = [&](const std::string &text) {
-        out << (wide ? "      " + text + '\n' : wrapped("      " + text, ConsoleWidth, "        "));
+    const auto note = [&](std::string &text, const std::string &line) {
+        text += wide ? "      " + line + '\n' : wrapped("      " + line, ConsoleWidth, "        ");
     };
-    out << "Журнал: попытки каждого теста, оценка и верных в первой, последней и лучшей\n"
-           "(записи, которые не сходятся, не учтены)\n";
-    print({Headers, Headers + Columns});
-    for (const GradebookRow &row : book.rows) {
-        bool firstOfRow = true;
-        for (const TestAttempts &t : row.tests) {
-            print(cellsOf(row, t, firstOfRow));
-            firstOfRow = false;
-            if (row.severalFiles && t.first)
-                note(placesLine(t));
-            for (const StudentRecord *r : t.notCounted)
-                note("не учтена, не сходится: " + attemptPlace(*r));
+    std::string headers = "Журнал: попытки каждого теста, оценка и верных в первой, последней и лучшей\n"
+                          "(записи, которые не сходятся, не учтены)\n";
+    print(headers, {Headers, Headers + Columns});
+    out << headers;
+    chunks.write(out, [&](std::size_t first, std::size_t end, std::string &text) {
+        for (std::size_t i = first; i < end; ++i) {
+            const GradebookRow &row = book.rows[i];
+            bool firstOfRow = true;
+            for (const TestAttempts &t : row.tests) {
+                print(text, cellsOf(row, t, firstOfRow));
+                firstOfRow = false;
+                if (row.severalFiles && t.first)
+                    note(text, placesLine(t));
+                for (const StudentRecord *r : t.notCounted)
+                    note(text, "не учтена, не сходится: " + attemptPlace(*r));
+            }
         }
-    }
+    });
     out << '\n';
 }
 

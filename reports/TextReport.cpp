@@ -1,11 +1,11 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "reports/RowChunks.h"
 #include "reports/TextLayout.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Students.h"
-#include "analysis/WorkerThreads.h"
 
 #include <algorithm>
 
@@ -52,9 +52,6 @@ struct RowLayout
     }
 };
 
-constexpr std::size_t RowsAChunk = 4096; // of a million, shared out among the threads
-constexpr std::size_t ChunksARound = 64; // laid out before they are written, in order
-
 } // namespace
 
 // Two passes over the records, widths first, so that no copy of the whole
@@ -77,15 +74,11 @@ void printTable(std::ostream &out, const Report &report, bool wide)
         widths.push_back(textWidth(column->header));
         limits.push_back(limitOf(*column));
     }
-    const std::size_t records = summary.records.size(), chunks = (records + RowsAChunk - 1) / RowsAChunk;
-    const auto chunkOf = [&](std::size_t chunk) {
-        return std::pair(chunk * RowsAChunk, std::min(records, (chunk + 1) * RowsAChunk));
-    };
-    WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(chunks, WorkerThreads::usefulCount())));
-    std::vector<std::vector<std::size_t>> chunkWidths(chunks, widths);
-    threads.run(chunks, [&](std::size_t chunk) {
+    RowChunks chunks(summary.records.size());
+    std::vector<std::vector<std::size_t>> chunkWidths(chunks.count(), widths);
+    chunks.forEach([&](std::size_t chunk, std::size_t first, std::size_t end) {
         std::string cell;
-        for (auto [i, end] = chunkOf(chunk); i < end; ++i)
+        for (std::size_t i = first; i < end; ++i)
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 cell.clear();
                 columns[c]->append(cell, summary.records[i]);
@@ -108,18 +101,11 @@ void printTable(std::ostream &out, const Report &report, bool wide)
     std::string line, cell;
     layout.append(line, cell, [&](const Column &column) { cell = column.header; });
     out << line;
-    std::vector<std::string> texts(ChunksARound);
-    for (std::size_t first = 0; first < chunks; first += ChunksARound) {
-        const std::size_t round = std::min(ChunksARound, chunks - first);
-        threads.run(round, [&](std::size_t k) {
-            std::string &text = texts[k], cell;
-            text.clear();
-            for (auto [i, end] = chunkOf(first + k); i < end; ++i)
-                layout.append(text, cell, [&](const Column &column) { column.append(cell, summary.records[i]); });
-        });
-        for (std::size_t k = 0; k < round; ++k)
-            out << texts[k];
-    }
+    chunks.write(out, [&](std::size_t first, std::size_t end, std::string &text) {
+        std::string cell;
+        for (std::size_t i = first; i < end; ++i)
+            layout.append(text, cell, [&](const Column &column) { column.append(cell, summary.records[i]); });
+    });
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
     for (const StudentRecord &r : summary.records)
         for (const std::string &fault : r.faults()) {

@@ -1,0 +1,39 @@
+#include "reports/RowChunks.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t RowsAChunk = 4096; // of a million, shared out among the threads
+constexpr std::size_t ChunksARound = 64; // laid out before they are written, in order
+
+} // namespace
+
+RowChunks::RowChunks(std::size_t rows)
+    : m_rows(rows), m_count((rows + RowsAChunk - 1) / RowsAChunk),
+      m_threads(static_cast<unsigned>(std::min<std::size_t>(m_count, WorkerThreads::usefulCount())))
+{
+}
+
+void RowChunks::forEach(const std::function<void(std::size_t, std::size_t, std::size_t)> &visit)
+{
+    m_threads.run(m_count, [&](std::size_t chunk) {
+        visit(chunk, chunk * RowsAChunk, std::min(m_rows, (chunk + 1) * RowsAChunk));
+    });
+}
+
+void RowChunks::write(std::ostream &out, const std::function<void(std::size_t, std::size_t, std::string &)> &lines)
+{
+    std::vector<std::string> texts(std::min(ChunksARound, m_count));
+    for (std::size_t first = 0; first < m_count; first += ChunksARound) {
+        const std::size_t round = std::min(ChunksARound, m_count - first);
+        m_threads.run(round, [&](std::size_t k) {
+            texts[k].clear();
+            const std::size_t chunk = first + k;
+            lines(chunk * RowsAChunk, std::min(m_rows, (chunk + 1) * RowsAChunk), texts[k]);
+        });
+        for (std::size_t k = 0; k < round; ++k)
+            out << texts[k];
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A table of a million rows laid out on every core: the rows shared out in
+// chunks, and the chunks' lines written in their order a round at a time,
+// so that no copy of the whole table is kept.
+
+#include "analysis/WorkerThreads.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+class RowChunks
+{
+public:
+    explicit RowChunks(std::size_t rows);
+
+    std::size_t count() const { return m_count; }
+
+    // Calls `visit(chunk, first, end)` for each chunk's rows [first, end), side by side.
+    void forEach(const std::function<void(std::size_t chunk, std::size_t first, std::size_t end)> &visit);
+
+    // Writes out, in order, the lines that `lines(first, end, text)` appends for each chunk.
+    void write(std::ostream &out, const std::function<void(std::size_t first, std::size_t end, std::string &text)> &lines);
+
+private:
+    std::size_t m_rows = 0;
+    std::size_t m_count = 0;
+    WorkerThreads m_threads;
+};
