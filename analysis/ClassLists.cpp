@@ -79,7 +79,7 @@ std::vector<ClassListCheck> checkClassLists(const Gradebook &gradebook, const st
         check.listed = listed.size();
         for (const GradebookRow &row : gradebook.rows)
             if (inClass(row, list.className) && !listed.count(comparableName(row.name())))
-                check.offList.push_back(row.name());
+                check.offList.emplace_back(row.name());
         for (std::vector<std::string> *names : {&check.withoutRecord, &check.offList})
             std::stable_sort(names->begin(), names->end(), RussianLess());
         for (MissingTest &m : check.missing)

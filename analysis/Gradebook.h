@@ -27,8 +27,8 @@ struct GradebookRow
     std::vector<TestAttempts> tests; // in the order of the built-in tests, those with a record
     bool severalFiles = false;       // the student's records come from more than one file
 
-    const std::string &className() const { return student->className; } // empty outside any class folder
-    const std::string &name() const { return student->name; }
+    std::string_view className() const { return student->className; } // empty outside any class folder
+    std::string_view name() const { return student->name; }
 };
 
 struct Gradebook

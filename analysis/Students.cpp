@@ -189,7 +189,7 @@ Gathering gather(const Summary &summary)
             Gathered *&found = byKey[{classIndex, nameIndex}];
             if (!found)
                 found = &g.students.emplace_back(Gathered{
-                    classIndex, nameIndex, {std::string(studentLabel(file->student)), {}, 0, 0, file->className}});
+                    classIndex, nameIndex, {studentLabel(file->student), {}, 0, 0, file->className}});
             student = found;
         }
         student->student.runs.push_back(&r);

@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
+// Its texts are those of its first file: a school of a million one-record
+// files has a million students.
 struct StudentRuns
 {
-    std::string name;                       // as the first file spells it
+    std::string_view name;                   // as the first file spells it
     std::vector<const StudentRecord *> runs; // in the order they were written
     std::size_t latest = 0;                  // index in runs
     std::size_t best = 0;                    // the most right answers, the first such
-    std::string className{};                 // the folder of its files; a student is a name in a class
+    std::string_view className{};            // the folder of its files; a student is a name in a class
 };
 
 struct ClassView

@@ -22,7 +22,7 @@ std::string attemptCell(const StudentRecord *record)
 
 std::vector<std::string> cellsOf(const GradebookRow &row, const TestAttempts &t, bool firstOfRow)
 {
-    return {firstOfRow ? row.className() : "", firstOfRow ? row.name() : "", std::string(t.test->name),
+    return {std::string(firstOfRow ? row.className() : ""), std::string(firstOfRow ? row.name() : ""), std::string(t.test->name),
             std::to_string(t.attempts), attemptCell(t.first), attemptCell(t.latest), attemptCell(t.best)};
 }
 

@@ -20,7 +20,7 @@ Report makeReport(const Summary &summary, const std::vector<std::string> &roster
         const StudentRuns &student = report.students.students[s];
         if (byClass.empty()
             || (byClass.back().first != student.className && foldedName(byClass.back().first) != foldedName(student.className)))
-            byClass.push_back({student.className, {}});
+            byClass.push_back({std::string(student.className), {}});
         std::vector<const StudentRecord *> &records = byClass.back().second;
         if (options.firstAttempts) {
             for (const TestAttempts &t : report.gradebook.rows[s].tests)

@@ -216,8 +216,8 @@ void writeGradebook(lxw_workbook *book, const Formats &formats, const Report &re
     std::size_t row = 1;
     for (const GradebookRow &student : report.gradebook.rows)
         for (const TestAttempts &t : student.tests) {
-            sheet.text(row, 0, student.className());
-            sheet.text(row, 1, student.name());
+            sheet.text(row, 0, std::string(student.className()));
+            sheet.text(row, 1, std::string(student.name()));
             sheet.text(row, 2, std::string(t.test->name));
             sheet.number(row, 3, static_cast<double>(t.attempts));
             std::size_t c = 4;

@@ -188,7 +188,7 @@ TEST_F(ClassesTest, TheGradebookTellsClassesAndAttemptsApart)
     // In Russian order within each class, 8А before 8Б.
     std::vector<std::string> order;
     for (const GradebookRow &row : report.gradebook.rows)
-        order.push_back(row.className() + " " + row.name());
+        order.push_back(std::string(row.className()) + " " + std::string(row.name()));
     EXPECT_EQ(order[4], "8А Дмитриев Егор");
     EXPECT_EQ(order[11], "8Б Ёжиков Юрий");
     EXPECT_EQ(order[13], "8Б Яковлева Яна");
