@@ -176,6 +176,7 @@ Gathering gather(const Summary &summary)
     Gathering g;
     std::unordered_map<std::string_view, std::size_t> classes, names;
     std::unordered_map<std::pair<std::size_t, std::size_t>, Gathered *, PairHash> byKey;
+    byKey.reserve(summary.files.size()); // as many students at most: grown instead, it would be rehashed 20 times
     const StudentFile *file = nullptr;
     const std::string *className = nullptr;
     std::size_t classIndex = 0;

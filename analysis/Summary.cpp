@@ -202,6 +202,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems);
     std::vector<FileRead> batch;
     NamesRead namesRead;
+    namesRead.reserve(files.size());
     for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {
         batch.clear();
         batch.resize(std::min(ReadingBatch, files.size() - first));

@@ -1,35 +1,65 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "reports/RowChunks.h"
 #include "analysis/ItemAnalysis.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr std::string_view FormulaStarts = "=+-@\t\r";
 constexpr std::string_view SplitsOn = ",;\t"; // the list separators spreadsheets split a line on
+constexpr std::string_view Quoted = ",;\t\"\r\n"; // what makes a cell quoted
+
+// Whether a byte is one of `chars`, looked up at once: a million rows' cells
+// go through here.
+struct ByteSet
+{
+    std::array<bool, 256> holds{};
+
+    constexpr explicit ByteSet(std::string_view chars)
+    {
+        for (char c : chars)
+            holds[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool operator()(char c) const { return holds[static_cast<unsigned char>(c)]; }
+};
+
+constexpr ByteSet IsFormulaStart(FormulaStarts), SplitsACell(SplitsOn), MakesQuoted(Quoted);
 
 // A cell a spreadsheet would run as a formula is kept as text by a leading
 // "'", and so is every part of it that follows a ",", a ";" or a tab: a
 // spreadsheet that splits on that character, whatever the quotes, makes it a
 // cell of its own. A cell with a separator, a quote or a line break is quoted.
-std::string cell(const std::string &text)
+void appendCell(std::string &out, std::string_view text)
 {
-    std::string value;
+    const bool quoted = std::any_of(text.begin(), text.end(), MakesQuoted);
+    if (!quoted) { // one cell whatever the separator: only its start may read as a formula
+        if (!text.empty() && IsFormulaStart(text.front()))
+            out += '\'';
+        out += text;
+        return;
+    }
+    out += '"';
     bool startsACell = true;
     for (char c : text) {
-        if (startsACell && FormulaStarts.find(c) != std::string_view::npos)
-            value += '\'';
-        value += c;
-        startsACell = SplitsOn.find(c) != std::string_view::npos;
+        if (startsACell && IsFormulaStart(c))
+            out += '\'';
+        out += c;
+        if (c == '"')
+            out += '"';
+        startsACell = SplitsACell(c);
     }
-    if (value.find_first_of(",;\t\"\r\n") == std::string::npos)
-        return value;
-    std::string quoted = "\"";
-    for (char c : value)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + '"';
+    out += '"';
+}
+
+std::string cell(std::string_view text)
+{
+    std::string out;
+    appendCell(out, text);
+    return out;
 }
 
 // A number cell with the format's decimal point.
@@ -63,23 +93,40 @@ void writeCsv(std::ostream &out, const Report &report, CsvFormat format)
     out << Bom;
     const std::span<const Column> columns = recordColumns(report.summary.hasClasses()); // once: it looks through the files
     // Then one 1/0 column a question: a "+-+" cell would be read as a formula.
-    row(out, columns, dialect, [](const Column &column) { return cell(std::string(column.header)); });
+    row(out, columns, dialect, [](const Column &column) { return cell(column.header); });
     for (int k = 1; k <= MaxQuestionCount; ++k)
         out << dialect.separator << "В" << k;
     out << "\r\n";
-    for (const StudentRecord &r : report.summary.records) {
-        row(out, columns, dialect, [&](const Column &column) { return cell(cellText(column, r)); });
-        for (int k = 1; k <= MaxQuestionCount; ++k)
-            out << dialect.separator << (k <= r.marks().questionCount() ? (r.marks().right(k) ? "1" : "0") : "");
-        out << "\r\n";
-    }
+    // The rows laid out on every core, as the terminal's table is.
+    RowChunks(report.summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &text) {
+        std::string value;
+        for (std::size_t i = first; i < end; ++i) {
+            const StudentRecord &r = report.summary.records[i];
+            bool firstCell = true;
+            for (const Column &column : columns)
+                if (shownIn(column, Output::Csv)) {
+                    if (!firstCell)
+                        text += dialect.separator;
+                    value.clear();
+                    column.append(value, r);
+                    appendCell(text, value);
+                    firstCell = false;
+                }
+            for (int k = 1; k <= MaxQuestionCount; ++k) {
+                text += dialect.separator;
+                if (k <= r.marks().questionCount())
+                    text += r.marks().right(k) ? '1' : '0';
+            }
+            text += "\r\n";
+        }
+    });
 }
 
 void writeItemsCsv(std::ostream &out, const Report &report, CsvFormat format)
 {
     const CsvDialect dialect = dialectOf(format);
     out << Bom;
-    row(out, itemColumns(), dialect, [](const ItemColumn &column) { return cell(std::string(column.header)); });
+    row(out, itemColumns(), dialect, [](const ItemColumn &column) { return cell(column.header); });
     out << "\r\n";
     for (const VariantAnalysis &a : report.variants)
         for (const QuestionFigures &q : a.questions) {
