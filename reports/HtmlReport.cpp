@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "reports/RowChunks.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 
@@ -8,9 +9,8 @@
 
 namespace {
 
-std::string escaped(std::string_view text)
+void appendEscaped(std::string &out, std::string_view text)
 {
-    std::string out;
     for (char c : text) {
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -21,6 +21,12 @@ std::string escaped(std::string_view text)
         default: out += c;
         }
     }
+}
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    appendEscaped(out, text);
     return out;
 }
 
@@ -206,19 +212,26 @@ void writeHtml(std::ostream &out, const Report &report)
         if (shownIn(column, Output::Html))
             out << "<th>" << escaped(column.header) << "</th>";
     out << "</tr>\n";
-    for (const StudentRecord &r : summary.records) {
-        out << (r.faults().empty() ? "<tr>" : "<tr class=\"fault\">");
-        for (const Column &column : columns)
-            if (shownIn(column, Output::Html)) {
-                const std::string text = cellText(column, r);
-                out << (column.align == Align::Right               ? "<td class=\"number\">"
-                        : column.monospace                         ? "<td class=\"marks\">"
-                        : characterCount(text) > LongRecordText ? "<td class=\"text\">"
-                                                                   : "<td>")
-                    << escaped(text) << "</td>";
-            }
-        out << "</tr>\n";
-    }
+    // The rows laid out on every core, as the terminal's table is.
+    RowChunks(summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
+        std::string text;
+        for (std::size_t i = first; i < end; ++i) {
+            const StudentRecord &r = summary.records[i];
+            rows += r.faults().empty() ? "<tr>" : "<tr class=\"fault\">";
+            for (const Column &column : columns)
+                if (shownIn(column, Output::Html)) {
+                    text.clear();
+                    column.append(text, r);
+                    rows += column.align == Align::Right               ? "<td class=\"number\">"
+                            : column.monospace                         ? "<td class=\"marks\">"
+                            : characterCount(text) > LongRecordText ? "<td class=\"text\">"
+                                                                       : "<td>";
+                    appendEscaped(rows, text);
+                    rows += "</td>";
+                }
+            rows += "</tr>\n";
+        }
+    });
     out << "</table>\n";
     bool anyFault = false;
     for (const StudentRecord &r : summary.records)

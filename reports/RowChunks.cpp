@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::size_t RowsAChunk = 4096; // of a million, shared out among the threads
-constexpr std::size_t ChunksARound = 64; // laid out before they are written, in order
+constexpr std::size_t RowsAChunk = 2048; // of a million, shared out among the threads
+constexpr std::size_t ChunksARound = 32; // laid out before they are written, in order
 
 } // namespace
 
