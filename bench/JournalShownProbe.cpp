@@ -3,11 +3,13 @@
 // in milliseconds between two ticks of a timer while the folder was read,
 // then quits. The program's own main() runs unchanged.
 // With JOURNAL_PROBE_APPEND naming a file of records, it then appends those
-// to the folder's first results file, as a student's run does, and prints
-// too the milliseconds until the window shows them and the longest gap
-// meanwhile.
+// to the folder's first results file, as a student's run does, once the
+// window watches every file it means to, as it does through a lesson; and
+// prints too the milliseconds until the window shows them and the longest
+// gap meanwhile.
 
 #include "bench/BenchStats.h"
+#include "journal/FolderWatch.h"
 #include "journal/JournalWindow.h"
 
 #include <QApplication>
@@ -53,9 +55,15 @@ private:
             std::printf(" %.1f %.1f", double(m_lastTick - m_appendedNs) / 1e6, double(m_longestGapNs) / 1e6);
         } else {
             std::printf("%lld %.1f", m_lastTick, double(m_longestGapNs) / 1e6);
-            if (appendRecords())
+            m_appendDue = !qEnvironmentVariable("JOURNAL_PROBE_APPEND").isEmpty();
+            if (m_appendDue)
                 return;
         }
+        finish();
+    }
+
+    void finish()
+    {
         std::printf("\n");
         std::fflush(stdout);
         QCoreApplication::quit();
@@ -84,10 +92,16 @@ private:
         if (m_lastTick)
             m_longestGapNs = std::max(m_longestGapNs, now - m_lastTick);
         m_lastTick = now;
+        if (m_appendDue && m_window->findChild<FolderWatch *>()->watchingAll()) {
+            m_appendDue = false;
+            if (!appendRecords())
+                finish();
+        }
     }
 
     QTimer m_tick;
     long long m_lastTick = 0, m_longestGapNs = 0, m_appendedNs = 0;
+    bool m_appendDue = false;
     JournalWindow *m_window = nullptr;
 };
 

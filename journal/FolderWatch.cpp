@@ -1,5 +1,7 @@
 #include "journal/FolderWatch.h"
 
+#include <QSet>
+
 FolderWatch::FolderWatch(QObject *parent) : QObject(parent)
 {
     m_settle.setSingleShot(true);
@@ -16,24 +18,36 @@ FolderWatch::FolderWatch(QObject *parent) : QObject(parent)
 void FolderWatch::watch(const QString &folder, const QStringList &files)
 {
     m_check.start();
-    QStringList wanted = files.mid(0, MaxWatchedFiles);
-    if (folder == m_folder && wanted == m_files)
-        return;
-    if (const QStringList watched = m_watcher.files() + m_watcher.directories(); !watched.isEmpty())
-        m_watcher.removePaths(watched);
-    m_watcher.addPath(folder);
+    const QStringList wanted = files.mid(0, MaxWatchedFiles);
+    const QSet<QString> keep(wanted.begin(), wanted.end());
+    const QStringList watchedFiles = m_watcher.files();
+    const QSet<QString> watched(watchedFiles.begin(), watchedFiles.end());
+    QStringList gone = folder == m_folder ? QStringList() : m_watcher.directories();
+    for (const QString &file : watchedFiles)
+        if (!keep.contains(file))
+            gone << file;
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    if (folder != m_folder)
+        m_watcher.addPath(folder);
     m_folder = folder;
-    m_files = std::move(wanted);
+    m_toAdd.clear();
+    for (const QString &file : wanted)
+        if (!watched.contains(file))
+            m_toAdd << file;
     m_added = 0;
-    m_adding.start();
+    if (m_toAdd.isEmpty())
+        m_adding.stop();
+    else
+        m_adding.start();
 }
 
 void FolderWatch::addSome()
 {
-    const QStringList some = m_files.mid(m_added, FilesAtATime);
+    const QStringList some = m_toAdd.mid(m_added, FilesAtATime);
     if (!some.isEmpty())
         m_watcher.addPaths(some);
     m_added += some.size();
-    if (m_added >= m_files.size())
+    if (m_added >= m_toAdd.size())
         m_adding.stop();
 }

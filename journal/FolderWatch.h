@@ -21,8 +21,11 @@ public:
     explicit FolderWatch(QObject *parent = nullptr);
 
     // The folder and its files, of which the first MaxWatchedFiles are
-    // watched; the same ones again change nothing.
+    // watched. Files watched already stay so: a record appended to one of
+    // them while the others are added is seen at once.
     void watch(const QString &folder, const QStringList &files);
+    // Every file asked for is watched.
+    bool watchingAll() const { return !m_adding.isActive(); }
 
 signals:
     void changed();
@@ -36,6 +39,6 @@ private:
     QTimer m_check;
     QTimer m_adding; // the files not yet watched, a few each turn
     QString m_folder;
-    QStringList m_files;
+    QStringList m_toAdd; // the files not yet watched
     qsizetype m_added = 0;
 };

@@ -1,7 +1,9 @@
 // The results folder read off the window's thread: what a record appended in
-// a class folder, a cancel and the periodic check for a network share start.
+// a class folder, a cancel and the periodic check for a network share start;
+// and the watch on its files, renewed after each reading.
 
 #include "journal/FolderReader.h"
+#include "journal/FolderWatch.h"
 #include "content/Test10.h"
 #include "record/ResultsFile.h"
 #include "support/RunDriver.h"
@@ -47,6 +49,7 @@ private slots:
     void cleanup();
     void recordInAClassFolderIsFoundByTheCheck();
     void folderCancelledCanBeReadAgainAndTheCheckLeavesIt();
+    void fileWatchedStaysWatchedWhenTheWatchIsRenewed();
 
 private:
     std::optional<ScratchDirectory> m_folder;
@@ -102,6 +105,23 @@ void FolderReaderTest::folderCancelledCanBeReadAgainAndTheCheckLeavesIt()
     reader.read(folder);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), readings + 1, Deadline);
     QCOMPARE(recordsOf(finished), std::size_t(Files));
+}
+
+// After a reading that found a new file the watch is renewed with it: a
+// record appended at once to a file watched before is told all the same.
+void FolderReaderTest::fileWatchedStaysWatchedWhenTheWatchIsRenewed()
+{
+    appendIn(".", "Иванов Иван");
+    appendIn(".", "Петров Пётр");
+    const QString folder = QString::fromStdString(fs::current_path().string());
+    const QString first = folder + QStringLiteral("/Иванов Иван.txt"), second = folder + QStringLiteral("/Петров Пётр.txt");
+    FolderWatch watch;
+    QSignalSpy changed(&watch, &FolderWatch::changed);
+    watch.watch(folder, {first});
+    QTRY_VERIFY_WITH_TIMEOUT(watch.watchingAll(), Deadline);
+    watch.watch(folder, {first, second});
+    appendIn(".", "Иванов Иван");
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, Deadline);
 }
 
 QTEST_GUILESS_MAIN(FolderReaderTest)
