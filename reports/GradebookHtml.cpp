@@ -1,6 +1,8 @@
 // The gradebook and the class lists, the page's first sections.
 #include "reports/Reports.h"
 
+#include "reports/RowChunks.h"
+
 #include <algorithm>
 
 namespace {
@@ -30,16 +32,22 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
         out << "<h2>Журнал</h2>\n<table class=\"gradebook\">\n<tr><th>Класс</th><th>Ученик</th><th>Тест</th>"
                "<th>Попыток</th><th colspan=\"2\">Первая</th><th colspan=\"2\">Последняя</th>"
                "<th colspan=\"2\">Лучшая</th><th>Не учтены (не сходятся)</th></tr>\n";
-        for (const GradebookRow &row : book.rows)
-            for (const TestAttempts &t : row.tests) {
-                out << "<tr><td>" << html(row.className()) << "</td><td>" << html(row.name()) << "</td><td>"
-                    << t.test->name << "</td><td class=\"number\">" << t.attempts << "</td>"
-                    << attemptCells(t.first, row.severalFiles) << attemptCells(t.latest, row.severalFiles)
-                    << attemptCells(t.best, row.severalFiles) << "<td>";
-                for (const StudentRecord *r : t.notCounted)
-                    out << html(attemptPlace(*r)) << (r == t.notCounted.back() ? "" : "<br>");
-                out << "</td></tr>\n";
+        // The rows laid out on every core: a school of one-record files has a million.
+        RowChunks(book.rows.size()).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
+            for (std::size_t i = first; i < end; ++i) {
+                const GradebookRow &row = book.rows[i];
+                for (const TestAttempts &t : row.tests) {
+                    rows += "<tr><td>" + html(row.className()) + "</td><td>" + html(row.name()) + "</td><td>"
+                            + std::string(t.test->name) + "</td><td class=\"number\">" + std::to_string(t.attempts)
+                            + "</td>" + attemptCells(t.first, row.severalFiles)
+                            + attemptCells(t.latest, row.severalFiles) + attemptCells(t.best, row.severalFiles)
+                            + "<td>";
+                    for (const StudentRecord *r : t.notCounted)
+                        rows += html(attemptPlace(*r)) + (r == t.notCounted.back() ? "" : "<br>");
+                    rows += "</td></tr>\n";
+                }
             }
+        });
         out << "</table>\n";
     }
     for (const ClassListCheck &check : report.classLists) {

@@ -6,6 +6,7 @@
 #include "analysis/ItemAnalysis.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -161,6 +162,8 @@ void gradeChart(std::ostream &out, const VariantAnalysis &a)
     out << "</svg>\n";
 }
 
+constexpr std::size_t SectionsAChunk = 32; // each with its charts and table
+
 void variantSection(std::ostream &out, const VariantAnalysis &a)
 {
     const TestVariant &variant = a.test->variant(a.variant);
@@ -203,9 +206,14 @@ void writeHtml(std::ostream &out, const Report &report)
         << "<h1>Результаты теста</h1>\n";
     writeGradebookHtml(out, report);
     out << "<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << "</p>\n";
+    // A school has thousands of classes: their sections too are laid out on every core.
     for (const std::vector<VariantAnalysis> *variants : {&report.variants, &report.classVariants})
-        for (const VariantAnalysis &a : *variants)
-            variantSection(out, a);
+        RowChunks(variants->size(), SectionsAChunk).write(out, [&](std::size_t first, std::size_t end, std::string &sections) {
+            std::ostringstream text;
+            for (std::size_t i = first; i < end; ++i)
+                variantSection(text, (*variants)[i]);
+            sections = std::move(text).str();
+        });
     out << "<h2>Записи</h2>\n<table class=\"records sortable\">\n<tr>";
     const std::span<const Column> columns = recordColumns(summary.hasClasses()); // once: it looks through the files
     for (const Column &column : columns)

@@ -1,6 +1,9 @@
 #include "reports/Report.h"
 
+#include "analysis/WorkerThreads.h"
 #include "text/RussianOrder.h"
+
+#include <algorithm>
 
 Report makeReport(const Summary &summary, const std::vector<std::string> &roster, const ReportOptions &options)
 {
@@ -32,11 +35,20 @@ Report makeReport(const Summary &summary, const std::vector<std::string> &roster
     }
     for (const auto &[className, records] : byClass)
         counted.insert(counted.end(), records.begin(), records.end());
-    report.variants = analyse(counted);
-    if (byClass.size() >= 2)
-        for (const auto &[className, records] : byClass) {
-            std::vector<VariantAnalysis> ofClass = analyse(records, className.empty() ? "без класса" : className);
-            std::move(ofClass.begin(), ofClass.end(), std::back_inserter(report.classVariants));
-        }
+    // The figures of all classes and of each, worked out side by side.
+    const std::size_t classes = byClass.size() >= 2 ? byClass.size() : 0;
+    std::vector<std::vector<VariantAnalysis>> analyses(1 + classes);
+    WorkerThreads(static_cast<unsigned>(std::min<std::size_t>(analyses.size(), WorkerThreads::usefulCount())))
+        .run(analyses.size(), [&](std::size_t i) {
+            if (i == 0) {
+                analyses[i] = analyse(counted);
+                return;
+            }
+            const auto &[className, records] = byClass[i - 1];
+            analyses[i] = analyse(records, className.empty() ? "без класса" : className);
+        });
+    report.variants = std::move(analyses.front());
+    for (std::size_t i = 1; i < analyses.size(); ++i)
+        std::move(analyses[i].begin(), analyses[i].end(), std::back_inserter(report.classVariants));
     return report;
 }

@@ -5,13 +5,12 @@
 
 namespace {
 
-constexpr std::size_t RowsAChunk = 2048; // of a million, shared out among the threads
 constexpr std::size_t ChunksARound = 32; // laid out before they are written, in order
 
 } // namespace
 
-RowChunks::RowChunks(std::size_t rows)
-    : m_rows(rows), m_count((rows + RowsAChunk - 1) / RowsAChunk),
+RowChunks::RowChunks(std::size_t rows, std::size_t rowsAChunk)
+    : m_rows(rows), m_rowsAChunk(rowsAChunk), m_count((rows + rowsAChunk - 1) / rowsAChunk),
       m_threads(static_cast<unsigned>(std::min<std::size_t>(m_count, WorkerThreads::usefulCount())))
 {
 }
@@ -19,7 +18,7 @@ RowChunks::RowChunks(std::size_t rows)
 void RowChunks::forEach(const std::function<void(std::size_t, std::size_t, std::size_t)> &visit)
 {
     m_threads.run(m_count, [&](std::size_t chunk) {
-        visit(chunk, chunk * RowsAChunk, std::min(m_rows, (chunk + 1) * RowsAChunk));
+        visit(chunk, chunk * m_rowsAChunk, std::min(m_rows, (chunk + 1) * m_rowsAChunk));
     });
 }
 
@@ -31,7 +30,7 @@ void RowChunks::write(std::ostream &out, const std::function<void(std::size_t, s
         m_threads.run(round, [&](std::size_t k) {
             texts[k].clear();
             const std::size_t chunk = first + k;
-            lines(chunk * RowsAChunk, std::min(m_rows, (chunk + 1) * RowsAChunk), texts[k]);
+            lines(chunk * m_rowsAChunk, std::min(m_rows, (chunk + 1) * m_rowsAChunk), texts[k]);
         });
         for (std::size_t k = 0; k < round; ++k)
             out << texts[k];

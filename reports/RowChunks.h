@@ -12,7 +12,10 @@
 class RowChunks
 {
 public:
-    explicit RowChunks(std::size_t rows);
+    static constexpr std::size_t RowsAChunk = 2048; // of a million, shared out among the threads
+
+    // Rows of many lines each, such as a class's figures, go fewer to a chunk.
+    explicit RowChunks(std::size_t rows, std::size_t rowsAChunk = RowsAChunk);
 
     std::size_t count() const { return m_count; }
 
@@ -24,6 +27,7 @@ public:
 
 private:
     std::size_t m_rows = 0;
+    std::size_t m_rowsAChunk = RowsAChunk;
     std::size_t m_count = 0;
     WorkerThreads m_threads;
 };

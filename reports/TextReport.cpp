@@ -8,6 +8,7 @@
 #include "analysis/Students.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -119,32 +120,44 @@ void printTable(std::ostream &out, const Report &report, bool wide)
 
 namespace {
 
+// The variant's figures, then its questions hardest first.
+void printVariant(std::ostream &out, const VariantAnalysis &a, bool wide)
+{
+    const std::string headline = figuresHeadline(a);
+    out << '\n' << (wide ? headline + '\n' : wrapped(headline, ConsoleWidth, "  "));
+    for (const std::string &note : {a.enoughRecords() ? std::string() : minimumSampleNote(), reliabilityNote(a)})
+        if (!note.empty())
+            out << (wide ? "  " + note + '\n' : wrapped("  " + note, ConsoleWidth, "  "));
+    const std::string records = std::to_string(a.records);
+    const std::size_t digits = std::max<std::size_t>(3, records.size());
+    out << "  Вопрос  " << padded("Верно", 2 * digits + 5) << padded("Доля", 5, true)
+        << "  Дискр.  Инд.27%  (самые трудные вопросы первыми)\n";
+    for (const QuestionFigures &q : hardestFirst(a)) {
+        std::string line = "  " + padded(std::to_string(q.question), 6, true) + "  "
+                           + padded(std::to_string(q.right), digits, true) + " из " + padded(records, digits)
+                           + ' ' + padded(figure(q.facility), 5, true) + "  "
+                           + padded(figure(q.discrimination), 6, true) + "  "
+                           + padded(figure(q.upperLower), 7, true) + "  " + bar(q.right, a.records) + "  ";
+        const std::string remark = q.remark.empty() ? "" : "  — " + q.remark;
+        if (wide || textWidth(line) + textWidth(q.heading) + textWidth(remark) <= ConsoleWidth)
+            out << line << q.heading << remark << '\n';
+        else
+            out << cutTo(line + std::string(q.heading), ConsoleWidth) << '\n'
+                << (remark.empty() ? "" : wrapped(std::string(10, ' ') + remark.substr(2), ConsoleWidth, "            "));
+    }
+}
+
+constexpr std::size_t VariantsAChunk = 128; // each some twenty lines
+
+// A school has thousands of classes: their figures are laid out on every core.
 void printVariants(std::ostream &out, const std::vector<VariantAnalysis> &variants, bool wide)
 {
-    for (const VariantAnalysis &a : variants) {
-        const std::string headline = figuresHeadline(a);
-        out << '\n' << (wide ? headline + '\n' : wrapped(headline, ConsoleWidth, "  "));
-        for (const std::string &note : {a.enoughRecords() ? std::string() : minimumSampleNote(), reliabilityNote(a)})
-            if (!note.empty())
-                out << (wide ? "  " + note + '\n' : wrapped("  " + note, ConsoleWidth, "  "));
-        const std::string records = std::to_string(a.records);
-        const std::size_t digits = std::max<std::size_t>(3, records.size());
-        out << "  Вопрос  " << padded("Верно", 2 * digits + 5) << padded("Доля", 5, true)
-            << "  Дискр.  Инд.27%  (самые трудные вопросы первыми)\n";
-        for (const QuestionFigures &q : hardestFirst(a)) {
-            std::string line = "  " + padded(std::to_string(q.question), 6, true) + "  "
-                               + padded(std::to_string(q.right), digits, true) + " из " + padded(records, digits)
-                               + ' ' + padded(figure(q.facility), 5, true) + "  "
-                               + padded(figure(q.discrimination), 6, true) + "  "
-                               + padded(figure(q.upperLower), 7, true) + "  " + bar(q.right, a.records) + "  ";
-            const std::string remark = q.remark.empty() ? "" : "  — " + q.remark;
-            if (wide || textWidth(line) + textWidth(q.heading) + textWidth(remark) <= ConsoleWidth)
-                out << line << q.heading << remark << '\n';
-            else
-                out << cutTo(line + std::string(q.heading), ConsoleWidth) << '\n'
-                    << (remark.empty() ? "" : wrapped(std::string(10, ' ') + remark.substr(2), ConsoleWidth, "            "));
-        }
-    }
+    RowChunks(variants.size(), VariantsAChunk).write(out, [&](std::size_t first, std::size_t end, std::string &lines) {
+        std::ostringstream text;
+        for (std::size_t i = first; i < end; ++i)
+            printVariant(text, variants[i], wide);
+        lines = std::move(text).str();
+    });
 }
 
 } // namespace
