@@ -201,7 +201,7 @@ void JournalWindow::addView(Page page, JournalTable *model, QWidget *pageWidget,
     View &view = m_views[page];
     view.model = model;
     view.filter = new JournalFilter(this);
-    view.filter->setSourceModel(model);
+    view.filter->setTable(model);
     view.table = new QTableView(this);
     view.table->setModel(view.filter);
     view.table->setAccessibleName(title);
@@ -339,14 +339,14 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
     readingEnded();
     for (View &view : m_views) {
         const bool wasEmpty = view.model->rowCount() == 0;
-        const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
+        const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
         const QString key = current.isValid() ? view.model->rowKey(current.row()) : QString();
         const int scrolled = view.table->verticalScrollBar()->value();
         const int scrolledAcross = view.table->horizontalScrollBar()->value();
         view.model->setJournal(journal);
         if (const int row = key.isEmpty() ? -1 : view.model->rowWithKey(key); row >= 0)
             view.table->selectionModel()->setCurrentIndex(
-                view.filter->mapFromSource(view.model->index(row, current.column())),
+                view.filter->shownIndex(view.model->index(row, current.column())),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         if (wasEmpty) // the first rows: columns as wide as their headers and the rows in sight
             view.table->resizeColumnsToContents();
@@ -434,7 +434,7 @@ void JournalWindow::showFigures()
 void JournalWindow::showQuestion()
 {
     const View &view = m_views[QuestionsPage];
-    const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
+    const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
     m_question->setHtml(current.isValid() ? questionHtml(m_questions->variant(current.row()),
                                                          m_questions->figures(current.row()))
                                           : QString());
@@ -455,13 +455,13 @@ void JournalWindow::showQuestion()
 void JournalWindow::showStudent()
 {
     const View &view = m_views[GradebookPage];
-    const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
+    const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
     m_student->setHtml(current.isValid() ? studentHtml(m_gradebook->student(current.row())) : QString());
 }
 
 void JournalWindow::openProblemFolder(const QModelIndex &index)
 {
-    const QModelIndex source = m_views[ProblemsPage].filter->mapToSource(index);
+    const QModelIndex source = m_views[ProblemsPage].filter->tableIndex(index);
     if (!source.isValid())
         return;
     const QFileInfo file(QDir(m_folder), qtText(m_problems->problem(source.row()).fileName));

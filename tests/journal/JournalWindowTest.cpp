@@ -2,10 +2,12 @@
 // test-results prints and writes for the same folder; keys go to the active
 // window and clicks to points of it, as a desktop delivers them.
 
+#include "journal/JournalFilter.h"
 #include "journal/JournalProgram.h"
 #include "journal/JournalTable.h"
 #include "journal/ToolkitTexts.h"
 #include "journal/JournalWindow.h"
+#include "journal/SortedRows.h"
 #include "record/ResultsFile.h"
 #include "support/Files.h"
 #include "support/RunDriver.h"
@@ -168,6 +170,7 @@ private slots:
     void viewsShowWhatTheToolPrints();
     void arrivingRecordShowsAndKeepsTheSelection();
     void filterAndSortInRussianOrder();
+    void largeTableSortsOffTheWindowsThread();
     void questionShowsItsTextAndAnswer();
     void studentShowsRunsAndMissedQuestions();
     void savedReportsAreTheTools();
@@ -369,9 +372,9 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
     QVERIFY(zhanna >= 0);
     clickRow(records, zhanna);
     const auto keyOfCurrent = [records] {
-        const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(records->model());
-        const auto *model = qobject_cast<const JournalTable *>(proxy->sourceModel());
-        return model->rowKey(proxy->mapToSource(records->currentIndex()).row());
+        const auto *filter = qobject_cast<const JournalFilter *>(records->model());
+        const QModelIndex row = filter->tableIndex(records->currentIndex());
+        return qobject_cast<const JournalTable *>(row.model())->rowKey(row.row());
     };
     const QString selected = keyOfCurrent();
     QVERIFY(selected.contains(QStringLiteral("Жанна")));
@@ -421,6 +424,57 @@ void JournalWindowTest::filterAndSortInRussianOrder()
     QTableView *records = table("records");
     QCOMPARE(records->model()->rowCount(), 1);
     QCOMPARE(cell(*records->model(), 0, columnNamed(*records->model(), "Тест")), "test20");
+}
+
+// The records sorted as a large table is, on a thread of its own: the click
+// on the header comes back before the order, which then comes in Russian
+// order, equal names in the folder's order, the teacher's row still current
+// and the view where it was scrolled; and again so for a record that arrives.
+void JournalWindowTest::largeTableSortsOffTheWindowsThread()
+{
+    press(Qt::Key_2, Qt::ControlModifier);
+    QTableView *records = table("records");
+    QTRY_VERIFY(records->isVisible());
+    SortedRows *sorted = qobject_cast<JournalFilter *>(records->model())->sortedRows();
+    sorted->setRowsSortedAtOnce(0);
+    const int name = columnNamed(*records->model(), "Ученик"), number = columnNamed(*records->model(), "Запись");
+    const auto rows = [&] {
+        QStringList rows;
+        for (int r = 0; r < records->model()->rowCount(); ++r)
+            rows << cell(*records->model(), r, name) + QLatin1Char(' ') + cell(*records->model(), r, number);
+        return rows;
+    };
+    clickRow(records, rowWhere(*records->model(), {{"Ученик", "Жанна"}, {"Запись", "2"}}));
+    const int scrolled = records->verticalScrollBar()->value();
+    const auto clickHeader = [&] {
+        clickAt(records->horizontalHeader(), {records->horizontalHeader()->sectionViewportPosition(name) + 10,
+                                              records->horizontalHeader()->height() / 2});
+    };
+    const auto current = [&] { return cell(*records->model(), records->currentIndex().row(), name) + QLatin1Char(' ')
+                                      + cell(*records->model(), records->currentIndex().row(), number); };
+    const QStringList ascending{"Анна 1", "Анна 2", "Борис 1", "Борис 2", "Борис 3", "Егор 1",
+                                "Егор 2", "Ёлкин Пётр 1", "Ёлкин Пётр 2", "Жанна 1", "Жанна 2"};
+    const QStringList descending{"Жанна 1", "Жанна 2", "Ёлкин Пётр 1", "Ёлкин Пётр 2", "Егор 1", "Егор 2",
+                           "Борис 1", "Борис 2", "Борис 3", "Анна 1", "Анна 2"};
+    // Seen once the view has asked for the order, before any other event.
+    bool askedAndWaiting = false;
+    const QMetaObject::Connection asked = connect(records->horizontalHeader(), &QHeaderView::sortIndicatorChanged,
+                                                  sorted, [&] { askedAndWaiting = sorted->sorting(); });
+    for (const QStringList *expected : {&ascending, &descending}) {
+        askedAndWaiting = false;
+        clickHeader();
+        QVERIFY(askedAndWaiting); // the click came back before the order
+        QTRY_VERIFY(!sorted->sorting());
+        QCOMPARE(rows(), *expected);
+        QCOMPARE(current(), QStringLiteral("Жанна 2"));
+        QCOMPARE(records->verticalScrollBar()->value(), scrolled);
+    }
+    disconnect(asked);
+
+    QVERIFY(!appendToResultsFile("Анна", checkedReport(Test10, 2, {1, 2, 3, 4})));
+    waitForReading(12);
+    QTRY_COMPARE(rows(), descending + QStringList{"Анна 3"}); // last of equal names, as in the folder
+    QCOMPARE(current(), QStringLiteral("Жанна 2"));
 }
 
 // A click on a question's row shows the question and its right answer as the
