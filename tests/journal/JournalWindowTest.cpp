@@ -99,6 +99,22 @@ int rowWhere(const QAbstractItemModel &model, const std::vector<std::pair<QStrin
     return -1;
 }
 
+// Every cell of the questions view is the cell of the tool's questions CSV
+// file under the same header.
+void compareWithItems(const QAbstractItemModel &questionsView, const QString &items)
+{
+    const QList<QStringList> questions = csvRows(QByteArray::fromStdString(readFile(items.toStdString())));
+    QCOMPARE(questionsView.rowCount(), questions.size() - 1);
+    QCOMPARE(questionsView.columnCount(), questions[0].size());
+    for (qsizetype r = 0; r < questions.size(); ++r)
+        for (qsizetype c = 0; c < questions[r].size(); ++c) {
+            const QString shown = r == 0 ? questionsView.headerData(int(c), Qt::Horizontal).toString()
+                                         : cell(questionsView, int(r - 1), int(c));
+            if (!(questions[r][c].isEmpty() && shown == QStringLiteral("—"))) // no figure: a dash, an empty cell
+                QCOMPARE(shown, questions[r][c]);
+        }
+}
+
 struct ToolOutput
 {
     QString out, err;
@@ -309,17 +325,7 @@ void JournalWindowTest::viewsShowWhatTheToolPrints()
         }
     }
 
-    const QList<QStringList> questions = csvRows(QByteArray::fromStdString(readFile(items.toStdString())));
-    const QAbstractItemModel &questionsView = *table("questions")->model();
-    QCOMPARE(questionsView.rowCount(), questions.size() - 1);
-    QCOMPARE(questionsView.columnCount(), questions[0].size());
-    for (qsizetype r = 0; r < questions.size(); ++r)
-        for (qsizetype c = 0; c < questions[r].size(); ++c) {
-            const QString shown = r == 0 ? questionsView.headerData(int(c), Qt::Horizontal).toString()
-                                         : cell(questionsView, int(r - 1), int(c));
-            if (!(questions[r][c].isEmpty() && shown == QStringLiteral("—"))) // no figure: a dash, an empty cell
-                QCOMPARE(shown, questions[r][c]);
-        }
+    compareWithItems(*table("questions")->model(), items);
     const QString figures = m_window->findChild<QLabel *>("figures")->text();
     QVERIFY(!figures.isEmpty());
     for (const QString &line : figures.split(QLatin1Char('\n')))
@@ -839,22 +845,36 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     QCOMPARE(gradebook.rowCount(), 1);
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Иванова Мария");
     figuresOfClass(QStringLiteral("8А"));
+    // the questions' rows are the class's, as the tool writes them for it
+    const auto questionsOfClass = [&](const char *className) {
+        const QString items = out.filePath("items.csv");
+        runTool(m_window->folder(), {"--class", className, "--csv-format=international", "--items", items});
+        compareWithItems(*table("questions")->model(), items);
+    };
+    questionsOfClass("8А");
     press(Qt::Key_Down); // 8Б
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Петров Олег");
     figuresOfClass(QStringLiteral("8Б"));
-    // a question chosen: the chart of its test and variant in the class, or none
+    questionsOfClass("8Б");
+    // a question chosen: the chart of its test and variant in the class
     press(Qt::Key_3, Qt::ControlModifier);
     QTableView *questions = table("questions");
     QTRY_VERIFY(questions->isVisible());
     const auto *chart = m_window->findChild<QWidget *>("questionsChart");
-    for (const auto &[test, variant, description] :
-         {std::tuple{"test20", "Вариант 2", "Класс 8Б: test20, Вариант 2."}, {"test10", "Вариант 2", "Нет записей"}}) {
-        const int row = rowWhere(*questions->model(), {{"Тест", test}, {"Вариант", variant}});
-        QVERIFY(row >= 0);
-        clickRow(questions, row);
-        QVERIFY2(chart->accessibleDescription().startsWith(QString::fromUtf8(description)),
-                 qPrintable(chart->accessibleDescription()));
-    }
+    QCOMPARE(rowWhere(*questions->model(), {{"Тест", "test10"}}), -1); // none of 8Б's
+    const int row = rowWhere(*questions->model(), {{"Тест", "test20"}, {"Вариант", "Вариант 2"}, {"Вопрос", "3"}});
+    QVERIFY(row >= 0);
+    clickRow(questions, row);
+    QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("Класс 8Б: test20, Вариант 2.")),
+             qPrintable(chart->accessibleDescription()));
+    // and stays current as the class changes, and its chart with it
+    press(Qt::Key_K, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("classFilter"));
+    press(Qt::Key_Home); // every class
+    QCOMPARE(cell(*questions->model(), questions->currentIndex().row(), columnNamed(*questions->model(), "Вопрос")), "3");
+    QCOMPARE(cell(*questions->model(), questions->currentIndex().row(), columnNamed(*questions->model(), "Тест")), "test20");
+    QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("test20, Вариант 2.")),
+             qPrintable(chart->accessibleDescription()));
 }
 
 // The buttons the toolkit names itself, in its message boxes and dialogs,
