@@ -120,16 +120,22 @@ struct ToolOutput
     QString out, err;
 };
 
-// test-results run on the folder, writing what `options` ask for.
-ToolOutput runTool(const QString &folder, const QStringList &options = {})
+// A program of the build as this system names it.
+QString programPath(const char *built)
 {
-    QString program = QStringLiteral(TEST_RESULTS_BINARY);
+    QString program = QString::fromUtf8(built);
 #ifdef _WIN32
     if (program.startsWith(QLatin1Char('/')))
         program.prepend(QStringLiteral("Z:")); // a cross build run under Wine: the build machine's root
 #endif
+    return program;
+}
+
+// test-results run on the folder, writing what `options` ask for.
+ToolOutput runTool(const QString &folder, const QStringList &options = {})
+{
     QProcess tool;
-    tool.start(program, options + QStringList{folder});
+    tool.start(programPath(TEST_RESULTS_BINARY), options + QStringList{folder});
     tool.waitForFinished(60000);
     const auto lines = [](QByteArray bytes) { return QString::fromUtf8(bytes.replace("\r\n", "\n")); }; // a Windows console's
     return {lines(tool.readAllStandardOutput()), lines(tool.readAllStandardError())};
@@ -197,6 +203,7 @@ private slots:
     void classFilterShowsTheToolsClass();
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
+    void opensTheFolderItIsStartedWith();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
@@ -885,6 +892,25 @@ void JournalWindowTest::toolkitButtonsSpeakRussian()
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     for (const QAbstractButton *button : box.buttons())
         QVERIFY2(isRussian(button->text()), qPrintable(button->text()));
+}
+
+// Started with a folder whose name has letters of no Windows code page, the
+// program opens that folder: the arguments as the system hands them over,
+// on Windows the wide command line.
+void JournalWindowTest::opensTheFolderItIsStartedWith()
+{
+    const QString folder = QDir(QStringLiteral("Ωμέγα 8 класс")).absolutePath();
+    QVERIFY(QDir().mkdir(folder));
+    QTemporaryDir out;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("JOURNAL_PROBE_FOLDER"), out.filePath(QStringLiteral("opened.txt")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), out.path()); // the folder kept there, not in the user's settings
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(programPath(JOURNAL_FOLDER_PROBE), {QDir::toNativeSeparators(folder)});
+    QVERIFY2(program.waitForFinished(ArrivalDeadlineMs * 12), qPrintable(program.errorString()));
+    QCOMPARE(QString::fromStdString(readFile(out.filePath(QStringLiteral("opened.txt")).toStdString())),
+             QDir::toNativeSeparators(folder));
 }
 
 QTEST_MAIN(JournalWindowTest)
