@@ -19,13 +19,15 @@ constexpr int ClassRecords = 10'000;
 constexpr double ClassGoalSeconds = 0.5, GoalTimesTheTool = 1.5;
 constexpr int SchoolRecords = 1'000'000, SchoolFiles = 10'000;
 constexpr double GapGoalMs = 100, MemoryGoalTimesTheTool = 1.3, ArrivalGoalMs = 2000;
+constexpr const char *SortedColumn = "Ученик"; // names in Russian order, the slowest to sort
 
 struct Timed
 {
     double seconds = 0;
     double longestGapMs = 0; // the window's only
     double peakMiB = 0;
-    double arrivalMs = 0, arrivalGapMs = 0; // a record appended once shown: until it shows, the longest gap meanwhile
+    // A record appended or a sort asked for once shown: until it shows, the longest gap meanwhile.
+    double thenMs = 0, thenGapMs = 0;
 };
 
 // The median time of `runs`, the longest gap and the largest peak memory.
@@ -38,7 +40,7 @@ Timed timed(const std::vector<std::string> &argv, int runs, bool window)
         const bench::ProcessRun run = bench::runProcess(argv);
         long long shownNs = run.endNs;
         if (window) {
-            std::istringstream(run.output) >> shownNs >> result.longestGapMs >> result.arrivalMs >> result.arrivalGapMs;
+            std::istringstream(run.output) >> shownNs >> result.longestGapMs >> result.thenMs >> result.thenGapMs;
         }
         seconds.push_back(double(shownNs - run.startNs) / 1e9);
         result.peakMiB = std::max(result.peakMiB, double(run.peakKiB) / 1024.0);
@@ -84,10 +86,17 @@ int main(int argc, char *argv[])
                 SchoolRecords, SchoolFiles, schoolWindow.seconds, schoolTool.seconds, schoolWindow.longestGapMs,
                 GapGoalMs, bench::verdict(gapMet), schoolWindow.peakMiB, schoolTool.peakMiB, MemoryGoalTimesTheTool,
                 bench::verdict(memoryMet));
-    const bool arrivalMet = arrival.arrivalMs > 0 && arrival.arrivalMs < ArrivalGoalMs && arrival.arrivalGapMs < GapGoalMs;
+    const bool arrivalMet = arrival.thenMs > 0 && arrival.thenMs < ArrivalGoalMs && arrival.thenGapMs < GapGoalMs;
     std::printf("  a record appended to one of them: shown after %.0f ms, longest gap meanwhile %.0f ms, peak memory "
                 "%.0f MiB (goal: under %.0f ms and %.0f ms: %s)\n",
-                arrival.arrivalMs, arrival.arrivalGapMs, arrival.peakMiB, ArrivalGoalMs, GapGoalMs, bench::verdict(arrivalMet));
+                arrival.thenMs, arrival.thenGapMs, arrival.peakMiB, ArrivalGoalMs, GapGoalMs, bench::verdict(arrivalMet));
+    ::setenv("JOURNAL_PROBE_SORT", SortedColumn, 1);
+    const Timed sorted = timed({JOURNAL_PROBE, school.string()}, 1, true);
+    ::unsetenv("JOURNAL_PROBE_SORT");
+    const bool sortMet = sorted.thenMs > 0 && sorted.thenGapMs < GapGoalMs;
+    std::printf("  the records sorted by «%s»: in order after %.0f ms, longest gap between events meanwhile %.0f ms "
+                "(goal: under %.0f ms: %s)\n",
+                SortedColumn, sorted.thenMs, sorted.thenGapMs, GapGoalMs, bench::verdict(sortMet));
     fs::remove_all(root);
-    return classMet && gapMet && memoryMet && arrivalMet ? 0 : 3;
+    return classMet && gapMet && memoryMet && arrivalMet && sortMet ? 0 : 3;
 }

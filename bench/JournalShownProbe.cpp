@@ -7,15 +7,21 @@
 // window watches every file it means to, as it does through a lesson; and
 // prints too the milliseconds until the window shows them and the longest
 // gap meanwhile.
+// With JOURNAL_PROBE_SORT naming a column of «Записи», it instead sorts the
+// records by it, as a click on its header does, and prints the milliseconds
+// until they are in order and the longest gap meanwhile.
 
 #include "bench/BenchStats.h"
 #include "journal/FolderWatch.h"
+#include "journal/JournalFilter.h"
 #include "journal/JournalWindow.h"
+#include "journal/SortedRows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,12 +57,12 @@ private:
     void shown()
     {
         tick(); // the gap of the showing itself, which may end here before the timer's turn
-        if (m_appendedNs) {
-            std::printf(" %.1f %.1f", double(m_lastTick - m_appendedNs) / 1e6, double(m_longestGapNs) / 1e6);
+        if (m_askedNs) {
+            std::printf(" %.1f %.1f", double(m_lastTick - m_askedNs) / 1e6, double(m_longestGapNs) / 1e6);
         } else {
             std::printf("%lld %.1f", m_lastTick, double(m_longestGapNs) / 1e6);
             m_appendDue = !qEnvironmentVariable("JOURNAL_PROBE_APPEND").isEmpty();
-            if (m_appendDue)
+            if (sortRecords() || m_appendDue)
                 return;
         }
         finish();
@@ -67,6 +73,28 @@ private:
         std::printf("\n");
         std::fflush(stdout);
         QCoreApplication::quit();
+    }
+
+    // False when no column is named.
+    bool sortRecords()
+    {
+        auto *records = m_window->findChild<QTableView *>(QStringLiteral("records"));
+        auto *filter = records ? qobject_cast<JournalFilter *>(records->model()) : nullptr;
+        const QString header = qEnvironmentVariable("JOURNAL_PROBE_SORT");
+        int column = -1;
+        for (int c = 0; filter && c < filter->columnCount(); ++c)
+            if (filter->headerData(c, Qt::Horizontal).toString() == header)
+                column = c;
+        if (header.isEmpty() || column < 0)
+            return false;
+        m_appendDue = false;
+        connect(filter->sortedRows(), &SortedRows::sorted, this, [this] {
+            QTimer::singleShot(0, this, &ShownProbe::shown); // after the paint of the rows in order
+        });
+        m_longestGapNs = 0;
+        m_askedNs = bench::monotonicNs();
+        records->sortByColumn(column, Qt::AscendingOrder);
+        return true;
     }
 
     // False when there are none to append.
@@ -81,7 +109,7 @@ private:
         if (!file.open(QIODevice::Append))
             return false;
         m_longestGapNs = 0;
-        m_appendedNs = bench::monotonicNs();
+        m_askedNs = bench::monotonicNs();
         file.write(records.readAll());
         return true;
     }
@@ -100,8 +128,9 @@ private:
     }
 
     QTimer m_tick;
-    long long m_lastTick = 0, m_longestGapNs = 0, m_appendedNs = 0;
-    bool m_appendDue = false;
+    long long m_lastTick = 0, m_longestGapNs = 0;
+    long long m_askedNs = 0; // when the records were appended or the sort asked for
+    bool m_appendDue = false; // once every file is watched
     JournalWindow *m_window = nullptr;
 };
 

@@ -53,7 +53,11 @@ void FolderReader::cancel()
 {
     m_next.reset();
     m_folder.clear(); // the folder may be asked for again at once
-    m_thread.request_stop();
+    if (!m_running)
+        return;
+    m_running = false;
+    m_threads[m_started].request_stop(); // it ends by itself; its files' state still counts
+    emit cancelled();
 }
 
 void FolderReader::retire(std::shared_ptr<const Journal> journal)
@@ -72,46 +76,46 @@ void FolderReader::start(const Request &request)
             m_next = request;
         return;
     }
-    if (m_thread.joinable())
-        m_thread.join(); // it has ended: its last call came in
+    if (request.onlyIfChanged && m_threads.count(m_started))
+        return; // the reading cancelled has not yet told the files' state to compare with
     m_running = true;
     m_folder = request.folder;
+    const std::uint64_t id = ++m_started;
     const std::string lastState = request.folder == m_lastFolder ? m_lastState : std::string();
-    m_thread = std::jthread([this, request, lastState](std::stop_token stop) {
+    m_threads[id] = std::jthread([this, id, request, lastState](std::stop_token stop) {
         const fs::path folder = pathOf(request.folder);
         std::string state = folderState(folder);
-        if (request.onlyIfChanged && state == lastState) {
-            later([this] { ended(); });
-            return;
+        std::shared_ptr<const Journal> journal;
+        if (!request.onlyIfChanged || state != lastState) {
+            const auto goOn = [&](std::size_t filesRead, std::size_t files) {
+                later([this, id, filesRead, files] {
+                    if (id == m_started && m_running)
+                        emit progressed(int(filesRead), int(files));
+                });
+                return !stop.stop_requested();
+            };
+            journal = readJournal(folder, goOn);
         }
-        const auto goOn = [&](std::size_t filesRead, std::size_t files) {
-            later([this, filesRead, files] { emit progressed(int(filesRead), int(files)); });
-            return !stop.stop_requested();
-        };
-        std::shared_ptr<const Journal> journal = readJournal(folder, goOn);
-        if (stop.stop_requested()) {
-            // The files as they were when the reading was cancelled: only a
-            // change to them, not the periodic check, starts one again.
-            later([this, state = std::move(state), folder = request.folder] {
-                m_lastFolder = folder;
-                m_lastState = state;
-                ended();
-                emit cancelled();
-            });
-            return;
-        }
-        later([this, journal = std::move(journal), state = std::move(state), folder = request.folder] {
-            m_lastFolder = folder;
-            m_lastState = state;
-            ended();
-            emit finished(journal, folder);
+        later([this, id, journal = std::move(journal), state = std::move(state), folder = request.folder] {
+            ended(id, journal, state, folder);
         });
     });
 }
 
-void FolderReader::ended()
+void FolderReader::ended(std::uint64_t id, std::shared_ptr<const Journal> journal, std::string state, const QString &folder)
 {
+    m_threads.erase(id); // its last call: the thread is at its end
+    if (id != m_started)
+        return; // cancelled, and another begun since
+    // The files as they were when read, or when the reading was cancelled:
+    // only a change to them, not the periodic check, starts one again.
+    m_lastFolder = folder;
+    m_lastState = std::move(state);
+    if (!m_running)
+        return; // cancelled
     m_running = false;
+    if (journal)
+        emit finished(journal, folder);
     if (m_next) {
         const Request next = *m_next;
         m_next.reset();

@@ -1,12 +1,15 @@
 #pragma once
 // Reads a results folder on a thread of its own, so that the window answers
-// whatever the folder holds; tells how far it got, and can be cancelled.
+// whatever the folder holds; tells how far it got, and can be cancelled at
+// once: a reading cancelled ends on its own, unseen, and makes no report.
 
 #include "journal/Journal.h"
 
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,18 +21,20 @@ class FolderReader : public QObject
 
 public:
     explicit FolderReader(QObject *parent = nullptr);
-    ~FolderReader() override; // stops a reading and waits for it
+    ~FolderReader() override; // stops the readings and waits for them
 
     // Reads the folder afresh; asked while a reading runs, it follows that one.
     void read(const QString &folder);
     // Reads it again only when its files differ from those last read: for a
     // network share, which tells of no change.
     void readIfChanged(const QString &folder);
-    void cancel();
+    void cancel(); // tells `cancelled` before it returns
     // Lets go of a reading no longer shown on a thread of its own: a million
     // records take a tenth of a second to free.
     void retire(std::shared_ptr<const Journal> journal);
     bool busy() const { return m_running; }
+    // No thread of it runs, not even one cancelled.
+    bool idle() const { return m_threads.empty(); }
     // A reading of `folder` has begun and none is to follow it.
     bool reading(const QString &folder) const { return m_running && !m_next && m_folder == folder; }
 
@@ -45,7 +50,9 @@ private:
         bool onlyIfChanged = false;
     };
     void start(const Request &request);
-    void ended();
+    // The reading numbered `id` has ended, with `journal` unless it was
+    // cancelled or found the files unchanged.
+    void ended(std::uint64_t id, std::shared_ptr<const Journal> journal, std::string state, const QString &folder);
     // Runs on this object's thread once the events before it are handled.
     template <class Call>
     void later(Call call)
@@ -53,11 +60,12 @@ private:
         QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
     }
 
-    bool m_running = false;
+    bool m_running = false; // the reading last begun, to be shown
+    std::uint64_t m_started = 0; // its number
     QString m_folder; // the one being read
     std::optional<Request> m_next;
     QString m_lastFolder;
     std::string m_lastState; // the names, sizes and times of the files last read
-    std::jthread m_thread;
+    std::map<std::uint64_t, std::jthread> m_threads; // by number, those cancelled too until they end
     std::jthread m_retiring;
 };

@@ -29,5 +29,12 @@ Journal::Journal(Summary &&read)
 
 std::shared_ptr<const Journal> readJournal(const std::filesystem::path &folder, const ReadingProgress &goOn)
 {
-    return std::make_shared<const Journal>(summarize({folder}, goOn));
+    bool stopped = false;
+    Summary read = summarize({folder}, [&](std::size_t filesRead, std::size_t files) {
+        stopped = !goOn(filesRead, files);
+        return !stopped;
+    });
+    if (stopped)
+        return nullptr; // no report of a part
+    return std::make_shared<const Journal>(std::move(read));
 }

@@ -25,5 +25,6 @@ struct Journal
     const std::shared_ptr<const LastNumbers> lastNumbers;
 };
 
-// Reads the folder as test-results does; `goOn` as for summarize.
+// Reads the folder as test-results does; `goOn` as for summarize. None when
+// `goOn` stopped the reading.
 std::shared_ptr<const Journal> readJournal(const std::filesystem::path &folder, const ReadingProgress &goOn);

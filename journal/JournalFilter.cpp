@@ -1,11 +1,31 @@
 #include "journal/JournalFilter.h"
 
 #include "journal/JournalTable.h"
+#include "journal/SortedRows.h"
 
-JournalFilter::JournalFilter(QObject *parent) : QSortFilterProxyModel(parent)
+JournalFilter::JournalFilter(QObject *parent) : QSortFilterProxyModel(parent), m_sorted(new SortedRows(this))
 {
-    setSortRole(JournalTable::SortRole);
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    setSourceModel(m_sorted);
+}
+
+void JournalFilter::setTable(JournalTable *table)
+{
+    m_sorted->setSourceModel(table);
+}
+
+QModelIndex JournalFilter::tableIndex(const QModelIndex &shown) const
+{
+    return m_sorted->mapToSource(mapToSource(shown));
+}
+
+QModelIndex JournalFilter::shownIndex(const QModelIndex &ofTable) const
+{
+    return mapFromSource(m_sorted->mapFromSource(ofTable));
+}
+
+void JournalFilter::sort(int column, Qt::SortOrder order)
+{
+    m_sorted->sort(column, order);
 }
 
 void JournalFilter::setClass(const QString &className)
@@ -42,15 +62,4 @@ bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
     }
     const QString name = row.data(JournalTable::NameRole).toString();
     return m_name.isEmpty() || name.isNull() || name.contains(m_name, Qt::CaseInsensitive); // a question has no name
-}
-
-bool JournalFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
-{
-    const QVariant a = left.data(sortRole()), b = right.data(sortRole());
-    if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double) {
-        if (!b.isValid())
-            return a.isValid(); // a missing figure last
-        return a.isValid() && a.toDouble() < b.toDouble();
-    }
-    return m_collator.compare(a.toString(), b.toString()) < 0;
 }

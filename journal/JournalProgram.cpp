@@ -10,25 +10,43 @@
 #include <QDir>
 #include <QSettings>
 
-int runJournal(int argc, char *argv[])
+namespace {
+
+// The folder the command line names, else the one opened last time, else
+// the current one.
+QString folderToOpen(const QStringList &arguments)
 {
-    // The folder is known before the toolkit opens, and read while it does.
-    QCoreApplication::setOrganizationName(QStringLiteral("shkola-test"));
-    QCoreApplication::setApplicationName(QString::fromLatin1(JournalProgramName));
-    QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QSettings().value("folder").toString();
+    QString folder = arguments.size() > 1 ? arguments[1] : QSettings().value("folder").toString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::currentPath();
-    folder = QDir(folder).absolutePath();
-    auto *reader = new FolderReader; // the window takes it
-    reader->read(folder);
+    return QDir(folder).absolutePath();
+}
 
-    // The toolkit sees only the program's name; the one argument is the folder.
-    int toolkitArgc = argc > 0 ? 1 : 0;
+} // namespace
+
+int runJournal(int argc, char *argv[])
+{
+    // The folder is known before the toolkit opens, and read while it does,
+    // as the narrow command line names it.
+    QCoreApplication::setOrganizationName(QStringLiteral("shkola-test"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(JournalProgramName));
+    QStringList narrow;
+    for (int i = 0; i < argc; ++i)
+        narrow << QString::fromLocal8Bit(argv[i]);
+    const QString early = folderToOpen(narrow);
+    auto *reader = new FolderReader; // the window takes it
+    reader->read(early);
+
     expectDesktop(JournalProgramName);
-    QApplication app(toolkitArgc, argv);
+    QApplication app(argc, argv);
     desktopOpened();
     setUpProgram(app, JournalProgramName);
     loadBuiltInToolkitTexts(app);
+    // The toolkit's arguments are those of the wide command line on Windows,
+    // where the narrow one loses every letter outside the code page.
+    const QString folder = folderToOpen(QCoreApplication::arguments());
+    if (folder != early)
+        reader->cancel(); // the window reads the one named
     JournalWindow window(folder, reader);
     window.show();
     return app.exec();

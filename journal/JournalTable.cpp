@@ -18,6 +18,14 @@ void JournalTable::setJournal(std::shared_ptr<const Journal> journal)
     endResetModel();
 }
 
+void JournalTable::showAgain()
+{
+    beginResetModel();
+    if (m_journal)
+        aboutToShow(*m_journal);
+    endResetModel();
+}
+
 int JournalTable::rowWithKey(const QString &key) const
 {
     for (int row = 0, count = rowCount(); row < count; ++row)

@@ -47,6 +47,8 @@ protected:
     virtual QVariant classOf(int /*row*/) const { return {}; }
     // Before the rows change to those of `next`.
     virtual void aboutToShow(const Journal & /*next*/) {}
+    // The rows of the reading shown made again, after a change of what they show.
+    void showAgain();
 
 private:
     QStringList m_headers;

@@ -1,5 +1,6 @@
 #include "journal/JournalWindow.h"
 
+#include "journal/ClassFigures.h"
 #include "journal/ClassListFiles.h"
 #include "journal/ClassListsModel.h"
 #include "journal/FolderReader.h"
@@ -201,7 +202,7 @@ void JournalWindow::addView(Page page, JournalTable *model, QWidget *pageWidget,
     View &view = m_views[page];
     view.model = model;
     view.filter = new JournalFilter(this);
-    view.filter->setSourceModel(model);
+    view.filter->setTable(model);
     view.table = new QTableView(this);
     view.table->setModel(view.filter);
     view.table->setAccessibleName(title);
@@ -330,6 +331,22 @@ void JournalWindow::readingEnded()
     m_cancel->hide();
 }
 
+// The rows changed by `change`, the current one still current where it is
+// there, and the view scrolled as it was.
+void JournalWindow::keepingPlace(View &view, const std::function<void()> &change)
+{
+    const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
+    const QString key = current.isValid() ? view.model->rowKey(current.row()) : QString();
+    const int scrolled = view.table->verticalScrollBar()->value();
+    const int scrolledAcross = view.table->horizontalScrollBar()->value();
+    change();
+    if (const int row = key.isEmpty() ? -1 : view.model->rowWithKey(key); row >= 0)
+        view.table->selectionModel()->setCurrentIndex(view.filter->shownIndex(view.model->index(row, current.column())),
+                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view.table->verticalScrollBar()->setValue(scrolled);
+    view.table->horizontalScrollBar()->setValue(scrolledAcross);
+}
+
 // The new reading in every view, each keeping its current row and its
 // scroll position.
 void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QString &folder)
@@ -339,19 +356,9 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
     readingEnded();
     for (View &view : m_views) {
         const bool wasEmpty = view.model->rowCount() == 0;
-        const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
-        const QString key = current.isValid() ? view.model->rowKey(current.row()) : QString();
-        const int scrolled = view.table->verticalScrollBar()->value();
-        const int scrolledAcross = view.table->horizontalScrollBar()->value();
-        view.model->setJournal(journal);
-        if (const int row = key.isEmpty() ? -1 : view.model->rowWithKey(key); row >= 0)
-            view.table->selectionModel()->setCurrentIndex(
-                view.filter->mapFromSource(view.model->index(row, current.column())),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        keepingPlace(view, [&] { view.model->setJournal(journal); });
         if (wasEmpty) // the first rows: columns as wide as their headers and the rows in sight
             view.table->resizeColumnsToContents();
-        view.table->verticalScrollBar()->setValue(scrolled);
-        view.table->horizontalScrollBar()->setValue(scrolledAcross);
     }
     m_reader->retire(std::exchange(m_journal, std::move(journal))); // the views hold it no longer
     QStringList files;
@@ -395,6 +402,7 @@ void JournalWindow::showClasses()
 
 void JournalWindow::filterChanged()
 {
+    keepingPlace(m_views[QuestionsPage], [this] { m_questions->setClass(m_class->currentData().toString().toStdString()); });
     for (View &view : m_views) {
         view.filter->setClass(m_class->currentData().toString());
         view.filter->setTest(m_test->currentData().toString());
@@ -404,25 +412,16 @@ void JournalWindow::filterChanged()
     showQuestion();
 }
 
-// The figures of the class chosen, as the report has them per class; of
-// every class when none is chosen or the folder holds records of one only.
-std::vector<const VariantAnalysis *> JournalWindow::classFigures() const
+std::vector<const VariantAnalysis *> JournalWindow::shownFigures() const
 {
-    std::vector<const VariantAnalysis *> figures;
     const Journal *shown = m_questions->journal();
-    if (!shown)
-        return figures;
-    const std::string chosen = foldedName(m_class->currentData().toString().toStdString());
-    const bool ofAll = chosen.empty() || shown->report.classVariants.empty();
-    for (const VariantAnalysis &a : ofAll ? shown->report.variants : shown->report.classVariants)
-        if (ofAll || foldedName(a.className) == chosen)
-            figures.push_back(&a);
-    return figures;
+    return shown ? classFigures(shown->report, m_class->currentData().toString().toStdString())
+                 : std::vector<const VariantAnalysis *>();
 }
 
 void JournalWindow::showFigures()
 {
-    const std::vector<const VariantAnalysis *> variants = classFigures();
+    const std::vector<const VariantAnalysis *> variants = shownFigures();
     QStringList figures;
     for (const VariantAnalysis *a : variants)
         figures << qtText(figuresHeadline(*a));
@@ -434,13 +433,13 @@ void JournalWindow::showFigures()
 void JournalWindow::showQuestion()
 {
     const View &view = m_views[QuestionsPage];
-    const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
+    const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
     m_question->setHtml(current.isValid() ? questionHtml(m_questions->variant(current.row()),
                                                          m_questions->figures(current.row()))
                                           : QString());
     // The charts of the question's test and variant in the class chosen;
     // before a choice, of the first.
-    const std::vector<const VariantAnalysis *> variants = classFigures();
+    const std::vector<const VariantAnalysis *> variants = shownFigures();
     const VariantAnalysis *charted = variants.empty() ? nullptr : variants.front();
     if (current.isValid()) {
         const VariantAnalysis &question = m_questions->variant(current.row());
@@ -455,13 +454,13 @@ void JournalWindow::showQuestion()
 void JournalWindow::showStudent()
 {
     const View &view = m_views[GradebookPage];
-    const QModelIndex current = view.filter->mapToSource(view.table->currentIndex());
+    const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
     m_student->setHtml(current.isValid() ? studentHtml(m_gradebook->student(current.row())) : QString());
 }
 
 void JournalWindow::openProblemFolder(const QModelIndex &index)
 {
-    const QModelIndex source = m_views[ProblemsPage].filter->mapToSource(index);
+    const QModelIndex source = m_views[ProblemsPage].filter->tableIndex(index);
     if (!source.isValid())
         return;
     const QFileInfo file(QDir(m_folder), qtText(m_problems->problem(source.row()).fileName));

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,13 +78,15 @@ private:
     void readAgain();
     void saveAs();
     void showProgress(int filesRead, int files);
+    void keepingPlace(View &view, const std::function<void()> &change);
     void showReading(std::shared_ptr<const Journal> journal, const QString &folder);
 #ifdef HAVE_PRINT
     void print();
 #endif
     void readingEnded();
     void showQuestion();
-    std::vector<const VariantAnalysis *> classFigures() const;
+    // The figures of the class chosen, of every class before a choice.
+    std::vector<const VariantAnalysis *> shownFigures() const;
     void showFigures();
     void showStudent();
     void openProblemFolder(const QModelIndex &index);

@@ -1,5 +1,6 @@
 #include "journal/QuestionsModel.h"
 
+#include "journal/ClassFigures.h"
 #include "window/QtText.h"
 
 namespace {
@@ -29,7 +30,7 @@ QuestionsModel::QuestionsModel(QObject *parent) : JournalTable(headers(), parent
 
 const VariantAnalysis &QuestionsModel::variant(int row) const
 {
-    return journal()->report.variants[m_rows[std::size_t(row)].first];
+    return *m_rows[std::size_t(row)].first;
 }
 
 const QuestionFigures &QuestionsModel::figures(int row) const
@@ -67,10 +68,18 @@ QStringList QuestionsModel::tests(int row) const
     return {qtText(variant(row).testName)};
 }
 
+void QuestionsModel::setClass(const std::string &className)
+{
+    if (className == m_class)
+        return;
+    m_class = className;
+    showAgain();
+}
+
 void QuestionsModel::aboutToShow(const Journal &next)
 {
     m_rows.clear();
-    for (std::size_t v = 0; v < next.report.variants.size(); ++v)
-        for (std::size_t q = 0; q < next.report.variants[v].questions.size(); ++q)
-            m_rows.emplace_back(v, q);
+    for (const VariantAnalysis *a : classFigures(next.report, m_class))
+        for (std::size_t q = 0; q < a->questions.size(); ++q)
+            m_rows.emplace_back(a, q);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // «Вопросы»: a row a question of each test and variant, in the columns of
-// the workbook's questions sheet, from the report's own item analysis.
+// the workbook's questions sheet, from the report's own item analysis; of
+// the class chosen, as the report has it per class.
 
 #include "journal/JournalTable.h"
 #include "reports/Columns.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@ public:
 
     const VariantAnalysis &variant(int row) const;
     const QuestionFigures &figures(int row) const;
+    void setClass(const std::string &className); // empty for every class
 
     QString rowKey(int row) const override;
 
@@ -30,5 +33,6 @@ protected:
 
 private:
     std::vector<const ItemColumn *> m_columns;
-    std::vector<std::pair<std::size_t, std::size_t>> m_rows; // the variant, the question
+    std::string m_class;
+    std::vector<std::pair<const VariantAnalysis *, std::size_t>> m_rows; // the variant, the question
 };

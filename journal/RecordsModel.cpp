@@ -103,7 +103,8 @@ bool RecordsModel::isNew(int row) const
 
 void RecordsModel::aboutToShow(const Journal &next)
 {
-    if (m_seenByFile)
+    if (m_seenByFile && !m_forgetSeen)
         return;
     m_seenByFile = next.lastNumbers;
+    m_forgetSeen = false;
 }

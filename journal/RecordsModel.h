@@ -18,7 +18,8 @@ public:
     explicit RecordsModel(QObject *parent = nullptr);
 
     // The next reading is of another folder: none of its records is new.
-    void forgetSeen() { m_seenByFile.reset(); }
+    // Until then the rows stay as they are, being read by a sorting perhaps.
+    void forgetSeen() { m_forgetSeen = true; }
     const StudentRecord &record(int row) const { return journal()->summary.records[std::size_t(row)]; }
 
     QString rowKey(int row) const override;
@@ -39,4 +40,5 @@ private:
     std::vector<const Column *> m_columns; // then the questions, then «Новая»
     // How many records each file held at the first reading.
     std::shared_ptr<const Journal::LastNumbers> m_seenByFile;
+    bool m_forgetSeen = false;
 };

@@ -5,7 +5,8 @@
 # student's runs, the questions with their charts, a class list opened from
 # its chooser (Ctrl+L) and the print preview (Ctrl+P), and ends on Ctrl+Q.
 # Each screen is saved as a PNG: into SCREENSHOT_FOLDER when given (the
-# README's pictures), else beside the run.
+# README's pictures), else beside the run. The folder is a teacher's
+# «Результаты 8 класс», in /home/Учитель where the system allows.
 #   journal-under-x.sh TEST_JOURNAL CLASS_FOLDER WINDOW_SHOT [SCREENSHOT_FOLDER]
 set -euo pipefail
 program=$1 classFolder=$2 windowShot=$3 shots=${4:-}
@@ -19,12 +20,23 @@ mkdir -p "$shots"
 # the Russian one, relative to the chooser's folder.
 shortcut() { setxkbmap us; keys "$@"; }
 typeText() { setxkbmap ru; xdotool type --delay 40 "$1"; }
-results="$scratch/Результаты" list="$scratch/список-8А"
+# Where and as a teacher keeps them, for the pictures: the window sees the
+# run's folder "home" as /home, where the system lets a user make such a
+# view of the files; else it sees the run's own path.
+home="$scratch/home" teacher="Учитель"
+results="$home/$teacher/Результаты 8 класс" list="$home/$teacher/Список 8А" # no Latin letter, which the Russian layout lacks
+mkdir -p "$home/$teacher/start"
 "$classFolder" "$results" "$list"
-mkdir "$scratch/start"
 # The window's settings (the folder last opened) stay in the run's folder.
 export XDG_CONFIG_HOME="$scratch/config"
-(cd "$scratch/start" && exec env -u QT_QPA_PLATFORM "$program") &
+if unshare --user --map-root-user --mount sh -c 'mount --bind "$1" /home' sh "$home" 2>/dev/null; then
+    seenHome=/home
+    unshare --user --map-root-user --mount sh -c 'mount --bind "$1" /home && cd "$2" && exec env -u QT_QPA_PLATFORM "$3"' \
+        sh "$home" "/home/$teacher/start" "$program" &
+else
+    seenHome=$home
+    (cd "$home/$teacher/start" && exec env -u QT_QPA_PLATFORM "$program") &
+fi
 pids+=($!)
 app=$!
 takeWindow '^Результаты теста$'
@@ -60,7 +72,7 @@ choose() {
     waitActive 'Результаты теста'
 }
 settings="$XDG_CONFIG_HOME/shkola-test/test-journal.conf"
-openedFolder() { grep -qx "folder=$results" "$settings" 2>/dev/null; }
+openedFolder() { grep -qx "folder=$seenHome/$teacher/$(basename "$results")" "$settings" 2>/dev/null; }
 
 shortcut ctrl+o
 choose 'Папка результатов' "../$(basename "$results")"    # from the folder it started in

@@ -33,6 +33,30 @@ void appendIn(const fs::path &folder, const char *name)
     fs::current_path(back);
 }
 
+// More files than a batch in the current folder: a reading stops between them.
+void fillWithManyFiles()
+{
+    for (int i = 0; i < Files; ++i)
+        QVERIFY(!appendToResultsFile("Ученик " + std::to_string(i), checkedReport(Test10, 2, {1})));
+}
+
+// A reading of those files, begun and cancelled at once.
+struct CancelledReading
+{
+    CancelledReading()
+    {
+        fillWithManyFiles();
+        reader.read(folder);
+        reader.cancel();
+    }
+
+    QString folder = QString::fromStdString(fs::current_path().string());
+    FolderReader reader;
+    QSignalSpy finished{&reader, &FolderReader::finished};
+    QSignalSpy cancelled{&reader, &FolderReader::cancelled};
+    QSignalSpy progressed{&reader, &FolderReader::progressed};
+};
+
 std::size_t recordsOf(const QSignalSpy &finished)
 {
     return finished.last().at(0).value<std::shared_ptr<const Journal>>()->summary.records.size();
@@ -49,6 +73,8 @@ private slots:
     void cleanup();
     void recordInAClassFolderIsFoundByTheCheck();
     void folderCancelledCanBeReadAgainAndTheCheckLeavesIt();
+    void readingAgainOvertakesTheOneCancelled();
+    void readingStoppedMakesNoJournal();
     void fileWatchedStaysWatchedWhenTheWatchIsRenewed();
 
 private:
@@ -83,28 +109,47 @@ void FolderReaderTest::recordInAClassFolderIsFoundByTheCheck()
     QCOMPARE(recordsOf(finished), 2u);
 }
 
-// Cancelled, the folder may be opened again at once; the periodic check
-// does not start the reading the teacher stopped.
+// Cancelled, the reading says so at once and yields nothing, though its
+// thread ends later; the folder may be opened again at once, and the
+// periodic check does not start the reading the teacher stopped.
 void FolderReaderTest::folderCancelledCanBeReadAgainAndTheCheckLeavesIt()
 {
-    for (int i = 0; i < Files; ++i) // more than one batch: the reading stops between them
-        QVERIFY(!appendToResultsFile("Ученик " + std::to_string(i), checkedReport(Test10, 2, {1})));
-    const QString folder = QString::fromStdString(fs::current_path().string());
-    FolderReader reader;
-    QSignalSpy finished(&reader, &FolderReader::finished);
-    QSignalSpy cancelled(&reader, &FolderReader::cancelled);
-    reader.read(folder);
-    reader.cancel();
+    CancelledReading cancelledOne;
+    auto &[folder, reader, finished, cancelled, progressed] = cancelledOne;
+    QCOMPARE(cancelled.size(), 1);
     QVERIFY(!reader.reading(folder));
-    QTRY_VERIFY_WITH_TIMEOUT(!reader.busy(), Deadline);
-    const qsizetype readings = finished.size(); // none, unless it ended before the cancel came
-    QCOMPARE(cancelled.size() + readings, 1);
+    QVERIFY(!reader.busy());
+    QTRY_VERIFY_WITH_TIMEOUT(reader.idle(), Deadline);
+    QCOMPARE(finished.size(), 0);
     reader.readIfChanged(folder);
-    QTRY_VERIFY_WITH_TIMEOUT(!reader.busy(), Deadline);
-    QCOMPARE(finished.size(), readings);
+    QTRY_VERIFY_WITH_TIMEOUT(reader.idle(), Deadline);
+    QCOMPARE(finished.size(), 0);
     reader.read(folder);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), readings + 1, Deadline);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, Deadline);
     QCOMPARE(recordsOf(finished), std::size_t(Files));
+}
+
+// Opened again while the reading cancelled still runs: the new reading is
+// shown, and nothing of the one cancelled.
+void FolderReaderTest::readingAgainOvertakesTheOneCancelled()
+{
+    CancelledReading cancelledOne;
+    auto &[folder, reader, finished, cancelled, progressed] = cancelledOne;
+    reader.read(folder);
+    QVERIFY(reader.reading(folder));
+    QTRY_VERIFY_WITH_TIMEOUT(reader.idle(), Deadline);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(recordsOf(finished), std::size_t(Files));
+    QVERIFY(!progressed.isEmpty());
+    QCOMPARE(progressed.last().at(0).toInt(), Files); // the last told is the reading shown, whole
+}
+
+// No report of the part read before a stop.
+void FolderReaderTest::readingStoppedMakesNoJournal()
+{
+    appendIn(u8"8Б", "Егорова Софья");
+    QCOMPARE(readJournal(fs::current_path(), [](std::size_t, std::size_t) { return false; }), nullptr);
+    QVERIFY(readJournal(fs::current_path(), [](std::size_t, std::size_t) { return true; }));
 }
 
 // After a reading that found a new file the watch is renewed with it: a

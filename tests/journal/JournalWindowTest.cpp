@@ -2,10 +2,12 @@
 // test-results prints and writes for the same folder; keys go to the active
 // window and clicks to points of it, as a desktop delivers them.
 
+#include "journal/JournalFilter.h"
 #include "journal/JournalProgram.h"
 #include "journal/JournalTable.h"
 #include "journal/ToolkitTexts.h"
 #include "journal/JournalWindow.h"
+#include "journal/SortedRows.h"
 #include "record/ResultsFile.h"
 #include "support/Files.h"
 #include "support/RunDriver.h"
@@ -97,21 +99,43 @@ int rowWhere(const QAbstractItemModel &model, const std::vector<std::pair<QStrin
     return -1;
 }
 
+// Every cell of the questions view is the cell of the tool's questions CSV
+// file under the same header.
+void compareWithItems(const QAbstractItemModel &questionsView, const QString &items)
+{
+    const QList<QStringList> questions = csvRows(QByteArray::fromStdString(readFile(items.toStdString())));
+    QCOMPARE(questionsView.rowCount(), questions.size() - 1);
+    QCOMPARE(questionsView.columnCount(), questions[0].size());
+    for (qsizetype r = 0; r < questions.size(); ++r)
+        for (qsizetype c = 0; c < questions[r].size(); ++c) {
+            const QString shown = r == 0 ? questionsView.headerData(int(c), Qt::Horizontal).toString()
+                                         : cell(questionsView, int(r - 1), int(c));
+            if (!(questions[r][c].isEmpty() && shown == QStringLiteral("—"))) // no figure: a dash, an empty cell
+                QCOMPARE(shown, questions[r][c]);
+        }
+}
+
 struct ToolOutput
 {
     QString out, err;
 };
 
-// test-results run on the folder, writing what `options` ask for.
-ToolOutput runTool(const QString &folder, const QStringList &options = {})
+// A program of the build as this system names it.
+QString programPath(const char *built)
 {
-    QString program = QStringLiteral(TEST_RESULTS_BINARY);
+    QString program = QString::fromUtf8(built);
 #ifdef _WIN32
     if (program.startsWith(QLatin1Char('/')))
         program.prepend(QStringLiteral("Z:")); // a cross build run under Wine: the build machine's root
 #endif
+    return program;
+}
+
+// test-results run on the folder, writing what `options` ask for.
+ToolOutput runTool(const QString &folder, const QStringList &options = {})
+{
     QProcess tool;
-    tool.start(program, options + QStringList{folder});
+    tool.start(programPath(TEST_RESULTS_BINARY), options + QStringList{folder});
     tool.waitForFinished(60000);
     const auto lines = [](QByteArray bytes) { return QString::fromUtf8(bytes.replace("\r\n", "\n")); }; // a Windows console's
     return {lines(tool.readAllStandardOutput()), lines(tool.readAllStandardError())};
@@ -168,6 +192,7 @@ private slots:
     void viewsShowWhatTheToolPrints();
     void arrivingRecordShowsAndKeepsTheSelection();
     void filterAndSortInRussianOrder();
+    void largeTableSortsOffTheWindowsThread();
     void questionShowsItsTextAndAnswer();
     void studentShowsRunsAndMissedQuestions();
     void savedReportsAreTheTools();
@@ -178,6 +203,7 @@ private slots:
     void classFilterShowsTheToolsClass();
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
+    void opensTheFolderItIsStartedWith();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
@@ -306,17 +332,7 @@ void JournalWindowTest::viewsShowWhatTheToolPrints()
         }
     }
 
-    const QList<QStringList> questions = csvRows(QByteArray::fromStdString(readFile(items.toStdString())));
-    const QAbstractItemModel &questionsView = *table("questions")->model();
-    QCOMPARE(questionsView.rowCount(), questions.size() - 1);
-    QCOMPARE(questionsView.columnCount(), questions[0].size());
-    for (qsizetype r = 0; r < questions.size(); ++r)
-        for (qsizetype c = 0; c < questions[r].size(); ++c) {
-            const QString shown = r == 0 ? questionsView.headerData(int(c), Qt::Horizontal).toString()
-                                         : cell(questionsView, int(r - 1), int(c));
-            if (!(questions[r][c].isEmpty() && shown == QStringLiteral("—"))) // no figure: a dash, an empty cell
-                QCOMPARE(shown, questions[r][c]);
-        }
+    compareWithItems(*table("questions")->model(), items);
     const QString figures = m_window->findChild<QLabel *>("figures")->text();
     QVERIFY(!figures.isEmpty());
     for (const QString &line : figures.split(QLatin1Char('\n')))
@@ -369,9 +385,9 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
     QVERIFY(zhanna >= 0);
     clickRow(records, zhanna);
     const auto keyOfCurrent = [records] {
-        const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(records->model());
-        const auto *model = qobject_cast<const JournalTable *>(proxy->sourceModel());
-        return model->rowKey(proxy->mapToSource(records->currentIndex()).row());
+        const auto *filter = qobject_cast<const JournalFilter *>(records->model());
+        const QModelIndex row = filter->tableIndex(records->currentIndex());
+        return qobject_cast<const JournalTable *>(row.model())->rowKey(row.row());
     };
     const QString selected = keyOfCurrent();
     QVERIFY(selected.contains(QStringLiteral("Жанна")));
@@ -421,6 +437,57 @@ void JournalWindowTest::filterAndSortInRussianOrder()
     QTableView *records = table("records");
     QCOMPARE(records->model()->rowCount(), 1);
     QCOMPARE(cell(*records->model(), 0, columnNamed(*records->model(), "Тест")), "test20");
+}
+
+// The records sorted as a large table is, on a thread of its own: the click
+// on the header comes back before the order, which then comes in Russian
+// order, equal names in the folder's order, the teacher's row still current
+// and the view where it was scrolled; and again so for a record that arrives.
+void JournalWindowTest::largeTableSortsOffTheWindowsThread()
+{
+    press(Qt::Key_2, Qt::ControlModifier);
+    QTableView *records = table("records");
+    QTRY_VERIFY(records->isVisible());
+    SortedRows *sorted = qobject_cast<JournalFilter *>(records->model())->sortedRows();
+    sorted->setRowsSortedAtOnce(0);
+    const int name = columnNamed(*records->model(), "Ученик"), number = columnNamed(*records->model(), "Запись");
+    const auto rows = [&] {
+        QStringList rows;
+        for (int r = 0; r < records->model()->rowCount(); ++r)
+            rows << cell(*records->model(), r, name) + QLatin1Char(' ') + cell(*records->model(), r, number);
+        return rows;
+    };
+    clickRow(records, rowWhere(*records->model(), {{"Ученик", "Жанна"}, {"Запись", "2"}}));
+    const int scrolled = records->verticalScrollBar()->value();
+    const auto clickHeader = [&] {
+        clickAt(records->horizontalHeader(), {records->horizontalHeader()->sectionViewportPosition(name) + 10,
+                                              records->horizontalHeader()->height() / 2});
+    };
+    const auto current = [&] { return cell(*records->model(), records->currentIndex().row(), name) + QLatin1Char(' ')
+                                      + cell(*records->model(), records->currentIndex().row(), number); };
+    const QStringList ascending{"Анна 1", "Анна 2", "Борис 1", "Борис 2", "Борис 3", "Егор 1",
+                                "Егор 2", "Ёлкин Пётр 1", "Ёлкин Пётр 2", "Жанна 1", "Жанна 2"};
+    const QStringList descending{"Жанна 1", "Жанна 2", "Ёлкин Пётр 1", "Ёлкин Пётр 2", "Егор 1", "Егор 2",
+                           "Борис 1", "Борис 2", "Борис 3", "Анна 1", "Анна 2"};
+    // Seen once the view has asked for the order, before any other event.
+    bool askedAndWaiting = false;
+    const QMetaObject::Connection asked = connect(records->horizontalHeader(), &QHeaderView::sortIndicatorChanged,
+                                                  sorted, [&] { askedAndWaiting = sorted->sorting(); });
+    for (const QStringList *expected : {&ascending, &descending}) {
+        askedAndWaiting = false;
+        clickHeader();
+        QVERIFY(askedAndWaiting); // the click came back before the order
+        QTRY_VERIFY(!sorted->sorting());
+        QCOMPARE(rows(), *expected);
+        QCOMPARE(current(), QStringLiteral("Жанна 2"));
+        QCOMPARE(records->verticalScrollBar()->value(), scrolled);
+    }
+    disconnect(asked);
+
+    QVERIFY(!appendToResultsFile("Анна", checkedReport(Test10, 2, {1, 2, 3, 4})));
+    waitForReading(12);
+    QTRY_COMPARE(rows(), descending + QStringList{"Анна 3"}); // last of equal names, as in the folder
+    QCOMPARE(current(), QStringLiteral("Жанна 2"));
 }
 
 // A click on a question's row shows the question and its right answer as the
@@ -785,22 +852,36 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     QCOMPARE(gradebook.rowCount(), 1);
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Иванова Мария");
     figuresOfClass(QStringLiteral("8А"));
+    // the questions' rows are the class's, as the tool writes them for it
+    const auto questionsOfClass = [&](const char *className) {
+        const QString items = out.filePath("items.csv");
+        runTool(m_window->folder(), {"--class", className, "--csv-format=international", "--items", items});
+        compareWithItems(*table("questions")->model(), items);
+    };
+    questionsOfClass("8А");
     press(Qt::Key_Down); // 8Б
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Петров Олег");
     figuresOfClass(QStringLiteral("8Б"));
-    // a question chosen: the chart of its test and variant in the class, or none
+    questionsOfClass("8Б");
+    // a question chosen: the chart of its test and variant in the class
     press(Qt::Key_3, Qt::ControlModifier);
     QTableView *questions = table("questions");
     QTRY_VERIFY(questions->isVisible());
     const auto *chart = m_window->findChild<QWidget *>("questionsChart");
-    for (const auto &[test, variant, description] :
-         {std::tuple{"test20", "Вариант 2", "Класс 8Б: test20, Вариант 2."}, {"test10", "Вариант 2", "Нет записей"}}) {
-        const int row = rowWhere(*questions->model(), {{"Тест", test}, {"Вариант", variant}});
-        QVERIFY(row >= 0);
-        clickRow(questions, row);
-        QVERIFY2(chart->accessibleDescription().startsWith(QString::fromUtf8(description)),
-                 qPrintable(chart->accessibleDescription()));
-    }
+    QCOMPARE(rowWhere(*questions->model(), {{"Тест", "test10"}}), -1); // none of 8Б's
+    const int row = rowWhere(*questions->model(), {{"Тест", "test20"}, {"Вариант", "Вариант 2"}, {"Вопрос", "3"}});
+    QVERIFY(row >= 0);
+    clickRow(questions, row);
+    QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("Класс 8Б: test20, Вариант 2.")),
+             qPrintable(chart->accessibleDescription()));
+    // and stays current as the class changes, and its chart with it
+    press(Qt::Key_K, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("classFilter"));
+    press(Qt::Key_Home); // every class
+    QCOMPARE(cell(*questions->model(), questions->currentIndex().row(), columnNamed(*questions->model(), "Вопрос")), "3");
+    QCOMPARE(cell(*questions->model(), questions->currentIndex().row(), columnNamed(*questions->model(), "Тест")), "test20");
+    QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("test20, Вариант 2.")),
+             qPrintable(chart->accessibleDescription()));
 }
 
 // The buttons the toolkit names itself, in its message boxes and dialogs,
@@ -811,6 +892,25 @@ void JournalWindowTest::toolkitButtonsSpeakRussian()
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     for (const QAbstractButton *button : box.buttons())
         QVERIFY2(isRussian(button->text()), qPrintable(button->text()));
+}
+
+// Started with a folder whose name has letters of no Windows code page, the
+// program opens that folder: the arguments as the system hands them over,
+// on Windows the wide command line.
+void JournalWindowTest::opensTheFolderItIsStartedWith()
+{
+    const QString folder = QDir(QStringLiteral("Ωμέγα 8 класс")).absolutePath();
+    QVERIFY(QDir().mkdir(folder));
+    QTemporaryDir out;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("JOURNAL_PROBE_FOLDER"), out.filePath(QStringLiteral("opened.txt")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), out.path()); // the folder kept there, not in the user's settings
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(programPath(JOURNAL_FOLDER_PROBE), {QDir::toNativeSeparators(folder)});
+    QVERIFY2(program.waitForFinished(ArrivalDeadlineMs * 12), qPrintable(program.errorString()));
+    QCOMPARE(QString::fromStdString(readFile(out.filePath(QStringLiteral("opened.txt")).toStdString())),
+             QDir::toNativeSeparators(folder));
 }
 
 QTEST_MAIN(JournalWindowTest)

@@ -1,0 +1,11 @@
+#pragma once
+// The figures of the class the teacher chose, as the report has them per
+// class; of every class when none is chosen or the folder holds records of
+// one class only.
+
+#include "reports/Report.h"
+
+#include <string>
+#include <vector>
+
+std::vector<const VariantAnalysis *> classFigures(const Report &report, const std::string &className);

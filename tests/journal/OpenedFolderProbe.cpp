@@ -1,0 +1,46 @@
+// Linked into a copy of test-journal: once the window shows its first
+// reading, writes the folder it opened, in UTF-8, to the file that
+// JOURNAL_PROBE_FOLDER names, then quits. The program's own main() runs
+// unchanged, its command line as the system hands it over.
+
+#include "journal/JournalWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+
+namespace {
+
+class OpenedFolderProbe : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *window = qobject_cast<JournalWindow *>(watched); window && event->type() == QEvent::Show && !m_window) {
+            m_window = window;
+            connect(window, &JournalWindow::shown, this, [window] {
+                QFile out(qEnvironmentVariable("JOURNAL_PROBE_FOLDER"));
+                if (out.open(QIODevice::WriteOnly))
+                    out.write(QDir::toNativeSeparators(window->folder()).toUtf8());
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    JournalWindow *m_window = nullptr;
+};
+
+void watchForTheWindow()
+{
+    QCoreApplication::instance()->installEventFilter(new OpenedFolderProbe(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchForTheWindow)
