@@ -54,6 +54,9 @@
 namespace {
 
 constexpr int DefaultWidth = 1100, DefaultHeight = 700;
+// Columns are fitted to about a screen of rows: the toolkit's thousand, of
+// the million rows a school may have, hold the window a sixth of a second.
+constexpr int RowsFittedTo = 50;
 
 // A text the teacher reads and can copy, named for a screen reader.
 QLabel *figuresLabel(QWidget *parent, const QString &accessibleName, const char *objectName)
@@ -213,6 +216,7 @@ void JournalWindow::addView(Page page, JournalTable *model, QWidget *pageWidget,
     view.table->setAlternatingRowColors(true);
     view.table->verticalHeader()->hide();
     view.table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // the folder's order until asked
+    view.table->horizontalHeader()->setResizeContentsPrecision(RowsFittedTo);
     view.table->setSortingEnabled(true);
     if (auto *splitter = qobject_cast<QSplitter *>(pageWidget))
         splitter->insertWidget(splitter->count() - 1, view.table); // above the text of the row selected
