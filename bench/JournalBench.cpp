@@ -62,11 +62,14 @@ int main(int argc, char *argv[])
     bench::generate(folder, ClassRecords);
     const Timed tool = timed({TEST_RESULTS_BINARY, folder.string()}, runs, false);
     const Timed window = timed({JOURNAL_PROBE, folder.string()}, runs, true);
+    // The floor: the window shown over an empty folder, the toolkit's start and nothing read.
+    fs::create_directories(root / "empty");
+    const Timed empty = timed({JOURNAL_PROBE, (root / "empty").string()}, runs, true);
     const bool classMet = window.seconds < ClassGoalSeconds && window.seconds < GoalTimesTheTool * tool.seconds;
-    std::printf("  %d records: the window shows them after %.3f s, test-results takes %.3f s (%.2f times); "
-                "goal: under %.1f s and %.1f times: %s\n",
-                ClassRecords, window.seconds, tool.seconds, window.seconds / tool.seconds, ClassGoalSeconds,
-                GoalTimesTheTool, bench::verdict(classMet));
+    std::printf("  %d records: the window shows them after %.3f s, test-results takes %.3f s (%.2f times), "
+                "the window over an empty folder %.3f s; goal: under %.1f s and %.1f times: %s\n",
+                ClassRecords, window.seconds, tool.seconds, window.seconds / tool.seconds, empty.seconds,
+                ClassGoalSeconds, GoalTimesTheTool, bench::verdict(classMet));
 
     const fs::path school = root / "school";
     bench::generate(school, SchoolRecords, SchoolRecords / SchoolFiles);
