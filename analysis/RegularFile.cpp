@@ -20,6 +20,20 @@ namespace {
 const char *const NotRegular = "не обычный файл";
 const char *const TooLarge = "больше 256 МБ: это не файл результатов";
 
+// The file clock's time of a moment after 1970 (before it, when negative). A
+// moment the clock cannot hold, centuries away, is taken as the earliest, as
+// the library's own look-up gives it.
+template <class Fraction>
+std::filesystem::file_time_type fileTime(std::chrono::seconds since1970, Fraction fraction)
+{
+    using namespace std::chrono;
+    using Time = std::filesystem::file_time_type;
+    const sys_seconds at(since1970);
+    if (at <= file_clock::to_sys(floor<seconds>(Time::min())) || at >= file_clock::to_sys(floor<seconds>(Time::max())))
+        return Time::min();
+    return time_point_cast<Time::duration>(file_clock::from_sys(at)) + duration_cast<Time::duration>(fraction);
+}
+
 } // namespace
 
 #ifdef _WIN32
@@ -32,7 +46,8 @@ std::filesystem::file_time_type writtenAt(FILETIME time)
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     constexpr Ticks From1601To1970{116'444'736'000'000'000};
     const Ticks ticks(static_cast<std::int64_t>(std::uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime));
-    return std::chrono::file_clock::from_sys(std::chrono::sys_time<Ticks>(ticks - From1601To1970));
+    const auto since1970 = std::chrono::floor<std::chrono::seconds>(ticks - From1601To1970);
+    return fileTime(since1970, ticks - From1601To1970 - since1970);
 }
 
 } // namespace
@@ -82,8 +97,7 @@ namespace {
 
 std::filesystem::file_time_type writtenAt(timespec time)
 {
-    const auto since1970 = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since1970));
+    return fileTime(std::chrono::seconds(time.tv_sec), std::chrono::nanoseconds(time.tv_nsec));
 }
 
 } // namespace

@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <regex>
 #include <sstream>
 #ifndef _WIN32
 #include "summary/RunTestResults.h"
 #include "summary/SpreadsheetCells.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -337,6 +339,27 @@ TEST_F(TestResultsTest, CsvReadsBackInEitherFormatWithFormulasKeptOut)
 // Real class folders: long names whose files lost ".txt", stray bytes,
 // things that are no files at all, names made to act, an output path that
 // would overwrite what is read.
+// A file's time is the one the system keeps; a time the file clock cannot
+// hold, centuries away, reads as the earliest, not as some other date.
+TEST_F(TestResultsTest, FilesKeepTheTimeTheyWereWritten)
+{
+    ASSERT_FALSE(appendToResultsFile("Мария", checkedReport(Test10, 1, {1})));
+    ASSERT_FALSE(appendToResultsFile("Пётр", checkedReport(Test10, 1, {1})));
+    const timespec in1800[2] = {{0, UTIME_OMIT}, {-5'364'662'400, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "Пётр.txt", in1800, 0), 0);
+    std::map<std::string, fs::file_time_type> written;
+    const Summary summary = summarize({});
+    for (const auto &file : summary.files)
+        written[file->student] = file->written;
+    EXPECT_EQ(written["Мария"], fs::last_write_time("Мария.txt"));
+    struct stat kept{};
+    ASSERT_EQ(::stat("Пётр.txt", &kept), 0);
+    if (kept.st_mtim.tv_sec > -2'700'000'000) // the file system keeps no such time: it moved it into the clock's
+        EXPECT_EQ(written["Пётр"], fs::last_write_time("Пётр.txt"));
+    else
+        EXPECT_EQ(written["Пётр"], fs::file_time_type::min());
+}
+
 TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
 {
     const std::string name77(77, 'a'), name80(80, 'b');
