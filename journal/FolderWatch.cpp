@@ -28,7 +28,7 @@ void FolderWatch::watch(const QString &folder, const QStringList &files)
             gone << file;
     if (!gone.isEmpty())
         m_watcher.removePaths(gone);
-    if (folder != m_folder)
+    if (!m_watcher.directories().contains(folder)) // a new one, one made again since, or one not watched before
         m_watcher.addPath(folder);
     m_folder = folder;
     m_toAdd.clear();

@@ -13,6 +13,7 @@
 #include "journal/QuestionsModel.h"
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
+#include "journal/SortedRows.h"
 #include "journal/StudentText.h"
 #include "reports/ClassListLines.h"
 #include "text/RussianOrder.h"
@@ -123,7 +124,13 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     openFolder(folder);
 }
 
-JournalWindow::~JournalWindow() = default;
+// The tables' models go before their filters: no sorting may read them then.
+JournalWindow::~JournalWindow()
+{
+    for (View &view : m_views)
+        if (view.filter)
+            view.filter->sortedRows()->stop();
+}
 
 QWidget *JournalWindow::buildFilters()
 {

@@ -24,6 +24,9 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     void setRowsSortedAtOnce(int rows) { m_sortedAtOnce = rows; }
     bool sorting() const { return m_pending; } // an order is being worked out
+    // The thread stopped, and any order it has sent out made void: before
+    // the table it reads goes.
+    void stop();
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -37,7 +40,6 @@ signals:
 
 private:
     void start();
-    void stop();
     // Puts the rows in `order`; as a change of layout but during a reset.
     void apply(std::vector<int> order, bool asLayoutChange);
 
