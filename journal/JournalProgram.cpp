@@ -33,9 +33,12 @@ int runJournal(int argc, char *argv[])
     QStringList narrow;
     for (int i = 0; i < argc; ++i)
         narrow << QString::fromLocal8Bit(argv[i]);
-    const QString early = folderToOpen(narrow);
+    // A folder named that the narrow command line cannot spell waits for the
+    // toolkit's arguments: no other folder is read meanwhile.
+    const QString early = narrow.size() < 2 || QDir(narrow[1]).exists() ? folderToOpen(narrow) : QString();
     auto *reader = new FolderReader; // the window takes it
-    reader->read(early);
+    if (!early.isEmpty())
+        reader->read(early);
 
     expectDesktop(JournalProgramName);
     QApplication app(argc, argv);
@@ -45,7 +48,7 @@ int runJournal(int argc, char *argv[])
     // The toolkit's arguments are those of the wide command line on Windows,
     // where the narrow one loses every letter outside the code page.
     const QString folder = folderToOpen(QCoreApplication::arguments());
-    if (folder != early)
+    if (!early.isEmpty() && folder != early)
         reader->cancel(); // the window reads the one named
     JournalWindow window(folder, reader);
     window.show();
