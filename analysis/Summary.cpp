@@ -200,20 +200,27 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     Summary summary;
     WorkerThreads threads(WorkerThreads::usefulCount());
     std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems);
-    std::vector<FileRead> batch;
     NamesRead namesRead;
     namesRead.reserve(files.size());
-    for (std::size_t first = 0; first < files.size(); first += ReadingBatch) {
-        batch.clear();
-        batch.resize(std::min(ReadingBatch, files.size() - first));
-        threads.run(batch.size(), [&](std::size_t i) { batch[i] = readFile(files[first + i]); });
-        for (std::size_t i = 0; i < batch.size(); ++i) {
+    // Each batch joins the summary while the next one is read.
+    std::vector<FileRead> joining, reading;
+    bool goingOn = true;
+    const auto join = [&](std::size_t first) {
+        for (std::size_t i = 0; i < joining.size(); ++i) {
             summary.inputs.push_back(std::move(files[first + i].path));
-            add(batch[i], summary, namesRead);
+            add(joining[i], summary, namesRead);
         }
-        if (!goOn(first + batch.size(), files.size()))
-            break;
+        goingOn = joining.empty() || goOn(first + joining.size(), files.size());
+    };
+    for (std::size_t first = 0; first < files.size() && goingOn; first += ReadingBatch) {
+        reading.clear();
+        reading.resize(std::min(ReadingBatch, files.size() - first));
+        threads.run(reading.size(), [&](std::size_t i) { reading[i] = readFile(files[first + i]); },
+                    [&] { join(first - joining.size()); });
+        std::swap(joining, reading);
     }
+    if (goingOn)
+        join(files.size() - joining.size());
     return summary;
 }
 

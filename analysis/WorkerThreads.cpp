@@ -36,6 +36,12 @@ WorkerThreads::~WorkerThreads()
 
 void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)> &work)
 {
+    run(count, work, [] {});
+}
+
+void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)> &work,
+                        const std::function<void()> &alongside)
+{
     {
         const std::lock_guard lock(m_mutex);
         m_work = &work;
@@ -45,6 +51,7 @@ void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)
         ++m_round;
     }
     m_roundStarted.notify_all();
+    alongside();
     takeItems();
     std::unique_lock lock(m_mutex);
     m_roundEnded.wait(lock, [this] { return m_working == 0; });

@@ -28,6 +28,8 @@ public:
 
     // Calls work(0) to work(count - 1), each once, and returns when all are done.
     void run(std::size_t count, const std::function<void(std::size_t)> &work);
+    // The same, the caller's thread doing `alongside` first while the others start.
+    void run(std::size_t count, const std::function<void(std::size_t)> &work, const std::function<void()> &alongside);
 
 private:
     void helperLoop();
