@@ -55,13 +55,6 @@ void appendCell(std::string &out, std::string_view text)
     out += '"';
 }
 
-std::string cell(std::string_view text)
-{
-    std::string out;
-    appendCell(out, text);
-    return out;
-}
-
 // A number cell with the format's decimal point.
 std::string numberCell(std::string text, CsvDialect dialect)
 {
@@ -69,18 +62,27 @@ std::string numberCell(std::string text, CsvDialect dialect)
     return text;
 }
 
-// The cells of the columns shown in a CSV file, with the format's separator.
-template <class Columns, class CellOf>
-void row(std::ostream &out, const Columns &columns, CsvDialect dialect, CellOf cellOf)
+// The cells of the columns shown in a CSV file, with the format's
+// separator: `appendCellOf(line, column)` adds each.
+template <class Columns, class AppendCellOf>
+void appendRow(std::string &line, const Columns &columns, CsvDialect dialect, AppendCellOf appendCellOf)
 {
     bool first = true;
     for (const auto &column : columns)
         if (shownIn(column, Output::Csv)) {
             if (!first)
-                out << dialect.separator;
-            out << cellOf(column);
+                line += dialect.separator;
+            appendCellOf(line, column);
             first = false;
         }
+}
+
+template <class Columns>
+std::string headerRow(const Columns &columns, CsvDialect dialect)
+{
+    std::string line;
+    appendRow(line, columns, dialect, [](std::string &out, const auto &column) { appendCell(out, column.header); });
+    return line;
 }
 
 const char *const Bom = "\xEF\xBB\xBF"; // so that spreadsheets take the file as UTF-8
@@ -93,7 +95,7 @@ void writeCsv(std::ostream &out, const Report &report, CsvFormat format)
     out << Bom;
     const std::span<const Column> columns = recordColumns(report.summary.hasClasses()); // once: it looks through the files
     // Then one 1/0 column a question: a "+-+" cell would be read as a formula.
-    row(out, columns, dialect, [](const Column &column) { return cell(column.header); });
+    out << headerRow(columns, dialect);
     for (int k = 1; k <= MaxQuestionCount; ++k)
         out << dialect.separator << "В" << k;
     out << "\r\n";
@@ -102,16 +104,11 @@ void writeCsv(std::ostream &out, const Report &report, CsvFormat format)
         std::string value;
         for (std::size_t i = first; i < end; ++i) {
             const StudentRecord &r = report.summary.records[i];
-            bool firstCell = true;
-            for (const Column &column : columns)
-                if (shownIn(column, Output::Csv)) {
-                    if (!firstCell)
-                        text += dialect.separator;
-                    value.clear();
-                    column.append(value, r);
-                    appendCell(text, value);
-                    firstCell = false;
-                }
+            appendRow(text, columns, dialect, [&](std::string &line, const Column &column) {
+                value.clear();
+                column.append(value, r);
+                appendCell(line, value);
+            });
             for (int k = 1; k <= MaxQuestionCount; ++k) {
                 text += dialect.separator;
                 if (k <= r.marks().questionCount())
@@ -126,16 +123,16 @@ void writeItemsCsv(std::ostream &out, const Report &report, CsvFormat format)
 {
     const CsvDialect dialect = dialectOf(format);
     out << Bom;
-    row(out, itemColumns(), dialect, [](const ItemColumn &column) { return cell(column.header); });
-    out << "\r\n";
+    out << headerRow(itemColumns(), dialect) << "\r\n";
     for (const VariantAnalysis &a : report.variants)
         for (const QuestionFigures &q : a.questions) {
-            row(out, itemColumns(), dialect, [&](const ItemColumn &column) {
+            std::string line;
+            appendRow(line, itemColumns(), dialect, [&](std::string &cells, const ItemColumn &column) {
                 if (column.text)
-                    return cell(column.text(a, q));
-                const std::optional<double> value = column.number(a, q);
-                return value ? numberCell(numberText(column, value), dialect) : std::string(); // empty, not a dash
+                    appendCell(cells, column.text(a, q));
+                else if (const std::optional<double> value = column.number(a, q))
+                    cells += numberCell(numberText(column, value), dialect); // none: empty, not a dash
             });
-            out << "\r\n";
+            out << line << "\r\n";
         }
 }
