@@ -50,18 +50,14 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
     for (std::size_t c = 0; c < Columns; ++c)
         widths[c] = textWidth(Headers[c]);
     RowChunks chunks(book.rows.size());
-    std::vector<Widths> chunkWidths(chunks.count(), widths);
-    chunks.forEach([&](std::size_t chunk, std::size_t first, std::size_t end) {
+    widths = chunks.widest(widths, [&](std::size_t first, std::size_t end, Widths &wider) {
         for (std::size_t i = first; i < end; ++i)
             for (const TestAttempts &t : book.rows[i].tests) {
                 const std::vector<std::string> cells = cellsOf(book.rows[i], t, true);
                 for (std::size_t c = 0; c < Columns; ++c)
-                    chunkWidths[chunk][c] = std::max(chunkWidths[chunk][c], textWidth(cells[c]));
+                    wider[c] = std::max(wider[c], textWidth(cells[c]));
             }
     });
-    for (const Widths &found : chunkWidths)
-        for (std::size_t c = 0; c < Columns; ++c)
-            widths[c] = std::max(widths[c], found[c]);
     if (!wide) {
         widths[0] = std::min(widths[0], ClassWidth);
         std::size_t others = 0;

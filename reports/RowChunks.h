@@ -5,9 +5,11 @@
 
 #include "analysis/WorkerThreads.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class RowChunks
 {
@@ -17,15 +19,26 @@ public:
     // Rows of many lines each, such as a class's figures, go fewer to a chunk.
     explicit RowChunks(std::size_t rows, std::size_t rowsAChunk = RowsAChunk);
 
-    std::size_t count() const { return m_count; }
-
-    // Calls `visit(chunk, first, end)` for each chunk's rows [first, end), side by side.
-    void forEach(const std::function<void(std::size_t chunk, std::size_t first, std::size_t end)> &visit);
+    // The widest cell of each column, from `widths` on: `widen(first, end,
+    // widths)` widens them over the rows [first, end), chunks side by side.
+    template <class Widths, class Widen>
+    Widths widest(Widths widths, Widen widen)
+    {
+        std::vector<Widths> found(m_count, widths);
+        forEach([&](std::size_t chunk, std::size_t first, std::size_t end) { widen(first, end, found[chunk]); });
+        for (const Widths &chunkWidths : found)
+            for (std::size_t c = 0; c < widths.size(); ++c)
+                widths[c] = std::max(widths[c], chunkWidths[c]);
+        return widths;
+    }
 
     // Writes out, in order, the lines that `lines(first, end, text)` appends for each chunk.
     void write(std::ostream &out, const std::function<void(std::size_t first, std::size_t end, std::string &text)> &lines);
 
 private:
+    // Calls `visit(chunk, first, end)` for each chunk's rows [first, end), side by side.
+    void forEach(const std::function<void(std::size_t chunk, std::size_t first, std::size_t end)> &visit);
+
     std::size_t m_rows = 0;
     std::size_t m_rowsAChunk = RowsAChunk;
     std::size_t m_count = 0;

@@ -76,19 +76,15 @@ void printTable(std::ostream &out, const Report &report, bool wide)
         limits.push_back(limitOf(*column));
     }
     RowChunks chunks(summary.records.size());
-    std::vector<std::vector<std::size_t>> chunkWidths(chunks.count(), widths);
-    chunks.forEach([&](std::size_t chunk, std::size_t first, std::size_t end) {
+    widths = chunks.widest(widths, [&](std::size_t first, std::size_t end, std::vector<std::size_t> &wider) {
         std::string cell;
         for (std::size_t i = first; i < end; ++i)
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 cell.clear();
                 columns[c]->append(cell, summary.records[i]);
-                chunkWidths[chunk][c] = std::max(chunkWidths[chunk][c], std::min(textWidth(cell), limits[c]));
+                wider[c] = std::max(wider[c], std::min(textWidth(cell), limits[c]));
             }
     });
-    for (const std::vector<std::size_t> &found : chunkWidths)
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            widths[c] = std::max(widths[c], found[c]);
     if (!wide) {
         std::size_t others = 0;
         for (std::size_t c = 0; c < columns.size(); ++c)
