@@ -22,17 +22,29 @@ void RowChunks::forEach(const std::function<void(std::size_t, std::size_t, std::
     });
 }
 
+// Each round is laid out while the one before it is written.
 void RowChunks::write(std::ostream &out, const std::function<void(std::size_t, std::size_t, std::string &)> &lines)
 {
-    std::vector<std::string> texts(std::min(ChunksARound, m_count));
+    std::vector<std::string> laying(std::min(ChunksARound, m_count)), writing;
     for (std::size_t first = 0; first < m_count; first += ChunksARound) {
-        const std::size_t round = std::min(ChunksARound, m_count - first);
-        m_threads.run(round, [&](std::size_t k) {
-            texts[k].clear();
-            const std::size_t chunk = first + k;
-            lines(chunk * m_rowsAChunk, std::min(m_rows, (chunk + 1) * m_rowsAChunk), texts[k]);
-        });
-        for (std::size_t k = 0; k < round; ++k)
-            out << texts[k];
+        laying.resize(std::min(ChunksARound, m_count - first));
+        m_threads.run(
+            laying.size(),
+            [&](std::size_t k) {
+                // Appended to apart from the other threads' texts: their sizes
+                // would share a cache line, each append taking it from the others.
+                std::string text = std::move(laying[k]);
+                text.clear();
+                const std::size_t chunk = first + k;
+                lines(chunk * m_rowsAChunk, std::min(m_rows, (chunk + 1) * m_rowsAChunk), text);
+                laying[k] = std::move(text);
+            },
+            [&] {
+                for (const std::string &text : writing)
+                    out << text;
+            });
+        std::swap(laying, writing);
     }
+    for (const std::string &text : writing)
+        out << text;
 }

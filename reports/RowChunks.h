@@ -25,14 +25,19 @@ public:
     Widths widest(Widths widths, Widen widen)
     {
         std::vector<Widths> found(m_count, widths);
-        forEach([&](std::size_t chunk, std::size_t first, std::size_t end) { widen(first, end, found[chunk]); });
+        forEach([&](std::size_t chunk, std::size_t first, std::size_t end) {
+            Widths own = widths; // widened apart from the other threads' widths, not on a cache line shared with them
+            widen(first, end, own);
+            found[chunk] = std::move(own);
+        });
         for (const Widths &chunkWidths : found)
             for (std::size_t c = 0; c < widths.size(); ++c)
                 widths[c] = std::max(widths[c], chunkWidths[c]);
         return widths;
     }
 
-    // Writes out, in order, the lines that `lines(first, end, text)` appends for each chunk.
+    // Writes out, in order, the lines that `lines(first, end, text)` appends
+    // for each chunk; the caller's thread writes while the others lay out.
     void write(std::ostream &out, const std::function<void(std::size_t first, std::size_t end, std::string &text)> &lines);
 
 private:
