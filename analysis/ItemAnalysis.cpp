@@ -46,82 +46,91 @@ std::string remarkFor(const QuestionFigures &q, int records)
     return remark;
 }
 
-// The share in the top (or bottom) group of `size` runs of a run with each
-// right count, taken from the ranking of totals: the runs tied at the cut
-// share what is left of the group, so that no order of files changes a figure.
-using ByTotal = std::array<std::size_t, MaxQuestionCount + 1>;
-
-std::array<double, MaxQuestionCount + 1> groupWeights(const ByTotal &runsWith, std::size_t size, bool top)
+// The top (or bottom) group of `size` runs, taken from the ranking of
+// totals: the runs past the total at its edge are all in it, and the runs
+// tied at that total share what is left of it, so that no order of files
+// changes a figure.
+struct Group
 {
-    std::size_t beyond = 0; // runs past the total at the group's edge
-    int cut = 0;
-    for (int i = 0; i <= MaxQuestionCount; ++i) {
-        cut = top ? MaxQuestionCount - i : i;
-        if (beyond + runsWith[cut] >= size)
+    bool top = true;
+    int edge = 0;           // the right count at the group's edge
+    std::int64_t share = 0; // of the group's places, left to the runs at the edge
+    std::int64_t tied = 1;  // the runs at the edge, each in the group by share / tied
+
+    bool holdsAll(int total) const { return top ? total > edge : total < edge; }
+};
+
+Group groupOf(const decltype(VariantCounts::runsWith) &runsWith, int questions, std::int64_t size, bool top)
+{
+    Group group{top};
+    std::int64_t beyond = 0; // runs past the edge
+    for (int i = 0; i <= questions; ++i) {
+        group.edge = top ? questions - i : i;
+        if (beyond + runsWith[static_cast<std::size_t>(group.edge)] >= size)
             break;
-        beyond += runsWith[cut];
+        beyond += runsWith[static_cast<std::size_t>(group.edge)];
     }
-    std::array<double, MaxQuestionCount + 1> weights{};
-    for (int t = 0; t <= MaxQuestionCount; ++t)
-        weights[t] = t == cut ? static_cast<double>(size - beyond) / static_cast<double>(runsWith[cut])
-                              : (top ? t > cut : t < cut) ? 1.0 : 0.0;
-    return weights;
+    group.share = size - beyond;
+    group.tied = std::max<std::int64_t>(1, runsWith[static_cast<std::size_t>(group.edge)]);
+    return group;
 }
 
-VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std::vector<const StudentRecord *> &runs)
+// The rights at question k (from 0) in the group, times its `tied`: a whole number.
+std::int64_t rightsInGroup(const Group &group, const VariantCounts &counts, int questions, int k)
+{
+    std::int64_t rights = 0;
+    for (int total = 0; total <= questions; ++total)
+        if (group.holdsAll(total))
+            rights += counts.rightWith[static_cast<std::size_t>(total)][static_cast<std::size_t>(k)];
+    return rights * group.tied
+           + counts.rightWith[static_cast<std::size_t>(group.edge)][static_cast<std::size_t>(k)] * group.share;
+}
+
+// The share right in the top group minus that in the bottom one, exact until
+// the last division while its products keep within a long double's digits
+// (a few million runs).
+double upperLowerIndex(const Group &top, const Group &bottom, const VariantCounts &counts, int questions, int k,
+                       std::int64_t size)
+{
+    using Exact = long double;
+    const Exact upper = static_cast<Exact>(rightsInGroup(top, counts, questions, k));
+    const Exact lower = static_cast<Exact>(rightsInGroup(bottom, counts, questions, k));
+    const Exact topTied = static_cast<Exact>(top.tied), bottomTied = static_cast<Exact>(bottom.tied);
+    return static_cast<double>((upper * bottomTied - lower * topTied) / (topTied * bottomTied * static_cast<Exact>(size)));
+}
+
+VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const VariantCounts &counts)
 {
     const TestDefinition &test = *builtIn.definition;
     const int n = test.questionCount();
-    VariantAnalysis a{&test, std::string(builtIn.name), variant, static_cast<int>(runs.size()), 0, {}, {}, {}, {}, {}};
     // Sums over the runs, in integers: of the right counts and their
     // squares, and per question of its rights and of those runs' counts.
-    ByTotal runsWith{};
-    long long sum = 0, sumOfSquares = 0;
+    long long records = 0, sum = 0, sumOfSquares = 0;
     std::array<long long, MaxQuestionCount> right{}, totalsWhenRight{};
-    // The marks side by side first: a loop that does little with each record
-    // waits for many of them from memory at once.
-    std::vector<std::uint32_t> marks(runs.size());
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        marks[i] = runs[i]->marks().bits();
-        const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), runs[i]->grade());
-        if (grade != GradeMarks.end())
-            ++a.grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
-    }
-    for (const std::uint32_t bits : marks) {
-        const int total = std::popcount(bits);
-        ++runsWith[static_cast<std::size_t>(total)];
-        sum += total;
-        sumOfSquares += total * total;
-        for (int k = 0; k < n; ++k) { // no branch: whether a question is right cannot be foreseen
-            const long long bit = (bits >> k) & 1U;
-            right[k] += bit;
-            totalsWhenRight[k] += bit * total;
+    for (int total = 0; total <= n; ++total) {
+        const long long runs = counts.runsWith[static_cast<std::size_t>(total)];
+        records += runs;
+        sum += runs * total;
+        sumOfSquares += runs * total * total;
+        for (int k = 0; k < n; ++k) {
+            const long long rights = counts.rightWith[static_cast<std::size_t>(total)][static_cast<std::size_t>(k)];
+            right[k] += rights;
+            totalsWhenRight[k] += rights * total;
         }
     }
-    a.runsByRightCount.assign(runsWith.begin(), runsWith.begin() + n + 1);
-    const long long records = a.records;
+    VariantAnalysis a{&test, std::string(builtIn.name), variant, static_cast<int>(records), 0, {}, {}, {}, {}, {}};
+    for (std::size_t g = 0; g < a.grades.size(); ++g)
+        a.grades[g] = static_cast<int>(counts.grades[g]);
+    a.runsByRightCount.assign(counts.runsWith.begin(), counts.runsWith.begin() + n + 1);
     const double count = static_cast<double>(records);
     a.mean = static_cast<double>(sum) / count;
     const double squares = static_cast<double>(records * sumOfSquares - sum * sum) / count; // about the mean
     if (records > 1)
         a.sd = std::sqrt(squares / (count - 1));
 
-    // The top and bottom 27 % by right count, the runs tied at a cut sharing its place.
-    const auto groupSize = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(UpperLowerShare * count)));
-    std::array<double, MaxQuestionCount> upper{}, lower{};
-    if (a.enoughRecords()) {
-        const auto top = groupWeights(runsWith, groupSize, true);
-        const auto bottom = groupWeights(runsWith, groupSize, false);
-        for (const std::uint32_t bits : marks) { // in record order, so that the sums are the same to the last bit
-            const double inTop = top[static_cast<std::size_t>(std::popcount(bits))];
-            const double inBottom = bottom[static_cast<std::size_t>(std::popcount(bits))];
-            for (int k = 0; k < n; ++k) {
-                const double bit = (bits >> k) & 1U;
-                upper[k] += inTop * bit;
-                lower[k] += inBottom * bit;
-            }
-        }
-    }
+    // The top and bottom 27 % by right count, the runs tied at an edge sharing its place.
+    const auto groupSize = std::max<std::int64_t>(1, std::llround(UpperLowerShare * count));
+    const Group top = groupOf(counts.runsWith, n, groupSize, true), bottom = groupOf(counts.runsWith, n, groupSize, false);
 
     double itemVariances = 0;
     for (int k = 1; k <= n; ++k) {
@@ -134,7 +143,7 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
             const long long restSum = sum - r;
             const long long restSquares = sumOfSquares - 2 * totalsWhenRight[k - 1] + r;
             q.discrimination = correlation(records, r, restSum, r, restSquares, totalsWhenRight[k - 1] - r);
-            q.upperLower = (upper[k - 1] - lower[k - 1]) / static_cast<double>(groupSize);
+            q.upperLower = upperLowerIndex(top, bottom, counts, n, k - 1, groupSize);
         }
         q.remark = remarkFor(q, a.records);
         a.questions.push_back(std::move(q));
@@ -149,29 +158,71 @@ VariantAnalysis analyseGroup(const BuiltInTest &builtIn, int variant, const std:
 
 } // namespace
 
+VariantCounts &VariantCounts::operator+=(const VariantCounts &other)
+{
+    for (std::size_t total = 0; total < runsWith.size(); ++total) {
+        runsWith[total] += other.runsWith[total];
+        for (std::size_t k = 0; k < rightWith[total].size(); ++k)
+            rightWith[total][k] += other.rightWith[total][k];
+    }
+    for (std::size_t g = 0; g < grades.size(); ++g)
+        grades[g] += other.grades[g];
+    return *this;
+}
+
+void ItemCounts::add(const StudentRecord &record)
+{
+    if (!record.test() || !record.variant() || !record.faults().empty())
+        return;
+    VariantCounts &counts =
+        m_variants[static_cast<std::size_t>(record.test() - BuiltInTests.data())][static_cast<std::size_t>(record.variant() - 1)];
+    const std::uint32_t bits = record.marks().bits();
+    const auto total = static_cast<std::size_t>(std::popcount(bits));
+    ++counts.runsWith[total];
+    std::array<std::int64_t, MaxQuestionCount> &rights = counts.rightWith[total];
+    for (int k = 0; k < record.marks().questionCount(); ++k) // no branch: whether a question is right cannot be foreseen
+        rights[static_cast<std::size_t>(k)] += (bits >> k) & 1U;
+    const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), record.grade());
+    if (grade != GradeMarks.end())
+        ++counts.grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
+}
+
+ItemCounts &ItemCounts::operator+=(const ItemCounts &other)
+{
+    for (std::size_t t = 0; t < m_variants.size(); ++t)
+        for (std::size_t v = 0; v < m_variants[t].size(); ++v)
+            m_variants[t][v] += other.m_variants[t][v];
+    return *this;
+}
+
+std::vector<VariantAnalysis> ItemCounts::analyses(const std::string &className) const
+{
+    std::vector<VariantAnalysis> analyses;
+    for (std::size_t t = 0; t < BuiltInTests.size(); ++t)
+        for (int variant = 1; variant <= VariantCount; ++variant) {
+            const VariantCounts &counts = m_variants[t][static_cast<std::size_t>(variant - 1)];
+            if (std::all_of(counts.runsWith.begin(), counts.runsWith.end(), [](std::int64_t runs) { return runs == 0; }))
+                continue;
+            analyses.push_back(figuresOf(BuiltInTests[t], variant, counts));
+            analyses.back().className = className;
+        }
+    return analyses;
+}
+
 std::vector<VariantAnalysis> analyse(const Summary &summary)
 {
-    std::vector<const StudentRecord *> records;
+    ItemCounts counts;
     for (const StudentRecord &r : summary.records)
-        records.push_back(&r);
-    return analyse(records);
+        counts.add(r);
+    return counts.analyses();
 }
 
 std::vector<VariantAnalysis> analyse(const std::vector<const StudentRecord *> &records, const std::string &className)
 {
-    // The sound records of each test and variant, in record order.
-    std::array<std::array<std::vector<const StudentRecord *>, VariantCount>, BuiltInTests.size()> runs;
+    ItemCounts counts;
     for (const StudentRecord *r : records)
-        if (r->test() && r->variant() && r->faults().empty())
-            runs[static_cast<std::size_t>(r->test() - BuiltInTests.data())][r->variant() - 1].push_back(r);
-    std::vector<VariantAnalysis> analyses;
-    for (std::size_t t = 0; t < BuiltInTests.size(); ++t)
-        for (int variant = 1; variant <= VariantCount; ++variant)
-            if (!runs[t][variant - 1].empty()) {
-                analyses.push_back(analyseGroup(BuiltInTests[t], variant, runs[t][variant - 1]));
-                analyses.back().className = className;
-            }
-    return analyses;
+        counts.add(*r);
+    return counts.analyses(className);
 }
 
 std::string reliabilityNote(const VariantAnalysis &a)

@@ -7,6 +7,7 @@
 #include "analysis/Summary.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,37 @@ struct VariantAnalysis
     bool enoughRecords() const { return records >= MinimumRecordsForAnalysis; }
 };
 
+inline constexpr std::array<std::string_view, 4> GradeMarks = {"5", "4", "3", "2"};
+
+// The sound runs of one test and variant, counted by right count: how many
+// got each, and of those how many got each question right.
+struct VariantCounts
+{
+    std::array<std::int64_t, MaxQuestionCount + 1> runsWith{};
+    std::array<std::array<std::int64_t, MaxQuestionCount>, MaxQuestionCount + 1> rightWith{}; // [right count][question - 1]
+    std::array<std::int64_t, GradeMarks.size()> grades{}; // as GradeMarks
+
+    VariantCounts &operator+=(const VariantCounts &other);
+};
+
+// The counts every figure follows from, kept per test and variant over
+// their sound records: how many runs got each right count, and of those how
+// many got each question right. The counts of two groups of records add up
+// to those of both, so a school's are its classes' put together, and the
+// order of the records changes no figure.
+class ItemCounts
+{
+public:
+    void add(const StudentRecord &record); // one with faults, or of no test, is not counted
+    ItemCounts &operator+=(const ItemCounts &other);
+
+    // The figures of each test and variant with a record, marked as of `className`.
+    std::vector<VariantAnalysis> analyses(const std::string &className = {}) const;
+
+private:
+    std::array<std::array<VariantCounts, VariantCount>, BuiltInTests.size()> m_variants{};
+};
+
 // Per test and variant with at least one sound record; records with faults
 // are left out.
 std::vector<VariantAnalysis> analyse(const Summary &summary);
@@ -54,8 +86,6 @@ std::vector<VariantAnalysis> analyse(const std::vector<const StudentRecord *> &r
 
 // The questions hardest first: fewest right, then by number.
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis);
-
-inline constexpr std::array<std::string_view, 4> GradeMarks = {"5", "4", "3", "2"};
 
 // "средний балл 6.46 из 10, SD 1.71; оценки «5» 1, «4» 9, «3» 3, «2» 0",
 // then "; KR-20 0.41, SEM 1.32" where the records suffice.

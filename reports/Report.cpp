@@ -5,6 +5,70 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::size_t RecordsAPart = 65'536; // counted on one thread
+
+// The item analysis of every class together and, where there are two or
+// more, of each.
+void addFigures(Report &report)
+{
+    // The figures count all records or each student's first attempts, by
+    // class in the gradebook's order (its rows are the students'). The
+    // students are counted in parts of about the same number of records,
+    // side by side; each class's counts are its parts' put together, and
+    // the school's are its classes'.
+    const auto eachCounted = [&](std::size_t s, auto count) {
+        if (!report.firstAttempts) {
+            for (const StudentRecord *r : report.students.students[s].runs)
+                count(*r);
+            return;
+        }
+        for (const TestAttempts &t : report.gradebook.rows[s].tests)
+            if (t.first)
+                count(*t.first);
+    };
+    struct Part
+    {
+        std::size_t classIndex = 0, first = 0, end = 0; // the students [first, end) of one class
+        ItemCounts counts{};
+    };
+    std::vector<std::string> classNames;
+    std::vector<Part> parts;
+    std::size_t partRecords = 0;
+    for (std::size_t s = 0; s < report.students.students.size(); ++s) {
+        const std::string_view className = report.students.students[s].className;
+        const bool newClass = classNames.empty()
+                              || (classNames.back() != className && foldedName(classNames.back()) != foldedName(className));
+        if (newClass)
+            classNames.emplace_back(className);
+        if (newClass || partRecords >= RecordsAPart) {
+            parts.push_back({classNames.size() - 1, s, s});
+            partRecords = 0;
+        }
+        parts.back().end = s + 1;
+        partRecords += report.students.students[s].runs.size();
+    }
+    WorkerThreads(static_cast<unsigned>(std::min<std::size_t>(parts.size(), WorkerThreads::usefulCount())))
+        .run(parts.size(), [&](std::size_t p) {
+            for (std::size_t s = parts[p].first; s < parts[p].end; ++s)
+                eachCounted(s, [&](const StudentRecord &r) { parts[p].counts.add(r); });
+        });
+    std::vector<ItemCounts> classCounts(classNames.size());
+    for (const Part &part : parts)
+        classCounts[part.classIndex] += part.counts;
+    ItemCounts school;
+    for (std::size_t c = 0; c < classCounts.size(); ++c) {
+        school += classCounts[c];
+        if (classCounts.size() >= 2)
+            for (VariantAnalysis &a : classCounts[c].analyses(classNames[c].empty() ? "без класса" : classNames[c]))
+                report.classVariants.push_back(std::move(a));
+    }
+    report.variants = school.analyses();
+}
+
+} // namespace
+
 Report makeReport(const Summary &summary, const std::vector<std::string> &roster, const ReportOptions &options)
 {
     Report report(summary, classView(summary, roster));
@@ -15,40 +79,6 @@ Report makeReport(const Summary &summary, const std::vector<std::string> &roster
         lists.push_back({{}, roster});
     report.classLists = checkClassLists(report.gradebook, lists);
 
-    // The records the figures count, all of them or each student's first
-    // attempts, by class in the gradebook's order (its rows are the students').
-    std::vector<const StudentRecord *> counted;
-    std::vector<std::pair<std::string, std::vector<const StudentRecord *>>> byClass;
-    for (std::size_t s = 0; s < report.students.students.size(); ++s) {
-        const StudentRuns &student = report.students.students[s];
-        if (byClass.empty()
-            || (byClass.back().first != student.className && foldedName(byClass.back().first) != foldedName(student.className)))
-            byClass.push_back({std::string(student.className), {}});
-        std::vector<const StudentRecord *> &records = byClass.back().second;
-        if (options.firstAttempts) {
-            for (const TestAttempts &t : report.gradebook.rows[s].tests)
-                if (t.first)
-                    records.push_back(t.first);
-        } else {
-            records.insert(records.end(), student.runs.begin(), student.runs.end());
-        }
-    }
-    for (const auto &[className, records] : byClass)
-        counted.insert(counted.end(), records.begin(), records.end());
-    // The figures of all classes and of each, worked out side by side.
-    const std::size_t classes = byClass.size() >= 2 ? byClass.size() : 0;
-    std::vector<std::vector<VariantAnalysis>> analyses(1 + classes);
-    WorkerThreads(static_cast<unsigned>(std::min<std::size_t>(analyses.size(), WorkerThreads::usefulCount())))
-        .run(analyses.size(), [&](std::size_t i) {
-            if (i == 0) {
-                analyses[i] = analyse(counted);
-                return;
-            }
-            const auto &[className, records] = byClass[i - 1];
-            analyses[i] = analyse(records, className.empty() ? "без класса" : className);
-        });
-    report.variants = std::move(analyses.front());
-    for (std::size_t i = 1; i < analyses.size(); ++i)
-        std::move(analyses[i].begin(), analyses[i].end(), std::back_inserter(report.classVariants));
+    addFigures(report);
     return report;
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -118,6 +119,35 @@ TEST_F(ItemAnalysisTest, TheItemsCsvGivesNumbersInEitherFormat)
     }
 }
 #endif
+
+// Seven runs tied at the top group's edge share two of its places, 2/7
+// each: summed in the order the files come, such shares come out a bit
+// apart, and a figure at a half rounds either way. The order of the files
+// changes no figure, not even by a bit.
+TEST_F(ItemAnalysisTest, TheOrderOfTheFilesChangesNoFigure)
+{
+    const std::vector<std::string> marks = {
+        "1111111110", "1111111101",                                                       // 9 right
+        "1111111100", "1111110011", "1111001111", "1100111111", "0011111111", "1111100111", // 8 right
+        "1110011111",                                                                      // 8 right
+        "1000000000", "1100000000", "1110000000", "0000000111", "1010101000", "0101010100",
+    };
+    const auto figures = [&](std::vector<std::string> ordered) {
+        for (const auto &entry : std::filesystem::directory_iterator("."))
+            std::filesystem::remove(entry.path());
+        writeClass(ordered);
+        const VariantAnalysis a = analyse(summarize({})).at(0);
+        std::vector<double> found;
+        for (const QuestionFigures &q : a.questions)
+            found.insert(found.end(), {q.facility, q.discrimination.value_or(-2), q.upperLower.value_or(-2)});
+        return found;
+    };
+    const std::vector<double> inOrder = figures(marks);
+    EXPECT_EQ(figures({marks.rbegin(), marks.rend()}), inOrder);
+    std::vector<std::string> interleaved = marks;
+    std::rotate(interleaved.begin(), interleaved.begin() + 1, interleaved.begin() + 6);
+    EXPECT_EQ(figures(interleaved), inOrder);
+}
 
 // What the figures become where the sample cannot carry them.
 TEST_F(ItemAnalysisTest, EdgeCases)
