@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr unsigned MaxThreads = 8;
+constexpr unsigned MaxThreads = 64; // more would wait on the memory rather than on the cores
 
 } // namespace
 

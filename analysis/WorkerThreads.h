@@ -22,8 +22,7 @@ public:
     WorkerThreads(const WorkerThreads &) = delete;
     WorkerThreads &operator=(const WorkerThreads &) = delete;
 
-    // As many as help on this machine: reading waits on the disk as much as
-    // on the cores.
+    // One a core: a school's folder is read and laid out on all of them.
     static unsigned usefulCount();
 
     // Calls work(0) to work(count - 1), each once, and returns when all are done.
