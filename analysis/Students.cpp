@@ -4,6 +4,7 @@
 #include "text/RussianOrder.h"
 #include "text/Utf8.h"
 #include "text/VisibleText.h"
+#include "analysis/WorkerThreads.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr std::size_t NearNameLetters = 6; // shorter names differ by a letter too easily
 constexpr std::size_t NearNameDistance = 2;
+constexpr std::size_t FilesARange = 1024; // of a million, their runs filled in side by side
+constexpr std::size_t StudentsARange = 1024;
+constexpr std::size_t FoldingBatch = 65'536; // names folded before they are looked up
 
 bool isLetter(char32_t c)
 {
@@ -41,9 +45,10 @@ std::string comparableName(std::string_view name)
     return foldedName(name);
 }
 
-std::size_t editDistance(std::string_view a, std::string_view b)
+namespace {
+
+std::size_t editDistance(const std::u32string &x, const std::u32string &y)
 {
-    const std::u32string x = utf8Characters(a), y = utf8Characters(b);
     std::vector<std::size_t> row(y.size() + 1);
     for (std::size_t j = 0; j <= y.size(); ++j)
         row[j] = j;
@@ -57,6 +62,13 @@ std::size_t editDistance(std::string_view a, std::string_view b)
         }
     }
     return row[y.size()];
+}
+
+} // namespace
+
+std::size_t editDistance(std::string_view a, std::string_view b)
+{
+    return editDistance(utf8Characters(a), utf8Characters(b));
 }
 
 std::vector<std::string> readRoster(std::string_view bytes)
@@ -115,21 +127,40 @@ bool nearLetters(const std::u32string &a, const std::u32string &b)
 
 // Pairs of names a letter or two apart, in name order. Names of the same
 // letters differ only in digits or signs, so only names of different
-// letters are compared.
-std::vector<std::pair<const std::string *, const std::string *>> nearNames(const std::vector<const std::string *> &names)
+// letters are compared, each group of letters against the others side by side.
+std::vector<std::pair<const std::string *, const std::string *>> nearNames(const std::vector<const std::string *> &names,
+                                                                           WorkerThreads &threads)
 {
-    std::map<std::u32string, std::vector<const std::string *>> byLetters;
-    for (const std::string *name : names)
-        byLetters[lettersOf(*name)].push_back(name);
-    std::vector<std::pair<const std::string *, const std::string *>> pairs;
-    for (auto a = byLetters.begin(); a != byLetters.end(); ++a)
-        for (auto b = std::next(a); b != byLetters.end(); ++b)
-            if (nearLetters(a->first, b->first))
-                for (const std::string *x : a->second)
-                    for (const std::string *y : b->second)
-                        if (editDistance(*x, *y) <= NearNameDistance)
-                            pairs.push_back(*x < *y ? std::pair(x, y) : std::pair(y, x));
-    std::sort(pairs.begin(), pairs.end(), [](const auto &p, const auto &q) {
+    std::map<std::u32string, std::vector<std::size_t>> byLetters; // the names' places
+    std::vector<std::u32string> characters;
+    characters.reserve(names.size());
+    for (const std::string *name : names) {
+        byLetters[lettersOf(*name)].push_back(characters.size());
+        characters.push_back(utf8Characters(*name));
+    }
+    const std::vector<std::pair<const std::u32string, std::vector<std::size_t>> *> groups = [&] {
+        std::vector<std::pair<const std::u32string, std::vector<std::size_t>> *> all;
+        for (auto &group : byLetters)
+            all.push_back(&group);
+        return all;
+    }();
+    using Pair = std::pair<const std::string *, const std::string *>;
+    std::vector<std::vector<Pair>> found(groups.size());
+    threads.run(groups.size(), [&](std::size_t a) {
+        for (std::size_t b = a + 1; b < groups.size(); ++b)
+            if (nearLetters(groups[a]->first, groups[b]->first))
+                for (const std::size_t x : groups[a]->second)
+                    for (const std::size_t y : groups[b]->second) {
+                        const std::size_t apart = std::max(characters[x].size(), characters[y].size())
+                                                  - std::min(characters[x].size(), characters[y].size());
+                        if (apart <= NearNameDistance && editDistance(characters[x], characters[y]) <= NearNameDistance)
+                            found[a].push_back(*names[x] < *names[y] ? Pair(names[x], names[y]) : Pair(names[y], names[x]));
+                    }
+    });
+    std::vector<Pair> pairs;
+    for (const std::vector<Pair> &some : found)
+        pairs.insert(pairs.end(), some.begin(), some.end());
+    std::sort(pairs.begin(), pairs.end(), [](const Pair &p, const Pair &q) {
         return std::tie(*p.first, *p.second) < std::tie(*q.first, *q.second);
     });
     return pairs;
@@ -141,6 +172,7 @@ struct Gathered
 {
     std::size_t classIndex = 0, nameIndex = 0;
     StudentRuns student;
+    std::size_t runCount = 0; // of all its files
 };
 
 // The classes and names as compared, each once, and the students by them.
@@ -170,31 +202,57 @@ std::size_t indexOf(std::string key, Keys &keys, Index &index)
 }
 
 // The students of the summary's records, each with the runs of its files,
-// in the order the files were read.
-Gathering gather(const Summary &summary)
+// in the order the files were read. Only the files are gone through, one
+// by one: the records are a million, and their places are known without
+// reading them, so the runs are filled in side by side.
+Gathering gather(const Summary &summary, WorkerThreads &threads)
 {
     Gathering g;
     std::unordered_map<std::string_view, std::size_t> classes, names;
     std::unordered_map<std::pair<std::size_t, std::size_t>, Gathered *, PairHash> byKey;
     byKey.reserve(summary.files.size()); // as many students at most: grown instead, it would be rehashed 20 times
-    const StudentFile *file = nullptr;
+    // Whose each file is, and where its runs go among the student's.
+    std::vector<Gathered *> studentOf(summary.files.size());
+    std::vector<std::size_t> placeOf(summary.files.size());
     const std::string *className = nullptr;
     std::size_t classIndex = 0;
-    Gathered *student = nullptr;
-    for (const StudentRecord &r : summary.records) {
-        if (&r.file() != file) { // the records of a file follow each other
-            file = &r.file();
-            if (!className || *className != file->className) // the files of a class follow each other too
-                classIndex = indexOf(comparableName(*(className = &file->className)), g.classKeys, classes);
-            const std::size_t nameIndex = indexOf(comparableName(file->student), g.nameKeys, names);
-            Gathered *&found = byKey[{classIndex, nameIndex}];
-            if (!found)
-                found = &g.students.emplace_back(Gathered{
-                    classIndex, nameIndex, {studentLabel(file->student), {}, 0, 0, file->className}});
-            student = found;
+    // The names as compared are folded side by side, a batch of files at a time.
+    std::vector<std::string> folded(std::min(FoldingBatch, summary.files.size()));
+    for (std::size_t batch = 0; batch < summary.files.size(); batch += FoldingBatch) {
+        const std::size_t count = std::min(FoldingBatch, summary.files.size() - batch);
+        threads.runInRanges(count, FilesARange, [&](std::size_t first, std::size_t end) {
+            for (std::size_t i = first; i < end; ++i)
+                folded[i] = comparableName(summary.files[batch + i]->student);
+        });
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t f = batch + i;
+            const StudentFile &file = *summary.files[f];
+            if (file.recordCount == 0)
+                continue;
+            if (!className || *className != file.className) // the files of a class follow each other
+                classIndex = indexOf(comparableName(*(className = &file.className)), g.classKeys, classes);
+            const std::size_t nameIndex = indexOf(std::move(folded[i]), g.nameKeys, names);
+            Gathered *&student = byKey[{classIndex, nameIndex}];
+            if (!student)
+                student = &g.students.emplace_back(
+                    Gathered{classIndex, nameIndex, {studentLabel(file.student), {}, 0, 0, file.className}});
+            studentOf[f] = student;
+            placeOf[f] = student->runCount;
+            student->runCount += file.recordCount;
         }
-        student->student.runs.push_back(&r);
     }
+    threads.runInRanges(g.students.size(), StudentsARange, [&](std::size_t first, std::size_t end) {
+        for (std::size_t s = first; s < end; ++s)
+            g.students[s].student.runs.resize(g.students[s].runCount);
+    });
+    threads.runInRanges(summary.files.size(), FilesARange, [&](std::size_t first, std::size_t end) {
+        for (std::size_t f = first; f < end; ++f) {
+            const StudentFile &file = *summary.files[f];
+            auto record = summary.records.begin() + static_cast<std::ptrdiff_t>(file.firstRecord);
+            for (std::size_t i = 0; i < file.recordCount; ++i, ++record)
+                studentOf[f]->student.runs[placeOf[f] + i] = &*record;
+        }
+    });
     return g;
 }
 
@@ -228,37 +286,44 @@ std::vector<std::size_t> russianOrder(const Gathering &g)
     return order;
 }
 
+// The runs in the order written, and which is the latest and the best.
+// Within a file records follow in the order written; across files the file
+// written last holds the latest. The records of each file came one after
+// another, so the first and the last share a file only when there is one.
+void putInOrder(StudentRuns &student)
+{
+    if (&student.runs.front()->file() != &student.runs.back()->file())
+        std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
+            return a->file().written < b->file().written;
+        });
+    student.latest = student.runs.size() - 1;
+    for (std::size_t i = 0; i < student.runs.size(); ++i)
+        if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())
+            student.best = i;
+}
+
 } // namespace
 
 ClassView classView(const Summary &summary, const std::vector<std::string> &roster)
 {
     ClassView view;
+    WorkerThreads threads(WorkerThreads::usefulCount());
     // The same name in two classes is two students.
-    Gathering gathered = gather(summary);
+    Gathering gathered = gather(summary, threads);
     std::map<std::string, std::string> byName; // by name alone: near names, the class list without a class
     view.students.reserve(gathered.students.size());
+    threads.runInRanges(gathered.students.size(), StudentsARange, [&](std::size_t first, std::size_t end) {
+        for (std::size_t s = first; s < end; ++s)
+            putInOrder(gathered.students[s].student);
+    });
     for (const std::size_t s : russianOrder(gathered)) {
-        StudentRuns &student = gathered.students[s].student;
-        // Within a file records follow in the order written; across files the
-        // file written last holds the latest. The records of each file came
-        // one after another, so the first and the last share a file only
-        // when there is one.
-        if (&student.runs.front()->file() != &student.runs.back()->file())
-            std::stable_sort(student.runs.begin(), student.runs.end(),
-                             [](const StudentRecord *a, const StudentRecord *b) {
-                                 return a->file().written < b->file().written;
-                             });
-        student.latest = student.runs.size() - 1;
-        for (std::size_t i = 0; i < student.runs.size(); ++i)
-            if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())
-                student.best = i;
-        byName.try_emplace(gathered.nameKeys[gathered.students[s].nameIndex], student.name);
-        view.students.push_back(std::move(student));
+        byName.try_emplace(gathered.nameKeys[gathered.students[s].nameIndex], gathered.students[s].student.name);
+        view.students.push_back(std::move(gathered.students[s].student));
     }
     std::vector<const std::string *> names;
     for (const auto &entry : byName)
         names.push_back(&entry.first);
-    for (const auto &[a, b] : nearNames(names))
+    for (const auto &[a, b] : nearNames(names, threads))
         view.maybeSame.emplace_back(byName[*a], byName[*b]);
     if (!roster.empty()) {
         std::map<std::string, bool> listed;

@@ -58,6 +58,13 @@ void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)
     m_work = nullptr;
 }
 
+void WorkerThreads::runInRanges(std::size_t count, std::size_t rangeSize,
+                                const std::function<void(std::size_t, std::size_t)> &work)
+{
+    run((count + rangeSize - 1) / rangeSize,
+        [&](std::size_t range) { work(range * rangeSize, std::min(count, (range + 1) * rangeSize)); });
+}
+
 // Items one at a time, under the lock only while one is taken.
 void WorkerThreads::takeItems()
 {

@@ -30,6 +30,11 @@ public:
     // The same, the caller's thread doing `alongside` first while the others start.
     void run(std::size_t count, const std::function<void(std::size_t)> &work, const std::function<void()> &alongside);
 
+    // Calls work(first, end) for [0, count) in ranges of `rangeSize`, side
+    // by side: items too small to be taken one at a time.
+    void runInRanges(std::size_t count, std::size_t rangeSize,
+                     const std::function<void(std::size_t first, std::size_t end)> &work);
+
 private:
     void helperLoop();
     void takeItems();
