@@ -17,9 +17,8 @@ RowChunks::RowChunks(std::size_t rows, std::size_t rowsAChunk)
 
 void RowChunks::forEach(const std::function<void(std::size_t, std::size_t, std::size_t)> &visit)
 {
-    m_threads.run(m_count, [&](std::size_t chunk) {
-        visit(chunk, chunk * m_rowsAChunk, std::min(m_rows, (chunk + 1) * m_rowsAChunk));
-    });
+    m_threads.runInRanges(m_rows, m_rowsAChunk,
+                          [&](std::size_t first, std::size_t end) { visit(first / m_rowsAChunk, first, end); });
 }
 
 // Each round is laid out while the one before it is written.
