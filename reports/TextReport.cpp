@@ -39,8 +39,12 @@ struct RowLayout
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cell.clear();
             cellOf(*columns[c]);
-            cell = cutTo(std::move(cell), limits[c]);
-            const std::size_t fill = widths[c] - textWidth(cell);
+            std::size_t width = textWidth(cell);
+            if (width > limits[c]) {
+                cell = cutTo(std::move(cell), limits[c]);
+                width = limits[c];
+            }
+            const std::size_t fill = widths[c] - width;
             if (columns[c]->align == Align::Right)
                 line.append(fill, ' ').append(cell);
             else

@@ -1,6 +1,8 @@
 #include "text/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -70,10 +72,21 @@ bool looksLikeUtf8(std::string_view bytes)
     return beyondAscii;
 }
 
+// All the bytes but those that continue a character (10xxxxxx), eight at a
+// time: a table of a million rows counts the characters of every cell.
 std::size_t characterCount(std::string_view utf8)
 {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    constexpr std::uint64_t TopBits = 0x8080808080808080, OnesAdded = 0x0101010101010101;
+    std::size_t continuing = 0, i = 0;
+    for (; i + sizeof(std::uint64_t) <= utf8.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, utf8.data() + i, sizeof bytes);
+        const std::uint64_t ones = (bytes & ~(bytes << 1) & TopBits) >> 7; // 1 in each byte with bit 7 set, bit 6 clear
+        continuing += static_cast<std::size_t>((ones * OnesAdded) >> 56);  // their sum, in the top byte
+    }
+    for (; i < utf8.size(); ++i)
+        continuing += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+    return utf8.size() - continuing;
 }
 
 std::string_view firstCharacters(std::string_view utf8, std::size_t count)

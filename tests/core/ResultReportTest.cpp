@@ -59,4 +59,16 @@ TEST(Utf8, CutsByCharactersNeverInsideOne)
     EXPECT_EQ(firstCharacters("a😀b", 2), "a😀");
 }
 
+// Counted eight bytes at a time, the rest one by one: every length and
+// every place of a character among the eight.
+TEST(Utf8, CountsCharactersOfEveryLength)
+{
+    const std::string_view characters[] = {"a", "ё", "№", "😀"};
+    std::string text;
+    for (std::size_t n = 0; n < 40; ++n) {
+        EXPECT_EQ(characterCount(text), utf8Characters(text).size()) << text;
+        text += characters[(n * 7 + n / 5) % std::size(characters)];
+    }
+}
+
 } // namespace
