@@ -76,6 +76,7 @@ FileRead readFile(const InputFile &input)
     read.file->className = input.className;
     for (const ReadProblem &p : contents.problems)
         read.problems.push_back({shownPath, p.line, visibleText(p.text)});
+    read.records.reserve(contents.records.size());
     for (const ReadRecord &record : contents.records)
         read.records.emplace_back(*read.file, record.number, record);
     return read;

@@ -16,6 +16,7 @@ using namespace ReportFormat;
 
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF"; // what Notepad may put before UTF-8 text
+constexpr std::size_t ShortestLinesAverage = 16; // bytes a line of a record, "Первый вопрос: +" and its line break
 
 // The file's lines, still in its own code page (only the texts a record or
 // a message shows are converted), each with its number in the file, and the
@@ -39,6 +40,7 @@ Lines splitLines(std::string_view bytes)
 {
     constexpr auto npos = std::string_view::npos;
     Lines lines;
+    lines.text.reserve(bytes.size() / ShortestLinesAverage + 1);
     std::size_t nul = bytes.find('\0');
     std::size_t stretchStart = 0, stretchEnd = 0;
     bool joins = false; // the line before was nothing but damage
@@ -85,15 +87,12 @@ struct EncodedCaptions
     std::string rightCount = utf8ToCp1251(RightCountCaption);
     std::string grade = utf8ToCp1251(GradeCaption);
     std::string marks = utf8ToCp1251(MarksCaption);
-    std::array<std::string, MaxQuestionCount> rightLines, wrongLines;
+    std::array<std::string, MaxQuestionCount> questionLines; // each followed by its mark
 
     EncodedCaptions()
     {
-        for (std::size_t k = 0; k < QuestionOrdinals.size(); ++k) {
-            const std::string prefix = utf8ToCp1251(QuestionOrdinals[k].reportPrefix);
-            rightLines[k] = prefix + std::string(RightMark);
-            wrongLines[k] = prefix + std::string(WrongMark);
-        }
+        for (std::size_t k = 0; k < QuestionOrdinals.size(); ++k)
+            questionLines[k] = utf8ToCp1251(QuestionOrdinals[k].reportPrefix);
     }
 };
 
@@ -123,6 +122,7 @@ public:
 
     ResultsFileContents parse()
     {
+        m_result.records.reserve(m_lines.size() / lineCount(*std::min_element(m_questionCounts.begin(), m_questionCounts.end())) + 1);
         while (m_next < m_lines.size()) {
             if (!startsRecord(m_next)) {
                 problem(m_next, "не начало записи: " + quotedLine(m_next));
@@ -218,13 +218,13 @@ private:
             return;
 
         std::size_t i = first + HeaderLines;
+        read.record.marks.reserve(MaxQuestionCount);
         for (std::size_t k = 0; k < MaxQuestionCount && i < m_lines.size(); ++k, ++i) {
-            if (m_lines[i] == m_captions.rightLines[k])
-                read.record.marks.push_back(true);
-            else if (m_lines[i] == m_captions.wrongLines[k])
-                read.record.marks.push_back(false);
-            else
+            const std::string_view line = m_lines[i], caption = m_captions.questionLines[k];
+            const std::string_view mark = line.size() == caption.size() + 1 ? line.substr(caption.size()) : "";
+            if ((mark != RightMark && mark != WrongMark) || !line.starts_with(caption))
                 break;
+            read.record.marks.push_back(mark == RightMark);
         }
         const int n = read.record.questionCount();
         if (std::find(m_questionCounts.begin(), m_questionCounts.end(), n) == m_questionCounts.end()) {

@@ -2,7 +2,9 @@
 
 #include "text/Utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -45,18 +47,43 @@ std::string utf8ToCp1251(std::string_view utf8)
     return out;
 }
 
+namespace {
+
+// The UTF-8 of each byte from 0x80 up, worked out once: a million records
+// hold ten million such letters.
+struct HighBytesInUtf8
+{
+    static constexpr std::size_t MostBytes = 3; // the code page's characters are all below U+10000
+    std::array<std::array<char, MostBytes>, 128> bytes{};
+    std::array<std::uint8_t, 128> lengths{};
+
+    HighBytesInUtf8()
+    {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            std::string utf8;
+            appendUtf8(utf8, i >= 0x40 ? char32_t{0x0410} + static_cast<char32_t>(i - 0x40) : char32_t{HighHalf[i]});
+            std::copy(utf8.begin(), utf8.end(), bytes[i].begin());
+            lengths[i] = static_cast<std::uint8_t>(utf8.size());
+        }
+    }
+};
+
+} // namespace
+
 std::string cp1251ToUtf8(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() * 2);
+    static const HighBytesInUtf8 high;
+    std::string out(bytes.size() * HighBytesInUtf8::MostBytes, '\0');
+    char *to = out.data();
     for (const char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
-        if (byte < 0x80)
-            out += b;
-        else if (byte >= 0xC0)
-            appendUtf8(out, char32_t{0x0410} + (byte - 0xC0));
-        else
-            appendUtf8(out, HighHalf[byte - 0x80]);
+        if (byte < 0x80) {
+            *to++ = b;
+            continue;
+        }
+        const std::size_t i = byte - 0x80u;
+        to = std::copy_n(high.bytes[i].begin(), high.lengths[i], to);
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
