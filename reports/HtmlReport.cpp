@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "reports/RepeatedCells.h"
 #include "reports/RowChunks.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
@@ -223,6 +224,7 @@ void writeHtml(std::ostream &out, const Report &report)
     // The rows laid out on every core, as the terminal's table is.
     RowChunks(summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
         std::string text;
+        RepeatedCells repeated(columns.size());
         for (std::size_t i = first; i < end; ++i) {
             const StudentRecord &r = summary.records[i];
             rows += r.faults().empty() ? "<tr>" : "<tr class=\"fault\">";
@@ -230,12 +232,15 @@ void writeHtml(std::ostream &out, const Report &report)
                 if (shownIn(column, Output::Html)) {
                     text.clear();
                     column.append(text, r);
-                    rows += column.align == Align::Right               ? "<td class=\"number\">"
-                            : column.monospace                         ? "<td class=\"marks\">"
-                            : characterCount(text) > LongRecordText ? "<td class=\"text\">"
-                                                                       : "<td>";
-                    appendEscaped(rows, text);
-                    rows += "</td>";
+                    repeated.append(rows, static_cast<std::size_t>(&column - columns.data()), text,
+                                    [&](std::string &cell, std::string_view same) {
+                                        cell += column.align == Align::Right               ? "<td class=\"number\">"
+                                                : column.monospace                         ? "<td class=\"marks\">"
+                                                : characterCount(same) > LongRecordText ? "<td class=\"text\">"
+                                                                                           : "<td>";
+                                        appendEscaped(cell, same);
+                                        cell += "</td>";
+                                    });
                 }
             rows += "</tr>\n";
         }

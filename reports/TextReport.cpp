@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
+#include "reports/RepeatedCells.h"
 #include "reports/RowChunks.h"
 #include "reports/TextLayout.h"
 #include "text/Utf8.h"
@@ -32,25 +33,29 @@ struct RowLayout
     std::vector<const Column *> columns;
     std::vector<std::size_t> widths, limits;
 
+    // The cell cut to its column's limit, filled to its width, two blanks after.
+    void layOut(std::string &line, std::size_t c, std::string_view cell) const
+    {
+        const std::size_t width = textWidth(cell);
+        if (width > limits[c]) {
+            layOut(line, c, cutTo(std::string(cell), limits[c])); // as wide as the limit
+            return;
+        }
+        const std::size_t fill = widths[c] - width;
+        if (columns[c]->align == Align::Right)
+            line.append(fill, ' ').append(cell);
+        else
+            line.append(cell).append(fill, ' ');
+        line += "  ";
+    }
+
+    // A line of the cells `cellOf(column, c)` gives, its last blanks gone.
     template <class CellOf>
-    void append(std::string &line, std::string &cell, CellOf cellOf) const
+    void append(std::string &line, CellOf cellOf) const
     {
         const std::size_t start = line.size();
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            cell.clear();
-            cellOf(*columns[c]);
-            std::size_t width = textWidth(cell);
-            if (width > limits[c]) {
-                cell = cutTo(std::move(cell), limits[c]);
-                width = limits[c];
-            }
-            const std::size_t fill = widths[c] - width;
-            if (columns[c]->align == Align::Right)
-                line.append(fill, ' ').append(cell);
-            else
-                line.append(cell).append(fill, ' ');
-            line += "  ";
-        }
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            cellOf(*columns[c], c);
         while (line.size() > start && line.back() == ' ')
             line.pop_back();
         line += '\n';
@@ -99,13 +104,20 @@ void printTable(std::ostream &out, const Report &report, bool wide)
                 widths[c] = std::min(widths[c], limits[c]);
             }
     }
-    std::string line, cell;
-    layout.append(line, cell, [&](const Column &column) { cell = column.header; });
+    std::string line;
+    layout.append(line, [&](const Column &column, std::size_t c) { layout.layOut(line, c, column.header); });
     out << line;
     chunks.write(out, [&](std::size_t first, std::size_t end, std::string &text) {
         std::string cell;
+        RepeatedCells repeated(columns.size());
         for (std::size_t i = first; i < end; ++i)
-            layout.append(text, cell, [&](const Column &column) { column.append(cell, summary.records[i]); });
+            layout.append(text, [&](const Column &column, std::size_t c) {
+                cell.clear();
+                column.append(cell, summary.records[i]);
+                repeated.append(text, c, cell, [&](std::string &laidOut, std::string_view same) {
+                    layout.layOut(laidOut, c, same);
+                });
+            });
     });
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
     for (const StudentRecord &r : summary.records)
