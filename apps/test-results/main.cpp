@@ -11,10 +11,13 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <getopt.h>
 #include <iterator>
 #include <map>
+#include <system_error>
+#include <thread>
 
 #include <iostream>
 
@@ -103,19 +106,36 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 )";
 
 // Each report goes to a new file that takes the old one's place only when
-// it is whole; on failure the old file stays.
-bool writeReport(const Output &output, const std::function<bool(OutputFile &)> &write)
+// it is whole; on failure the old file stays. The new files are written
+// while the console's table is printed, and put in place after it.
+class ReportInWriting
 {
-    std::error_code error;
-    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(output.file, error));
-    OutputFile file(output.file);
-    if (file.create() && write(file) && file.replace())
-        return true;
-    std::cerr << "test-results: не удалось записать " << output.path
-              << (file.error().empty() ? "" : ": " + file.error())
-              << (existed ? "; прежний файл не тронут" : "") << '\n';
-    return false;
-}
+public:
+    explicit ReportInWriting(const Output &output)
+        : m_output(output), m_existed(std::filesystem::exists(std::filesystem::symlink_status(output.file, m_error))),
+          m_file(output.file)
+    {
+    }
+
+    void write(const std::function<bool(OutputFile &)> &write) { m_written = m_file.create() && write(m_file); }
+
+    bool putInPlace()
+    {
+        if (m_written && m_file.replace())
+            return true;
+        std::cerr << "test-results: не удалось записать " << m_output.path
+                  << (m_file.error().empty() ? "" : ": " + m_file.error())
+                  << (m_existed ? "; прежний файл не тронут" : "") << '\n';
+        return false;
+    }
+
+private:
+    const Output &m_output;
+    std::error_code m_error;
+    bool m_existed = false;
+    OutputFile m_file;
+    bool m_written = false;
+};
 
 // The argument a wrong call stumbled on, named whole: "-data.txt", not "-d".
 std::string wrongArgument(int argc, char *argv[])
@@ -228,12 +248,7 @@ int main(int argc, char *argv[])
             return 2;
         }
     const Report report = makeReport(summary, {}, reportOptions);
-    printGradebook(std::cout, report, wide);
-    printTable(std::cout, report, wide);
-    printQuestionResults(std::cout, report, wide);
-    printStudents(std::cout, report);
-    std::cout.flush(); // the problems follow the table on a terminal too
-    printProblems(std::cerr, summary);
+    std::size_t cutInWorkbook = 0;
     const auto stream = [&](std::function<void(std::ostream &)> write) {
         return [write](OutputFile &file) { return file.writeWith(write); };
     };
@@ -243,26 +258,51 @@ int main(int argc, char *argv[])
         {"--items", stream([&](std::ostream &out) { writeItemsCsv(out, report, csvFormat); })},
         {"--xlsx", [&]([[maybe_unused]] OutputFile &file) {
 #ifdef HAVE_XLSX
-             std::size_t cut = 0;
-             const bool written = writeWorkbookFile(file.temporaryPath(), report, &cut);
-             if (cut > 0)
-                 std::cerr << "test-results: " << xlsxPath
-                           << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: " << cut
-                           << " (в конце «…»)\n";
-             return written;
+             return writeWorkbookFile(file.temporaryPath(), report, &cutInWorkbook);
 #else
              return false;
 #endif
          }},
     };
-    bool written = true;
-    if (const auto why = outputs.empty() ? std::nullopt : whyNoReport(summary)) {
-        std::cerr << "test-results: " << *why << '\n';
-        written = false;
-    } else {
+    // The workbook's library is silenced while it writes, so the workbook
+    // waits until the console is done; the other files are written beside it.
+    const auto besideTheConsole = [](const Output &output) { return std::string_view(output.option) != "--xlsx"; };
+    const auto whyNone = outputs.empty() ? std::nullopt : whyNoReport(summary);
+    std::deque<ReportInWriting> reports;
+    if (!whyNone)
         for (const Output &output : outputs)
-            written &= writeReport(output, writers.at(output.option));
+            reports.emplace_back(output);
+    const auto writeReports = [&](bool beside) {
+        for (std::size_t i = 0; i < reports.size(); ++i)
+            if (besideTheConsole(outputs[i]) == beside)
+                reports[i].write(writers.at(outputs[i].option));
+    };
+    std::thread writing;
+    try {
+        writing = std::thread(writeReports, true);
+    } catch (const std::system_error &) { // written after the console instead
     }
+    printGradebook(std::cout, report, wide);
+    printTable(std::cout, report, wide);
+    printQuestionResults(std::cout, report, wide);
+    printStudents(std::cout, report);
+    std::cout.flush(); // the problems follow the table on a terminal too
+    printProblems(std::cerr, summary);
+    if (writing.joinable())
+        writing.join();
+    else
+        writeReports(true);
+    writeReports(false);
+    if (cutInWorkbook > 0)
+        std::cerr << "test-results: " << xlsxPath << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: "
+                  << cutInWorkbook << " (в конце «…»)\n";
+    bool written = true;
+    if (whyNone) {
+        std::cerr << "test-results: " << *whyNone << '\n';
+        written = false;
+    }
+    for (ReportInWriting &r : reports)
+        written &= r.putInPlace();
     if (summary.anyFileTwice())
         return 3;
     return summary.allSound() && written ? 0 : 1;
