@@ -1,8 +1,12 @@
 #include "analysis/Gradebook.h"
 
+#include "analysis/WorkerThreads.h"
+
 #include <algorithm>
 
 namespace {
+
+constexpr std::size_t StudentsARange = 1024; // rows made on one thread
 
 TestAttempts attemptsAt(const BuiltInTest &test, const StudentRuns &student)
 {
@@ -24,29 +28,39 @@ TestAttempts attemptsAt(const BuiltInTest &test, const StudentRuns &student)
     return t;
 }
 
+GradebookRow rowOf(const StudentRuns &student)
+{
+    GradebookRow row{&student, {}};
+    for (const BuiltInTest &test : BuiltInTests) {
+        TestAttempts attempts = attemptsAt(test, student);
+        if (attempts.attempts > 0 || !attempts.notCounted.empty())
+            row.tests.push_back(std::move(attempts));
+    }
+    row.severalFiles = std::any_of(student.runs.begin(), student.runs.end(), [&](const StudentRecord *r) {
+        return &r->file() != &student.runs.front()->file();
+    });
+    return row;
+}
+
 } // namespace
 
+// The rows are made side by side: a school's million records are gone
+// through student by student.
 Gradebook makeGradebook(const ClassView &view)
 {
     Gradebook book;
-    std::vector<bool> anyOf(BuiltInTests.size());
-    for (const StudentRuns &student : view.students) {
-        GradebookRow row{&student, {}};
-        for (std::size_t t = 0; t < BuiltInTests.size(); ++t) {
-            TestAttempts attempts = attemptsAt(BuiltInTests[t], student);
-            if (attempts.attempts == 0 && attempts.notCounted.empty())
-                continue;
-            anyOf[t] = true;
-            row.tests.push_back(std::move(attempts));
-        }
-        row.severalFiles = std::any_of(student.runs.begin(), student.runs.end(), [&](const StudentRecord *r) {
-            return &r->file() != &student.runs.front()->file();
-        });
-        book.rows.push_back(std::move(row));
-    }
-    for (std::size_t t = 0; t < BuiltInTests.size(); ++t)
-        if (anyOf[t])
-            book.tests.push_back(&BuiltInTests[t]);
+    book.rows.resize(view.students.size());
+    WorkerThreads(WorkerThreads::usefulCount()).runInRanges(view.students.size(), StudentsARange,
+                                                          [&](std::size_t first, std::size_t end) {
+                                                              for (std::size_t s = first; s < end; ++s)
+                                                                  book.rows[s] = rowOf(view.students[s]);
+                                                          });
+    for (const BuiltInTest &test : BuiltInTests)
+        if (std::any_of(book.rows.begin(), book.rows.end(), [&](const GradebookRow &row) {
+                return std::any_of(row.tests.begin(), row.tests.end(),
+                                   [&](const TestAttempts &t) { return t.test == &test; });
+            }))
+            book.tests.push_back(&test);
     return book;
 }
 
