@@ -217,14 +217,6 @@ std::vector<VariantAnalysis> analyse(const Summary &summary)
     return counts.analyses();
 }
 
-std::vector<VariantAnalysis> analyse(const std::vector<const StudentRecord *> &records, const std::string &className)
-{
-    ItemCounts counts;
-    for (const StudentRecord *r : records)
-        counts.add(*r);
-    return counts.analyses(className);
-}
-
 std::string reliabilityNote(const VariantAnalysis &a)
 {
     if (!a.kr20 || *a.kr20 >= LowReliability || !a.sem)

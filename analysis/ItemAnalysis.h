@@ -80,9 +80,6 @@ private:
 // Per test and variant with at least one sound record; records with faults
 // are left out.
 std::vector<VariantAnalysis> analyse(const Summary &summary);
-// The same of the records given, marked as of `className`.
-std::vector<VariantAnalysis> analyse(const std::vector<const StudentRecord *> &records,
-                                     const std::string &className = {});
 
 // The questions hardest first: fewest right, then by number.
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis);
