@@ -208,6 +208,10 @@ std::size_t indexOf(std::string key, Keys &keys, Index &index)
 Gathering gather(const Summary &summary, WorkerThreads &threads)
 {
     Gathering g;
+    const auto recordsOf = [&](std::size_t f) {
+        const std::size_t end = f + 1 < summary.files.size() ? summary.files[f + 1]->firstRecord : summary.records.size();
+        return end - summary.files[f]->firstRecord;
+    };
     std::unordered_map<std::string_view, std::size_t> classes, names;
     std::unordered_map<std::pair<std::size_t, std::size_t>, Gathered *, PairHash> byKey;
     byKey.reserve(summary.files.size()); // as many students at most: grown instead, it would be rehashed 20 times
@@ -227,7 +231,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads)
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t f = batch + i;
             const StudentFile &file = *summary.files[f];
-            if (file.recordCount == 0)
+            if (recordsOf(f) == 0)
                 continue;
             if (!className || *className != file.className) // the files of a class follow each other
                 classIndex = indexOf(comparableName(*(className = &file.className)), g.classKeys, classes);
@@ -238,7 +242,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads)
                     Gathered{classIndex, nameIndex, {studentLabel(file.student), {}, 0, 0, file.className}});
             studentOf[f] = student;
             placeOf[f] = student->runCount;
-            student->runCount += file.recordCount;
+            student->runCount += recordsOf(f);
         }
     }
     threads.runInRanges(g.students.size(), StudentsARange, [&](std::size_t first, std::size_t end) {
@@ -249,7 +253,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads)
         for (std::size_t f = first; f < end; ++f) {
             const StudentFile &file = *summary.files[f];
             auto record = summary.records.begin() + static_cast<std::ptrdiff_t>(file.firstRecord);
-            for (std::size_t i = 0; i < file.recordCount; ++i, ++record)
+            for (std::size_t i = 0; i < recordsOf(f); ++i, ++record)
                 studentOf[f]->student.runs[placeOf[f] + i] = &*record;
         }
     });

@@ -107,7 +107,6 @@ void add(FileRead &read, Summary &summary, NamesRead &namesRead)
     if (!read.file)
         return;
     read.file->firstRecord = summary.records.size();
-    read.file->recordCount = read.records.size();
     summary.files.push_back(std::move(read.file));
     std::move(read.records.begin(), read.records.end(), std::back_inserter(summary.records));
 }

@@ -23,7 +23,7 @@ struct StudentFile
     std::filesystem::file_time_type written{}; // when it was last written: the record holds no date
     std::vector<std::string> ownTexts{}; // what its records hold that no test does, shown safely
     std::string className{}; // the folder that holds it, under the folder named; none for a file named
-    std::size_t firstRecord = 0, recordCount = 0; // where its records are among the summary's
+    std::size_t firstRecord = 0; // its records' place among the summary's, up to the next file's
 
     StudentFile(std::string student, std::string fileName, std::filesystem::file_time_type written)
         : student(std::move(student)), fileName(std::move(fileName)), written(written)
