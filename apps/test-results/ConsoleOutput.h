@@ -2,7 +2,8 @@
 // Standard output and error for as long as the object lives: the output
 // buffered, for the long table of a whole school, and on a Windows console
 // both written in UTF-16 with WriteConsoleW, so that the letters read right
-// whatever the console's code page. A pipe or a file gets the UTF-8 bytes.
+// whatever the console's code page. A pipe or a file gets the UTF-8 bytes;
+// a pipe closed early ends the output, not the program.
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "ConsoleOutput.h"
 
+#include <csignal>
 #include <cstdio>
 
 struct ConsoleOutput::Streams
@@ -10,6 +11,9 @@ ConsoleOutput::ConsoleOutput()
 {
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    // A reader that stops reading, as `head` does, ends the table, not the
+    // run: the report files written meanwhile are finished and put in place.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 ConsoleOutput::~ConsoleOutput() = default;

@@ -293,6 +293,17 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
           "test-results: не удалось записать report.html: файл слишком велик (код 27); прежний файл не тронут",
           "test-results: не удалось записать book.xlsx; прежний файл не тронут"},
          {{"r.csv", "\r\nPetrov;Petrov.txt;1;test20"}}, {}, "ulimit -f 8; "},
+        // The page is written while the table is printed: a reader that stops
+        // at the table's first byte ends the table, not the page.
+        {"a reader of the table that stops at once",
+         [] {
+             std::string records;
+             for (int i = 0; i < 2000; ++i)
+                 records += Ivanov;
+             writeFile("Ivanov.txt", records);
+         },
+         "--html report.html --csv r.csv Ivanov.txt | head -c 1", 0, {},
+         {{"report.html", "</html>"}, {"r.csv", "\r\nIvanov;Ivanov.txt;2000;test10"}}},
     };
     for (const Case &c : cases) {
         CaseFolder folder;
