@@ -122,7 +122,8 @@ public:
 
     ResultsFileContents parse()
     {
-        m_result.records.reserve(m_lines.size() / lineCount(*std::min_element(m_questionCounts.begin(), m_questionCounts.end())) + 1);
+        if (!m_questionCounts.empty())
+            m_result.records.reserve(m_lines.size() / lineCount(std::ranges::min(m_questionCounts)) + 1);
         while (m_next < m_lines.size()) {
             if (!startsRecord(m_next)) {
                 problem(m_next, "не начало записи: " + quotedLine(m_next));

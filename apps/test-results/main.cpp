@@ -293,16 +293,18 @@ int main(int argc, char *argv[])
     else
         writeReports(true);
     writeReports(false);
-    if (cutInWorkbook > 0)
-        std::cerr << "test-results: " << xlsxPath << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: "
-                  << cutInWorkbook << " (в конце «…»)\n";
     bool written = true;
     if (whyNone) {
         std::cerr << "test-results: " << *whyNone << '\n';
         written = false;
     }
-    for (ReportInWriting &r : reports)
-        written &= r.putInPlace();
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (!besideTheConsole(outputs[i]) && cutInWorkbook > 0)
+            std::cerr << "test-results: " << xlsxPath
+                      << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: " << cutInWorkbook
+                      << " (в конце «…»)\n";
+        written &= reports[i].putInPlace();
+    }
     if (summary.anyFileTwice())
         return 3;
     return summary.allSound() && written ? 0 : 1;
