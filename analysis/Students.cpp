@@ -38,15 +38,7 @@ std::u32string lettersOf(std::string_view name)
     return out;
 }
 
-} // namespace
-
-std::string comparableName(std::string_view name)
-{
-    return foldedName(name);
-}
-
-namespace {
-
+// Letters to change, add or take away to turn one name into the other.
 std::size_t editDistance(const std::u32string &x, const std::u32string &y)
 {
     std::vector<std::size_t> row(y.size() + 1);
@@ -66,9 +58,9 @@ std::size_t editDistance(const std::u32string &x, const std::u32string &y)
 
 } // namespace
 
-std::size_t editDistance(std::string_view a, std::string_view b)
+std::string comparableName(std::string_view name)
 {
-    return editDistance(utf8Characters(a), utf8Characters(b));
+    return foldedName(name);
 }
 
 std::vector<std::string> readRoster(std::string_view bytes)

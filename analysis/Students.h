@@ -33,9 +33,6 @@ struct ClassView
 // case, "ё" as "е".
 std::string comparableName(std::string_view name);
 
-// Letters to change, add or take away to turn one name into the other.
-std::size_t editDistance(std::string_view a, std::string_view b);
-
 // The names of a class list, one a line, UTF-8 or Windows-1251.
 std::vector<std::string> readRoster(std::string_view bytes);
 
