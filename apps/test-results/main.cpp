@@ -111,12 +111,11 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 class ReportInWriting
 {
 public:
-    explicit ReportInWriting(const Output &output)
-        : m_output(output), m_existed(std::filesystem::exists(std::filesystem::symlink_status(output.file, m_error))),
-          m_file(output.file)
+    explicit ReportInWriting(const Output &output) : m_output(output), m_existed(exists(output.file)), m_file(output.file)
     {
     }
 
+    const Output &output() const { return m_output; }
     void write(const std::function<bool(OutputFile &)> &write) { m_written = m_file.create() && write(m_file); }
 
     bool putInPlace()
@@ -130,8 +129,13 @@ public:
     }
 
 private:
+    static bool exists(const std::filesystem::path &path)
+    {
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    }
+
     const Output &m_output;
-    std::error_code m_error;
     bool m_existed = false;
     OutputFile m_file;
     bool m_written = false;
@@ -266,20 +270,20 @@ int main(int argc, char *argv[])
     };
     // The workbook's library is silenced while it writes, so the workbook
     // waits until the console is done; the other files are written beside it.
-    const auto besideTheConsole = [](const Output &output) { return std::string_view(output.option) != "--xlsx"; };
+    const auto isWorkbook = [](const ReportInWriting &r) { return std::string_view(r.output().option) == "--xlsx"; };
     const auto whyNone = outputs.empty() ? std::nullopt : whyNoReport(summary);
     std::deque<ReportInWriting> reports;
     if (!whyNone)
         for (const Output &output : outputs)
             reports.emplace_back(output);
-    const auto writeReports = [&](bool beside) {
-        for (std::size_t i = 0; i < reports.size(); ++i)
-            if (besideTheConsole(outputs[i]) == beside)
-                reports[i].write(writers.at(outputs[i].option));
+    const auto writeReports = [&](bool workbooks) {
+        for (ReportInWriting &r : reports)
+            if (isWorkbook(r) == workbooks)
+                r.write(writers.at(r.output().option));
     };
     std::thread writing;
     try {
-        writing = std::thread(writeReports, true);
+        writing = std::thread(writeReports, false);
     } catch (const std::system_error &) { // written after the console instead
     }
     printGradebook(std::cout, report, wide);
@@ -291,19 +295,19 @@ int main(int argc, char *argv[])
     if (writing.joinable())
         writing.join();
     else
-        writeReports(true);
-    writeReports(false);
+        writeReports(false);
+    writeReports(true);
     bool written = true;
     if (whyNone) {
         std::cerr << "test-results: " << *whyNone << '\n';
         written = false;
     }
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        if (!besideTheConsole(outputs[i]) && cutInWorkbook > 0)
+    for (ReportInWriting &r : reports) {
+        if (isWorkbook(r) && cutInWorkbook > 0)
             std::cerr << "test-results: " << xlsxPath
                       << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: " << cutInWorkbook
                       << " (в конце «…»)\n";
-        written &= reports[i].putInPlace();
+        written &= r.putInPlace();
     }
     if (summary.anyFileTwice())
         return 3;
