@@ -22,6 +22,7 @@ constexpr std::size_t NearNameDistance = 2;
 constexpr std::size_t FilesARange = 1024; // of a million, their runs filled in side by side
 constexpr std::size_t StudentsARange = 1024;
 constexpr std::size_t FoldingBatch = 65'536; // names folded before they are looked up
+constexpr std::size_t GroupsARange = 16;      // of names compared with all after them on one thread
 
 bool isLetter(char32_t c)
 {
@@ -138,16 +139,19 @@ std::vector<std::pair<const std::string *, const std::string *>> nearNames(const
     }();
     using Pair = std::pair<const std::string *, const std::string *>;
     std::vector<std::vector<Pair>> found(groups.size());
-    threads.run(groups.size(), [&](std::size_t a) {
-        for (std::size_t b = a + 1; b < groups.size(); ++b)
-            if (nearLetters(groups[a]->first, groups[b]->first))
-                for (const std::size_t x : groups[a]->second)
-                    for (const std::size_t y : groups[b]->second) {
-                        const std::size_t apart = std::max(characters[x].size(), characters[y].size())
-                                                  - std::min(characters[x].size(), characters[y].size());
-                        if (apart <= NearNameDistance && editDistance(characters[x], characters[y]) <= NearNameDistance)
-                            found[a].push_back(*names[x] < *names[y] ? Pair(names[x], names[y]) : Pair(names[y], names[x]));
-                    }
+    threads.runInRanges(groups.size(), GroupsARange, [&](std::size_t first, std::size_t end) {
+        for (std::size_t a = first; a < end; ++a)
+            for (std::size_t b = a + 1; b < groups.size(); ++b)
+                if (nearLetters(groups[a]->first, groups[b]->first))
+                    for (const std::size_t x : groups[a]->second)
+                        for (const std::size_t y : groups[b]->second) {
+                            const std::size_t apart = std::max(characters[x].size(), characters[y].size())
+                                                      - std::min(characters[x].size(), characters[y].size());
+                            if (apart <= NearNameDistance
+                                && editDistance(characters[x], characters[y]) <= NearNameDistance)
+                                found[a].push_back(*names[x] < *names[y] ? Pair(names[x], names[y])
+                                                                         : Pair(names[y], names[x]));
+                        }
     });
     std::vector<Pair> pairs;
     for (const std::vector<Pair> &some : found)

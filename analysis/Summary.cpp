@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t ReadingBatch = 1024; // files read before they join the summary
+constexpr std::size_t FilesATurn = 8;       // read by one thread at a time: a class's few start few threads
 
 // A text of the file's own, shown safely, kept as long as the file.
 std::uint32_t ownText(StudentFile &file, std::string_view text)
@@ -217,8 +218,13 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     for (std::size_t first = 0; first < files.size() && goingOn; first += ReadingBatch) {
         reading.clear();
         reading.resize(std::min(ReadingBatch, files.size() - first));
-        threads.run(reading.size(), [&](std::size_t i) { reading[i] = readFile(files[first + i]); },
-                    [&] { join(first - joining.size()); });
+        threads.runInRanges(
+            reading.size(), FilesATurn,
+            [&](std::size_t from, std::size_t to) {
+                for (std::size_t i = from; i < to; ++i)
+                    reading[i] = readFile(files[first + i]);
+            },
+            [&] { join(first - joining.size()); });
         std::swap(joining, reading);
     }
     if (goingOn)

@@ -14,12 +14,19 @@ unsigned WorkerThreads::usefulCount()
     return std::clamp(std::thread::hardware_concurrency(), 1U, MaxThreads);
 }
 
-WorkerThreads::WorkerThreads(unsigned count)
+WorkerThreads::WorkerThreads(unsigned count) : m_most(count)
+{
+}
+
+// Started when a round first has items for them, so that a class's few
+// files start none; each works from the round it is started for.
+void WorkerThreads::startHelpersFor(std::size_t items)
 {
     try {
-        while (m_helpers.size() + 1 < count)
-            m_helpers.emplace_back(&WorkerThreads::helperLoop, this);
-    } catch (const std::system_error &) { // the caller's thread does the rest
+        while (!m_noMoreHelpers && m_helpers.size() + 1 < std::min<std::size_t>(items, m_most))
+            m_helpers.emplace_back(&WorkerThreads::helperLoop, this, m_round);
+    } catch (const std::system_error &) { // the threads there are do the rest
+        m_noMoreHelpers = true;
     }
 }
 
@@ -34,14 +41,10 @@ WorkerThreads::~WorkerThreads()
         helper.join();
 }
 
-void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)> &work)
-{
-    run(count, work, [] {});
-}
-
 void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)> &work,
                         const std::function<void()> &alongside)
 {
+    startHelpersFor(count);
     {
         const std::lock_guard lock(m_mutex);
         m_work = &work;
@@ -51,7 +54,8 @@ void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)
         ++m_round;
     }
     m_roundStarted.notify_all();
-    alongside();
+    if (alongside)
+        alongside();
     takeItems();
     std::unique_lock lock(m_mutex);
     m_roundEnded.wait(lock, [this] { return m_working == 0; });
@@ -59,10 +63,12 @@ void WorkerThreads::run(std::size_t count, const std::function<void(std::size_t)
 }
 
 void WorkerThreads::runInRanges(std::size_t count, std::size_t rangeSize,
-                                const std::function<void(std::size_t, std::size_t)> &work)
+                                const std::function<void(std::size_t, std::size_t)> &work,
+                                const std::function<void()> &alongside)
 {
-    run((count + rangeSize - 1) / rangeSize,
-        [&](std::size_t range) { work(range * rangeSize, std::min(count, (range + 1) * rangeSize)); });
+    run(
+        (count + rangeSize - 1) / rangeSize,
+        [&](std::size_t range) { work(range * rangeSize, std::min(count, (range + 1) * rangeSize)); }, alongside);
 }
 
 // Items one at a time, under the lock only while one is taken.
@@ -79,9 +85,8 @@ void WorkerThreads::takeItems()
         m_roundEnded.notify_all();
 }
 
-void WorkerThreads::helperLoop()
+void WorkerThreads::helperLoop(std::uint64_t seen)
 {
-    std::uint64_t seen = 0;
     for (;;) {
         {
             std::unique_lock lock(m_mutex);
