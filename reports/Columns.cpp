@@ -8,10 +8,12 @@ using Record = StudentRecord;
 constexpr unsigned Tables = Output::Csv | Output::Html | Output::Xlsx;
 
 const Column Columns[] = {
-    {"Класс", Align::Left, [](Out &out, const Record &r) { out += r.file().className; }, Output::All, false, 8},
+    {"Класс", Align::Left, [](Out &out, const Record &r) { out += r.file().className; }, Output::All, false, 8, false,
+     false, true},
     {"Ученик", Align::Left, [](Out &out, const Record &r) { out += studentLabel(r.student()); }, Output::All, false, 0,
-     true},
-    {"Файл", Align::Left, [](Out &out, const Record &r) { out += r.file().fileName; }, Output::Csv | Output::Xlsx},
+     true, false, true},
+    {"Файл", Align::Left, [](Out &out, const Record &r) { out += r.file().fileName; }, Output::Csv | Output::Xlsx, false,
+     0, false, false, true},
     {"Запись", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.number()); }},
     {"Тест", Align::Left, [](Out &out, const Record &r) { out += r.testName(); }},
     {"Вариант", Align::Left, [](Out &out, const Record &r) { out += r.variantName(); }, Output::All, false, 10},

@@ -29,6 +29,7 @@ struct Column
     std::size_t narrowWidth = 0; // the most characters in the 80-column table; 0: no cut of its own
     bool fillsLine = false;      // takes what the 80 columns leave, cut to it
     bool numeric = false;   // a number where its text is one, such as a grade
+    bool sameInFile = false; // the same for every record of a file: it comes from the file
 };
 
 // With `withClass`, the class comes first: it is shown where any file is in

@@ -102,14 +102,11 @@ void writeCsv(std::ostream &out, const Report &report, CsvFormat format)
     out << "\r\n";
     // The rows laid out on every core, as the terminal's table is.
     RowChunks(report.summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &text) {
-        std::string value;
         RepeatedCells repeated(columns.size());
         for (std::size_t i = first; i < end; ++i) {
             const StudentRecord &r = report.summary.records[i];
             appendRow(text, columns, dialect, [&](std::string &line, const Column &column) {
-                value.clear();
-                column.append(value, r);
-                repeated.append(line, static_cast<std::size_t>(&column - columns.data()), value, appendCell);
+                repeated.append(line, column, static_cast<std::size_t>(&column - columns.data()), r, appendCell);
             });
             for (int k = 1; k <= MaxQuestionCount; ++k) {
                 text += dialect.separator;

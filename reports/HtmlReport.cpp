@@ -223,25 +223,21 @@ void writeHtml(std::ostream &out, const Report &report)
     out << "</tr>\n";
     // The rows laid out on every core, as the terminal's table is.
     RowChunks(summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
-        std::string text;
         RepeatedCells repeated(columns.size());
         for (std::size_t i = first; i < end; ++i) {
             const StudentRecord &r = summary.records[i];
             rows += r.faults().empty() ? "<tr>" : "<tr class=\"fault\">";
             for (const Column &column : columns)
-                if (shownIn(column, Output::Html)) {
-                    text.clear();
-                    column.append(text, r);
-                    repeated.append(rows, static_cast<std::size_t>(&column - columns.data()), text,
-                                    [&](std::string &cell, std::string_view same) {
+                if (shownIn(column, Output::Html))
+                    repeated.append(rows, column, static_cast<std::size_t>(&column - columns.data()), r,
+                                    [&](std::string &cell, std::string_view text) {
                                         cell += column.align == Align::Right               ? "<td class=\"number\">"
                                                 : column.monospace                         ? "<td class=\"marks\">"
-                                                : characterCount(same) > LongRecordText ? "<td class=\"text\">"
+                                                : characterCount(text) > LongRecordText ? "<td class=\"text\">"
                                                                                            : "<td>";
-                                        appendEscaped(cell, same);
+                                        appendEscaped(cell, text);
                                         cell += "</td>";
                                     });
-                }
             rows += "</tr>\n";
         }
     });

@@ -1,7 +1,7 @@
 #pragma once
 // A table of a million rows laid out on every core: the rows shared out in
-// chunks, and the chunks' lines written in their order a round at a time,
-// so that no copy of the whole table is kept.
+// chunks, and each chunk's lines written, in order, as soon as they are
+// laid out, so that no copy of the whole table is kept.
 
 #include "analysis/WorkerThreads.h"
 
@@ -36,16 +36,21 @@ public:
         return widths;
     }
 
+    using Lines = std::function<void(std::size_t first, std::size_t end, std::string &text)>;
+
     // Writes out, in order, the lines that `lines(first, end, text)` appends
     // for each chunk; the caller's thread writes while the others lay out.
-    void write(std::ostream &out, const std::function<void(std::size_t first, std::size_t end, std::string &text)> &lines);
+    void write(std::ostream &out, const Lines &lines);
 
 private:
+    class Pipeline;
+
     // Calls `visit(chunk, first, end)` for each chunk's rows [first, end), side by side.
     void forEach(const std::function<void(std::size_t chunk, std::size_t first, std::size_t end)> &visit);
 
     std::size_t m_rows = 0;
     std::size_t m_rowsAChunk = RowsAChunk;
     std::size_t m_count = 0;
+    unsigned m_threadCount = 1;
     WorkerThreads m_threads;
 };

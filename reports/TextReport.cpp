@@ -87,12 +87,18 @@ void printTable(std::ostream &out, const Report &report, bool wide)
     RowChunks chunks(summary.records.size());
     widths = chunks.widest(widths, [&](std::size_t first, std::size_t end, std::vector<std::size_t> &wider) {
         std::string cell;
-        for (std::size_t i = first; i < end; ++i)
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                cell.clear();
-                columns[c]->append(cell, summary.records[i]);
-                wider[c] = std::max(wider[c], std::min(textWidth(cell), limits[c]));
-            }
+        const StudentFile *lastFile = nullptr;
+        for (std::size_t i = first; i < end; ++i) {
+            const StudentRecord &record = summary.records[i];
+            const bool sameFile = &record.file() == lastFile;
+            lastFile = &record.file();
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (!(sameFile && columns[c]->sameInFile)) {
+                    cell.clear();
+                    columns[c]->append(cell, record);
+                    wider[c] = std::max(wider[c], std::min(textWidth(cell), limits[c]));
+                }
+        }
     });
     if (!wide) {
         std::size_t others = 0;
@@ -108,14 +114,11 @@ void printTable(std::ostream &out, const Report &report, bool wide)
     layout.append(line, [&](const Column &column, std::size_t c) { layout.layOut(line, c, column.header); });
     out << line;
     chunks.write(out, [&](std::size_t first, std::size_t end, std::string &text) {
-        std::string cell;
         RepeatedCells repeated(columns.size());
         for (std::size_t i = first; i < end; ++i)
             layout.append(text, [&](const Column &column, std::size_t c) {
-                cell.clear();
-                column.append(cell, summary.records[i]);
-                repeated.append(text, c, cell, [&](std::string &laidOut, std::string_view same) {
-                    layout.layOut(laidOut, c, same);
+                repeated.append(text, column, c, summary.records[i], [&](std::string &laidOut, std::string_view cell) {
+                    layout.layOut(laidOut, c, cell);
                 });
             });
     });
