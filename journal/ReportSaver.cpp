@@ -47,7 +47,7 @@ bool write(OutputFile &file, ReportKind kind, const Report &report)
         return false;
 #endif
     case ReportKind::RecordsCsv:
-        return file.writeWith([&](std::ostream &out) { writeCsv(out, report, CsvFormat::Russian); });
+        return file.writeWith([&](std::ostream &out) { writeCsv(out, report.summary, CsvFormat::Russian); });
     case ReportKind::ItemsCsv:
         return file.writeWith([&](std::ostream &out) { writeItemsCsv(out, report, CsvFormat::Russian); });
     case ReportKind::Page:

@@ -90,21 +90,21 @@ const char *const Bom = "\xEF\xBB\xBF"; // so that spreadsheets take the file as
 
 } // namespace
 
-void writeCsv(std::ostream &out, const Report &report, CsvFormat format)
+void writeCsv(std::ostream &out, const Summary &summary, CsvFormat format)
 {
     const CsvDialect dialect = dialectOf(format);
     out << Bom;
-    const std::span<const Column> columns = recordColumns(report.summary.hasClasses()); // once: it looks through the files
+    const std::span<const Column> columns = recordColumns(summary.hasClasses()); // once: it looks through the files
     // Then one 1/0 column a question: a "+-+" cell would be read as a formula.
     out << headerRow(columns, dialect);
     for (int k = 1; k <= MaxQuestionCount; ++k)
         out << dialect.separator << "В" << k;
     out << "\r\n";
     // The rows laid out on every core, as the terminal's table is.
-    RowChunks(report.summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &text) {
+    RowChunks(summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &text) {
         RepeatedCells repeated(columns.size());
         for (std::size_t i = first; i < end; ++i) {
-            const StudentRecord &r = report.summary.records[i];
+            const StudentRecord &r = summary.records[i];
             appendRow(text, columns, dialect, [&](std::string &line, const Column &column) {
                 repeated.append(line, column, static_cast<std::size_t>(&column - columns.data()), r, appendCell);
             });

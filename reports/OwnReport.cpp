@@ -56,14 +56,17 @@ bool isOwnWorkbook(std::string_view bytes)
 
 bool isOwnReport(std::string_view bytes)
 {
-    const auto csv = [](auto write, CsvFormat format, bool withClass = false) {
-        return beginningOf([=](std::ostream &out, const Report &report) { write(out, report, format); }, {},
+    const auto records = [](CsvFormat format, bool withClass = false) {
+        return beginningOf([=](std::ostream &out, const Report &report) { writeCsv(out, report.summary, format); }, {},
                            withClass);
     };
+    const auto items = [](CsvFormat format) {
+        return beginningOf([=](std::ostream &out, const Report &report) { writeItemsCsv(out, report, format); });
+    };
     static const std::array<std::string, 7> beginnings = {
-        csv(writeCsv, CsvFormat::Russian),       csv(writeCsv, CsvFormat::International),
-        csv(writeCsv, CsvFormat::Russian, true), csv(writeCsv, CsvFormat::International, true),
-        csv(writeItemsCsv, CsvFormat::Russian),  csv(writeItemsCsv, CsvFormat::International),
+        records(CsvFormat::Russian),       records(CsvFormat::International),
+        records(CsvFormat::Russian, true), records(CsvFormat::International, true),
+        items(CsvFormat::Russian),         items(CsvFormat::International),
         beginningOf(writeHtml, "<style>")};
     for (const std::string &beginning : beginnings)
         if (bytes.starts_with(beginning))

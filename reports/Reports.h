@@ -16,7 +16,8 @@ void printQuestionResults(std::ostream &out, const Report &report, bool wide = f
 void printStudents(std::ostream &out, const Report &report);
 void printClassLists(std::ostream &out, const Report &report);
 void printProblems(std::ostream &out, const Summary &summary);
-void writeCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFormat::Russian);
+// The records, which need no figures: written while the report is made.
+void writeCsv(std::ostream &out, const Summary &summary, CsvFormat format = CsvFormat::Russian);
 // The figures of every question.
 void writeItemsCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFormat::Russian);
 void writeHtml(std::ostream &out, const Report &report);

@@ -16,6 +16,7 @@
 #include <getopt.h>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -251,59 +252,72 @@ int main(int argc, char *argv[])
             std::cerr << "test-results: " << *refusal << '\n';
             return 2;
         }
-    const Report report = makeReport(summary, {}, reportOptions);
+    // The records' CSV needs only the summary: it is written while the
+    // report is made. The page and the questions' CSV are written beside the
+    // console; the workbook after it, as its library is silenced while it
+    // writes and would hide the problems printed beside it.
+    enum class Stage { WithReportMade, WithConsole, AfterConsole };
+    const auto stageOf = [](const ReportInWriting &r) {
+        const std::string_view option = r.output().option;
+        return option == "--csv" ? Stage::WithReportMade : option == "--xlsx" ? Stage::AfterConsole : Stage::WithConsole;
+    };
+    std::optional<Report> report;
     std::size_t cutInWorkbook = 0;
     const auto stream = [&](std::function<void(std::ostream &)> write) {
         return [write](OutputFile &file) { return file.writeWith(write); };
     };
     const std::map<std::string_view, std::function<bool(OutputFile &)>> writers = {
-        {"--csv", stream([&](std::ostream &out) { writeCsv(out, report, csvFormat); })},
-        {"--html", stream([&](std::ostream &out) { writeHtml(out, report); })},
-        {"--items", stream([&](std::ostream &out) { writeItemsCsv(out, report, csvFormat); })},
+        {"--csv", stream([&](std::ostream &out) { writeCsv(out, summary, csvFormat); })},
+        {"--html", stream([&](std::ostream &out) { writeHtml(out, *report); })},
+        {"--items", stream([&](std::ostream &out) { writeItemsCsv(out, *report, csvFormat); })},
         {"--xlsx", [&]([[maybe_unused]] OutputFile &file) {
 #ifdef HAVE_XLSX
-             return writeWorkbookFile(file.temporaryPath(), report, &cutInWorkbook);
+             return writeWorkbookFile(file.temporaryPath(), *report, &cutInWorkbook);
 #else
              return false;
 #endif
          }},
     };
-    // The workbook's library is silenced while it writes, so the workbook
-    // waits until the console is done; the other files are written beside it.
-    const auto isWorkbook = [](const ReportInWriting &r) { return std::string_view(r.output().option) == "--xlsx"; };
     const auto whyNone = outputs.empty() ? std::nullopt : whyNoReport(summary);
     std::deque<ReportInWriting> reports;
     if (!whyNone)
         for (const Output &output : outputs)
             reports.emplace_back(output);
-    const auto writeReports = [&](bool workbooks) {
+    const auto writeReports = [&](Stage stage) {
         for (ReportInWriting &r : reports)
-            if (isWorkbook(r) == workbooks)
+            if (stageOf(r) == stage)
                 r.write(writers.at(r.output().option));
     };
-    std::thread writing;
-    try {
-        writing = std::thread(writeReports, false);
-    } catch (const std::system_error &) { // written after the console instead
-    }
-    printGradebook(std::cout, report, wide);
-    printTable(std::cout, report, wide);
-    printQuestionResults(std::cout, report, wide);
-    printStudents(std::cout, report);
+    // Where no thread can be started, the reports are written after the console.
+    const auto writeAside = [&](Stage stage) {
+        try {
+            return std::thread(writeReports, stage);
+        } catch (const std::system_error &) {
+            return std::thread();
+        }
+    };
+    std::thread withReportMade = writeAside(Stage::WithReportMade);
+    report.emplace(makeReport(summary, {}, reportOptions));
+    std::thread withConsole = writeAside(Stage::WithConsole);
+    printGradebook(std::cout, *report, wide);
+    printTable(std::cout, *report, wide);
+    printQuestionResults(std::cout, *report, wide);
+    printStudents(std::cout, *report);
     std::cout.flush(); // the problems follow the table on a terminal too
     printProblems(std::cerr, summary);
-    if (writing.joinable())
-        writing.join();
-    else
-        writeReports(false);
-    writeReports(true);
+    for (auto [writing, stage] : {std::pair{&withReportMade, Stage::WithReportMade}, {&withConsole, Stage::WithConsole}})
+        if (writing->joinable())
+            writing->join();
+        else
+            writeReports(stage);
+    writeReports(Stage::AfterConsole);
     bool written = true;
     if (whyNone) {
         std::cerr << "test-results: " << *whyNone << '\n';
         written = false;
     }
     for (ReportInWriting &r : reports) {
-        if (isWorkbook(r) && cutInWorkbook > 0)
+        if (stageOf(r) == Stage::AfterConsole && cutInWorkbook > 0)
             std::cerr << "test-results: " << xlsxPath
                       << ": текст длиннее 32 767 знаков, предела ячейки, обрезан в ячейках: " << cutInWorkbook
                       << " (в конце «…»)\n";

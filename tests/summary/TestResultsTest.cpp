@@ -179,7 +179,7 @@ TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
     ASSERT_FALSE(appendToResultsFile("=HYPERLINK(1),2", checkedReport(Test10, 1, {})));
     std::ostringstream csv;
     const Summary summary = summarize({});
-    writeCsv(csv, makeReport(summary, {}), CsvFormat::International);
+    writeCsv(csv, summary, CsvFormat::International);
     const std::string text = csv.str();
     EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFУченик,Файл,Запись,Тест,Вариант,Неправильных,Правильных,Оценка,"
                                  "Сходится,В1,"));
@@ -304,7 +304,7 @@ TEST_F(TestResultsTest, CsvReadsBackInEitherFormatWithFormulasKeptOut)
     for (const SpreadsheetSetting &f : SpreadsheetSettings) {
         SCOPED_TRACE(f.separator);
         std::ostringstream csv;
-        writeCsv(csv, makeReport(summary, {}), f.format);
+        writeCsv(csv, summary, f.format);
         writeFile("out.csv", csv.str());
         const std::vector<SpreadsheetRow> rows = spreadsheetRows("out.csv", f.separator, f.decimalPoint);
         ASSERT_EQ(rows.size(), 1u + 4u + std::size(names));
