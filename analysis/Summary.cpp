@@ -112,6 +112,14 @@ void add(FileRead &read, Summary &summary, NamesRead &namesRead)
     std::move(read.records.begin(), read.records.end(), std::back_inserter(summary.records));
 }
 
+// Room for the records of all the files, with a fifth to spare, reckoned
+// from the first files: grown step by step, the records would be moved and
+// their memory touched twice over. Room not filled costs no memory.
+void makeRoomForRecords(std::vector<StudentRecord> &records, std::size_t files, std::size_t filesRead)
+{
+    records.reserve(records.size() * files / filesRead * 6 / 5);
+}
+
 } // namespace
 
 // The texts a test holds are kept as the test's; others are the file's own.
@@ -213,6 +221,8 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
             summary.inputs.push_back(std::move(files[first + i].path));
             add(joining[i], summary, namesRead);
         }
+        if (first == 0 && !joining.empty())
+            makeRoomForRecords(summary.records, files.size(), joining.size());
         goingOn = joining.empty() || goOn(first + joining.size(), files.size());
     };
     for (std::size_t first = 0; first < files.size() && goingOn; first += ReadingBatch) {

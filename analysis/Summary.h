@@ -120,7 +120,7 @@ struct Summary
     Summary(const Summary &) = delete;
 
     std::deque<std::unique_ptr<StudentFile>> files; // the results files read
-    std::deque<StudentRecord> records;
+    std::vector<StudentRecord> records; // in one block: every figure and table goes through them in turn
     std::vector<FileProblem> problems;
     std::vector<std::filesystem::path::string_type> inputs; // every file looked at, as the system names it
 
