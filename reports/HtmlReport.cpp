@@ -39,7 +39,6 @@ table { border-collapse: collapse; margin-bottom: 1em; }
 th, td { border: 1px solid #b4b4b4; padding: 0.2em 0.6em; white-space: nowrap; }
 th { background: #c0c0c0; }
 td.number { text-align: right; }
-td.marks { font-family: "Liberation Mono", monospace; }
 tr.fault td { background: #ffe0e0; }
 svg text { font-size: 12px; }
 .problems li, .faults li { color: #a00000; }
@@ -165,6 +164,24 @@ void gradeChart(std::ostream &out, const VariantAnalysis &a)
 
 constexpr std::size_t SectionsAChunk = 32; // each with its charts and table
 
+// The records' cells are set out by their column's place: a class on each
+// of a million cells would make the page a fifth longer.
+std::string recordCellStyle(std::span<const Column> columns)
+{
+    std::string numbers, marks;
+    int place = 0;
+    for (const Column &column : columns)
+        if (shownIn(column, Output::Html)) {
+            const std::string cell = "table.records td:nth-child(" + std::to_string(++place) + ")";
+            if (column.align == Align::Right)
+                numbers += (numbers.empty() ? "" : ", ") + cell;
+            else if (column.monospace)
+                marks += (marks.empty() ? "" : ", ") + cell;
+        }
+    return (numbers.empty() ? "" : numbers + " { text-align: right; }\n")
+           + (marks.empty() ? "" : marks + " { font-family: \"Liberation Mono\", monospace; }\n");
+}
+
 void variantSection(std::ostream &out, const VariantAnalysis &a)
 {
     const TestVariant &variant = a.test->variant(a.variant);
@@ -202,8 +219,9 @@ void variantSection(std::ostream &out, const VariantAnalysis &a)
 void writeHtml(std::ostream &out, const Report &report)
 {
     const Summary &summary = report.summary;
+    const std::span<const Column> columns = recordColumns(summary.hasClasses()); // once: it looks through the files
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-        << "<title>Результаты теста</title>\n<style>" << Style << "</style>\n</head>\n<body>\n"
+        << "<title>Результаты теста</title>\n<style>" << Style << recordCellStyle(columns) << "</style>\n</head>\n<body>\n"
         << "<h1>Результаты теста</h1>\n";
     writeGradebookHtml(out, report);
     out << "<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << "</p>\n";
@@ -216,7 +234,6 @@ void writeHtml(std::ostream &out, const Report &report)
             sections = std::move(text).str();
         });
     out << "<h2>Записи</h2>\n<table class=\"records sortable\">\n<tr>";
-    const std::span<const Column> columns = recordColumns(summary.hasClasses()); // once: it looks through the files
     for (const Column &column : columns)
         if (shownIn(column, Output::Html))
             out << "<th>" << escaped(column.header) << "</th>";
@@ -231,10 +248,9 @@ void writeHtml(std::ostream &out, const Report &report)
                 if (shownIn(column, Output::Html))
                     repeated.append(rows, column, static_cast<std::size_t>(&column - columns.data()), r,
                                     [&](std::string &cell, std::string_view text) {
-                                        cell += column.align == Align::Right               ? "<td class=\"number\">"
-                                                : column.monospace                         ? "<td class=\"marks\">"
-                                                : characterCount(text) > LongRecordText ? "<td class=\"text\">"
-                                                                                           : "<td>";
+                                        const bool wraps = column.align == Align::Left && !column.monospace
+                                                           && characterCount(text) > LongRecordText;
+                                        cell += wraps ? "<td class=\"text\">" : "<td>";
                                         appendEscaped(cell, text);
                                         cell += "</td>";
                                     });

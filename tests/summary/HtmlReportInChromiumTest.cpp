@@ -122,6 +122,12 @@ document.body.dataset.once = order();
 table.querySelectorAll("th")[column].dispatchEvent(new MouseEvent("click", {bubbles: true}));
 document.body.dataset.twice = order();
 document.body.dataset.fetched = performance.getEntriesByType("resource").length;
+var cellOf = function (header) {
+  var headers = Array.prototype.map.call(table.querySelectorAll("th"), function (th) { return th.textContent; });
+  return getComputedStyle(table.querySelectorAll("tr")[1].children[headers.indexOf(header)]);
+};
+document.body.dataset.aligned = cellOf("Правильных").textAlign;
+document.body.dataset.font = cellOf("Ответы").fontFamily.replace(/"/g, "");
 </script>
 )";
     html.insert(html.rfind("</body>"), probe);
@@ -144,6 +150,10 @@ document.body.dataset.fetched = performance.getEntriesByType("resource").length;
     QCOMPARE(attribute(QStringLiteral("once")), QStringLiteral("3 12 19"));
     QCOMPARE(attribute(QStringLiteral("twice")), QStringLiteral("19 12 3"));
     QCOMPARE(attribute(QStringLiteral("fetched")), QStringLiteral("0"));
+    // The counts line up on the right, the marks in a fixed-width font.
+    QCOMPARE(attribute(QStringLiteral("aligned")), QStringLiteral("right"));
+    QVERIFY2(attribute(QStringLiteral("font")).endsWith(QStringLiteral("monospace")),
+             qPrintable(attribute(QStringLiteral("font"))));
 }
 
 namespace {
