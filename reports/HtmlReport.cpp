@@ -11,18 +11,30 @@
 
 namespace {
 
+const char *entityOf(char c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&#39;";
+    default: return nullptr;
+    }
+}
+
+// The stretches between the characters to escape, most often the whole
+// text, are appended at once.
 void appendEscaped(std::string &out, std::string_view text)
 {
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (const char *entity = entityOf(text[i])) {
+            out.append(text.substr(from, i - from));
+            out += entity;
+            from = i + 1;
         }
-    }
+    out.append(text.substr(from));
 }
 
 std::string escaped(std::string_view text)

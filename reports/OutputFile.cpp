@@ -1,11 +1,5 @@
 #include "reports/OutputFile.h"
 
-#include "text/SystemError.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 OutputFile::OutputFile(std::filesystem::path path) : m_path(std::move(path))
 {
 }
@@ -17,13 +11,3 @@ OutputFile::~OutputFile()
         std::filesystem::remove(m_temporary, ignored);
 }
 
-bool OutputFile::writeWith(const std::function<void(std::ostream &)> &write)
-{
-    std::ofstream out(m_temporary, std::ios::binary | std::ios::trunc);
-    if (out)
-        write(out);
-    out.close();
-    if (!out)
-        m_error = systemErrorText(errno);
-    return !out.fail();
-}

@@ -1,5 +1,6 @@
 #include "reports/OutputFile.h"
 
+#include "reports/FileWriteBuffer.h"
 #include "text/SystemError.h"
 
 #include <cerrno>
@@ -49,6 +50,23 @@ bool OutputFile::create()
     }
     m_error = systemErrorText(errno);
     return false;
+}
+
+bool OutputFile::writeWith(const std::function<void(std::ostream &)> &write)
+{
+    Descriptor file{::open(m_temporary.c_str(), O_WRONLY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        m_error = systemErrorText(errno);
+        return false;
+    }
+    FileWriteBuffer buffer(file.fd);
+    std::ostream out(&buffer);
+    write(out);
+    out.flush();
+    const int error = buffer.error() != 0 ? buffer.error() : ::close(std::exchange(file.fd, -1)) != 0 ? errno : 0;
+    if (error != 0 || !out)
+        m_error = systemErrorText(error != 0 ? error : EIO);
+    return error == 0 && out.good();
 }
 
 bool OutputFile::replace()

@@ -2,6 +2,8 @@
 
 #include "text/SystemError.h"
 
+#include <cerrno>
+#include <fstream>
 #include <random>
 #include <system_error>
 #include <windows.h>
@@ -36,6 +38,17 @@ bool OutputFile::create()
     }
     m_error = lastError();
     return false;
+}
+
+bool OutputFile::writeWith(const std::function<void(std::ostream &)> &write)
+{
+    std::ofstream out(m_temporary, std::ios::binary | std::ios::trunc);
+    if (out)
+        write(out);
+    out.close();
+    if (!out)
+        m_error = systemErrorText(errno);
+    return !out.fail();
 }
 
 bool OutputFile::replace()
