@@ -174,7 +174,7 @@ void gradeChart(std::ostream &out, const VariantAnalysis &a)
     out << "</svg>\n";
 }
 
-constexpr std::size_t SectionsAChunk = 32; // each with its charts and table
+constexpr std::size_t SectionsAChunk = 4; // each with its charts and table
 
 // The records' cells are set out by their column's place: a class on each
 // of a million cells would make the page a fifth longer.

@@ -15,6 +15,7 @@ class RowChunks
 {
 public:
     static constexpr std::size_t RowsAChunk = 2048; // of a million, shared out among the threads
+    static constexpr std::size_t WideRowsAChunk = 256; // of many cells each, as a student's in the gradebook
 
     // Rows of many lines each, such as a class's figures, go fewer to a chunk.
     explicit RowChunks(std::size_t rows, std::size_t rowsAChunk = RowsAChunk);

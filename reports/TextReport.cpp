@@ -162,7 +162,7 @@ void printVariant(std::ostream &out, const VariantAnalysis &a, bool wide)
     }
 }
 
-constexpr std::size_t VariantsAChunk = 128; // each some twenty lines
+constexpr std::size_t VariantsAChunk = 16; // each some twenty lines
 
 // A school has thousands of classes: their figures are laid out on every core.
 void printVariants(std::ostream &out, const std::vector<VariantAnalysis> &variants, bool wide)
