@@ -250,7 +250,9 @@ void writeHtml(std::ostream &out, const Report &report)
         if (shownIn(column, Output::Html))
             out << "<th>" << escaped(column.header) << "</th>";
     out << "</tr>\n";
-    // The rows laid out on every core, as the terminal's table is.
+    // The rows laid out on every core, as the terminal's table is. The end
+    // tags of its cells and rows, which HTML lets a table leave out, would
+    // be a quarter of a million records' page.
     RowChunks(summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
         RepeatedCells repeated(columns.size());
         for (std::size_t i = first; i < end; ++i) {
@@ -264,9 +266,8 @@ void writeHtml(std::ostream &out, const Report &report)
                                                            && characterCount(text) > LongRecordText;
                                         cell += wraps ? "<td class=\"text\">" : "<td>";
                                         appendEscaped(cell, text);
-                                        cell += "</td>";
                                     });
-            rows += "</tr>\n";
+            rows += '\n';
         }
     });
     out << "</table>\n";
