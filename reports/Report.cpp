@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::size_t RecordsAPart = 65'536; // counted on one thread
+constexpr std::size_t PartsARound = 64;       // counted side by side, then put together
 
 // The item analysis of every class together and, where there are two or
 // more, of each.
@@ -31,7 +32,6 @@ void addFigures(Report &report)
     struct Part
     {
         std::size_t classIndex = 0, first = 0, end = 0; // the students [first, end) of one class
-        ItemCounts counts{};
     };
     std::vector<std::string> classNames;
     std::vector<Part> parts;
@@ -49,21 +49,33 @@ void addFigures(Report &report)
         parts.back().end = s + 1;
         partRecords += report.students.students[s].runs.size();
     }
-    WorkerThreads(static_cast<unsigned>(std::min<std::size_t>(parts.size(), WorkerThreads::usefulCount())))
-        .run(parts.size(), [&](std::size_t p) {
-            for (std::size_t s = parts[p].first; s < parts[p].end; ++s)
-                eachCounted(s, [&](const StudentRecord &r) { parts[p].counts.add(r); });
-        });
-    std::vector<ItemCounts> classCounts(classNames.size());
-    for (const Part &part : parts)
-        classCounts[part.classIndex] += part.counts;
-    ItemCounts school;
-    for (std::size_t c = 0; c < classCounts.size(); ++c) {
-        school += classCounts[c];
-        if (classCounts.size() >= 2)
-            for (VariantAnalysis &a : classCounts[c].analyses(classNames[c].empty() ? "без класса" : classNames[c]))
+    // A round of parts at a time: a school of thousands of classes holds
+    // the counts of one round, not of every class at once.
+    ItemCounts school, ofClass; // of the class the parts have got to
+    const auto classDone = [&](std::size_t c) {
+        school += ofClass;
+        if (classNames.size() >= 2)
+            for (VariantAnalysis &a : ofClass.analyses(classNames[c].empty() ? "без класса" : classNames[c]))
                 report.classVariants.push_back(std::move(a));
+        ofClass = {};
+    };
+    WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(parts.size(), WorkerThreads::usefulCount())));
+    std::vector<ItemCounts> counts(std::min(PartsARound, parts.size()));
+    for (std::size_t first = 0; first < parts.size(); first += PartsARound) {
+        const std::size_t round = std::min(PartsARound, parts.size() - first);
+        threads.run(round, [&](std::size_t k) {
+            counts[k] = {};
+            for (std::size_t s = parts[first + k].first; s < parts[first + k].end; ++s)
+                eachCounted(s, [&](const StudentRecord &r) { counts[k].add(r); });
+        });
+        for (std::size_t k = 0; k < round; ++k) {
+            if (first + k > 0 && parts[first + k].classIndex != parts[first + k - 1].classIndex)
+                classDone(parts[first + k - 1].classIndex);
+            ofClass += counts[k];
+        }
     }
+    if (!parts.empty())
+        classDone(parts.back().classIndex);
     report.variants = school.analyses();
 }
 
