@@ -290,6 +290,8 @@ int main(int argc, char *argv[])
     };
     // Where no thread can be started, the reports are written after the console.
     const auto writeAside = [&](Stage stage) {
+        if (std::none_of(reports.begin(), reports.end(), [&](const ReportInWriting &r) { return stageOf(r) == stage; }))
+            return std::thread();
         try {
             return std::thread(writeReports, stage);
         } catch (const std::system_error &) {
