@@ -1,6 +1,7 @@
 #include "reports/RowChunks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -9,13 +10,21 @@ namespace {
 
 constexpr std::size_t ChunksAheadAThread = 2; // laid out ahead of the one being written
 
+std::atomic<unsigned> tablesAtOnce = 1;
+
 } // namespace
 
 RowChunks::RowChunks(std::size_t rows, std::size_t rowsAChunk)
     : m_rows(rows), m_rowsAChunk(rowsAChunk), m_count((rows + rowsAChunk - 1) / rowsAChunk),
-      m_threadCount(static_cast<unsigned>(std::clamp<std::size_t>(m_count, 1, WorkerThreads::usefulCount()))),
+      m_threadCount(static_cast<unsigned>(
+          std::clamp<std::size_t>(m_count, 1, std::max(1U, WorkerThreads::usefulCount() / tablesAtOnce)))),
       m_threads(m_threadCount)
 {
+}
+
+void RowChunks::shareCoresAmong(unsigned tables)
+{
+    tablesAtOnce = std::max(1U, tables);
 }
 
 void RowChunks::forEach(const std::function<void(std::size_t, std::size_t, std::size_t)> &visit)
