@@ -8,6 +8,7 @@
 #include "record/ResultRecord.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <system_error>
 #include <unordered_map>
@@ -112,12 +113,20 @@ void add(FileRead &read, Summary &summary, NamesRead &namesRead)
     std::move(read.records.begin(), read.records.end(), std::back_inserter(summary.records));
 }
 
-// Room for the records of all the files, with a fifth to spare, reckoned
-// from the first files: grown step by step, the records would be moved and
-// their memory touched twice over. Room not filled costs no memory.
-void makeRoomForRecords(std::vector<StudentRecord> &records, std::size_t files, std::size_t filesRead)
+// Room for the records of the files still to come, reckoned from the first
+// ones read: the median of theirs a file, so that a few long files among
+// them are not taken for all, and a fifth to spare. Grown step by step, the
+// records would be moved and their memory touched twice over; where the
+// room cannot be had, they are grown as they come.
+void makeRoomForRecords(std::vector<StudentRecord> &records, std::vector<std::size_t> recordsAFile,
+                        std::size_t filesToCome)
 {
-    records.reserve(records.size() * files / filesRead * 6 / 5);
+    const auto median = recordsAFile.begin() + static_cast<std::ptrdiff_t>(recordsAFile.size() / 2);
+    std::nth_element(recordsAFile.begin(), median, recordsAFile.end());
+    try {
+        records.reserve(records.size() + filesToCome * *median * 6 / 5);
+    } catch (const std::exception &) { // std::bad_alloc, std::length_error
+    }
 }
 
 } // namespace
@@ -217,12 +226,15 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     std::vector<FileRead> joining, reading;
     bool goingOn = true;
     const auto join = [&](std::size_t first) {
+        std::vector<std::size_t> recordsAFile;
         for (std::size_t i = 0; i < joining.size(); ++i) {
+            if (first == 0)
+                recordsAFile.push_back(joining[i].records.size());
             summary.inputs.push_back(std::move(files[first + i].path));
             add(joining[i], summary, namesRead);
         }
         if (first == 0 && !joining.empty())
-            makeRoomForRecords(summary.records, files.size(), joining.size());
+            makeRoomForRecords(summary.records, std::move(recordsAFile), files.size() - joining.size());
         goingOn = joining.empty() || goOn(first + joining.size(), files.size());
     };
     for (std::size_t first = 0; first < files.size() && goingOn; first += ReadingBatch) {

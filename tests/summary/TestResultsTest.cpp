@@ -174,6 +174,26 @@ TEST_F(TestResultsTest, ManyFilesKeepTheirOrderAndTheirOwnTexts)
     EXPECT_EQ(summary.records[2 * Files + 1].student(), "Иван Петров");
 }
 
+// A long file among the first read, as a merged one is, does not make the
+// tool take room for as many records in every file still to come.
+TEST_F(TestResultsTest, ALongFileReadFirstTakesNoRoomForTheOthers)
+{
+    constexpr std::size_t LongFile = 30'000, Files = 2'000;
+    const std::string record = encodeRecord(checkedReport(Test10, 1, {1, 2}));
+    std::string merged;
+    for (std::size_t i = 0; i < LongFile; ++i)
+        merged += record;
+    writeFile("00000.txt", merged);
+    for (std::size_t i = 1; i <= Files; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%05zu.txt", i);
+        writeFile(name, record);
+    }
+    const Summary summary = summarize({});
+    ASSERT_EQ(summary.records.size(), LongFile + Files + 4);
+    EXPECT_LE(summary.records.capacity(), summary.records.size() * 3 / 2);
+}
+
 TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
 {
     ASSERT_FALSE(appendToResultsFile("=HYPERLINK(1),2", checkedReport(Test10, 1, {})));
