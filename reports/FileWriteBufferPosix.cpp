@@ -20,10 +20,10 @@ bool FileWriteBuffer::writeOut(const char *data, std::size_t size)
 {
     while (size > 0) {
         const ssize_t written = ::write(m_fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            m_error = errno;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            m_error = written < 0 ? errno : EIO;
             return false;
         }
         data += written;
@@ -31,8 +31,10 @@ bool FileWriteBuffer::writeOut(const char *data, std::size_t size)
         m_written += written;
     }
     if (m_written - m_givenToDisk >= Stretch) {
+#ifdef __linux__
         // Only a start: the fsync before the file takes its name still decides.
         (void)::sync_file_range(m_fd, m_givenToDisk, m_written - m_givenToDisk, SYNC_FILE_RANGE_WRITE);
+#endif
         m_givenToDisk = m_written;
     }
     return true;

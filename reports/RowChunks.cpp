@@ -22,9 +22,14 @@ RowChunks::RowChunks(std::size_t rows, std::size_t rowsAChunk)
 {
 }
 
-void RowChunks::shareCoresAmong(unsigned tables)
+RowChunks::SharedCores::SharedCores(unsigned tables)
 {
     tablesAtOnce = std::max(1U, tables);
+}
+
+RowChunks::SharedCores::~SharedCores()
+{
+    tablesAtOnce = 1;
 }
 
 void RowChunks::forEach(const std::function<void(std::size_t, std::size_t, std::size_t)> &visit)
@@ -48,8 +53,10 @@ public:
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_roomMade.wait(lock, [this] { return m_next == m_chunks.m_count || m_next < m_written + m_slots.size(); });
-            if (m_next == m_chunks.m_count)
+            m_roomMade.wait(lock, [this] {
+                return m_stopped || m_next == m_chunks.m_count || m_next < m_written + m_slots.size();
+            });
+            if (m_stopped || m_next == m_chunks.m_count)
                 break;
             layOut(m_next++, lock);
         }
@@ -57,11 +64,12 @@ public:
     }
 
     // The caller's share: each chunk written in turn, laid out here when no
-    // other thread has taken it.
+    // other thread has taken it. Once the stream has failed, as on a full
+    // disk or a closed pipe, the rest is not laid out.
     void writeChunks(std::ostream &out)
     {
         std::unique_lock lock(m_mutex);
-        for (std::size_t chunk = 0; chunk < m_chunks.m_count; ++chunk) {
+        for (std::size_t chunk = 0; chunk < m_chunks.m_count && !m_stopped; ++chunk) {
             Slot &slot = m_slots[chunk % m_slots.size()];
             if (m_next == chunk)
                 layOut(m_next++, lock);
@@ -71,7 +79,11 @@ public:
             lock.lock();
             slot.laidOut = false;
             m_written = chunk + 1;
-            m_roomMade.notify_one(); // room for one more chunk
+            m_stopped = !out;
+            if (m_stopped)
+                m_roomMade.notify_all();
+            else
+                m_roomMade.notify_one(); // room for one more chunk
         }
     }
 
@@ -106,6 +118,7 @@ private:
     std::condition_variable m_roomMade, m_laidOut;
     std::size_t m_next = 0;    // the next chunk to lay out
     std::size_t m_written = 0; // chunks written
+    bool m_stopped = false;    // the stream failed
 };
 
 void RowChunks::write(std::ostream &out, const Lines &lines)

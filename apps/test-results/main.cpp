@@ -286,10 +286,11 @@ int main(int argc, char *argv[])
             reports.emplace_back(output);
     // The records' CSV and the page lay out a million rows each while the
     // console's table is laid out: the three share the cores.
-    RowChunks::shareCoresAmong(1 + static_cast<unsigned>(std::count_if(reports.begin(), reports.end(), [](const auto &r) {
-                                   const std::string_view option = r.output().option;
-                                   return option == "--csv" || option == "--html";
-                               })));
+    const RowChunks::SharedCores sharedCores(
+        1 + static_cast<unsigned>(std::count_if(reports.begin(), reports.end(), [](const auto &r) {
+            const std::string_view option = r.output().option;
+            return option == "--csv" || option == "--html";
+        })));
     const auto writeReports = [&](Stage stage) {
         for (ReportInWriting &r : reports)
             if (stageOf(r) == stage)

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,41 @@ TEST(RowChunks, WritesEveryRowOnceInOrder)
         });
         EXPECT_EQ(out.str(), expected) << shape.rows << " rows, " << shape.rowsAChunk << " a chunk";
     }
+}
+
+// A stream that takes so many bytes and then fails, as one on a full disk does.
+class FailingAfter : public std::streambuf
+{
+public:
+    explicit FailingAfter(std::size_t bytes) : m_left(bytes) {}
+
+protected:
+    std::streamsize xsputn(const char *, std::streamsize size) override
+    {
+        if (static_cast<std::size_t>(size) > m_left)
+            return m_left = 0;
+        m_left -= static_cast<std::size_t>(size);
+        return size;
+    }
+    int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? traits_type::not_eof(c) : traits_type::eof(); }
+
+private:
+    std::size_t m_left;
+};
+
+TEST(RowChunks, StopsLayingOutOnceTheStreamFails)
+{
+    constexpr std::size_t Rows = 20'000, RowsAChunk = 3;
+    FailingAfter failing(1'000);
+    std::ostream out(&failing);
+    std::atomic<std::size_t> laidOut = 0;
+    RowChunks(Rows, RowsAChunk).write(out, [&](std::size_t first, std::size_t end, std::string &text) {
+        ++laidOut;
+        for (std::size_t i = first; i < end; ++i)
+            text += row(i);
+    });
+    EXPECT_TRUE(out.bad());
+    EXPECT_LT(laidOut.load(), Rows / RowsAChunk / 2);
 }
 
 TEST(RowChunks, FindsTheWidestOfEveryChunk)
