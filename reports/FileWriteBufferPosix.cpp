@@ -63,19 +63,15 @@ FileWriteBuffer::int_type FileWriteBuffer::overflow(int_type c)
 std::streamsize FileWriteBuffer::xsputn(const char *data, std::streamsize size)
 {
     const auto length = static_cast<std::size_t>(size);
-    if (length <= static_cast<std::size_t>(epptr() - pptr())) {
-        std::memcpy(pptr(), data, length);
-        pbump(static_cast<int>(length));
-        return size;
+    if (length > static_cast<std::size_t>(epptr() - pptr())) {
+        if (!writeBuffered())
+            return 0;
+        if (length >= m_buffer.size())
+            return writeOut(data, length) ? size : 0;
     }
-    if (!writeBuffered())
-        return 0;
-    if (length < m_buffer.size()) {
-        std::memcpy(pptr(), data, length);
-        pbump(static_cast<int>(length));
-        return size;
-    }
-    return writeOut(data, length) ? size : 0;
+    std::memcpy(pptr(), data, length);
+    pbump(static_cast<int>(length));
+    return size;
 }
 
 int FileWriteBuffer::sync()

@@ -63,10 +63,14 @@ bool OutputFile::writeWith(const std::function<void(std::ostream &)> &write)
     std::ostream out(&buffer);
     write(out);
     out.flush();
-    const int error = buffer.error() != 0 ? buffer.error() : ::close(std::exchange(file.fd, -1)) != 0 ? errno : 0;
-    if (error != 0 || !out)
-        m_error = systemErrorText(error != 0 ? error : EIO);
-    return error == 0 && out.good();
+    int error = buffer.error();
+    if (::close(std::exchange(file.fd, -1)) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && !out)
+        error = EIO;
+    if (error != 0)
+        m_error = systemErrorText(error);
+    return error == 0;
 }
 
 bool OutputFile::replace()
