@@ -1,21 +1,15 @@
 #include "journal/JournalWindow.h"
 
-#include "journal/ClassFigures.h"
 #include "journal/ClassListFiles.h"
-#include "journal/ClassListsModel.h"
+#include "journal/ClassListsPage.h"
 #include "journal/FolderReader.h"
 #include "journal/FolderWatch.h"
-#include "journal/GradebookModel.h"
+#include "journal/GradebookPage.h"
 #include "journal/JournalFilter.h"
 #include "journal/ProblemsModel.h"
-#include "journal/QuestionText.h"
-#include "journal/QuestionsChart.h"
-#include "journal/QuestionsModel.h"
+#include "journal/QuestionsPage.h"
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
-#include "journal/SortedRows.h"
-#include "journal/StudentText.h"
-#include "reports/ClassListLines.h"
 #include "text/RussianOrder.h"
 #include "window/QtText.h"
 
@@ -29,20 +23,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSettings>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -55,28 +45,12 @@
 namespace {
 
 constexpr int DefaultWidth = 1100, DefaultHeight = 700;
-// Columns are fitted to about a screen of rows: the toolkit's thousand, of
-// the million rows a school may have, hold the window a sixth of a second.
-constexpr int RowsFittedTo = 50;
-
-// A text the teacher reads and can copy, named for a screen reader.
-QLabel *figuresLabel(QWidget *parent, const QString &accessibleName, const char *objectName)
-{
-    auto *label = new QLabel(parent);
-    label->setAccessibleName(accessibleName);
-    label->setObjectName(QLatin1String(objectName));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
 
 } // namespace
 
 JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidget *parent)
     : QMainWindow(parent), m_reader(reader ? reader : new FolderReader), m_watch(new FolderWatch(this)),
-      m_gradebook(new GradebookModel(this)), m_records(new RecordsModel(this)), m_questions(new QuestionsModel(this)), m_problems(new ProblemsModel(this)),
-      m_classLists(new ClassListsModel(this))
+      m_records(new RecordsModel), m_problems(new ProblemsModel)
 {
     m_reader->setParent(this);
     setWindowTitle(QStringLiteral("Результаты теста"));
@@ -88,16 +62,12 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     m_tabs->setAccessibleName(QStringLiteral("Виды"));
     layout->addWidget(m_tabs);
     setCentralWidget(central);
-    addView(GradebookPage, m_gradebook, buildGradebookPage(), QStringLiteral("Журнал"), "gradebook");
-    addView(RecordsPage, m_records, nullptr, QStringLiteral("Записи"), "records");
-    addView(QuestionsPage, m_questions, buildQuestionsPage(), QStringLiteral("Вопросы"), "questions");
-    addView(ProblemsPage, m_problems, nullptr, QStringLiteral("Проблемы"), "problems");
-    addView(ClassListsPage, m_classLists, buildClassListsPage(), QStringLiteral("Списки классов"), "classLists");
-    connect(m_views[ProblemsPage].table, &QTableView::activated, this, &JournalWindow::openProblemFolder);
-    connect(m_views[QuestionsPage].table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &JournalWindow::showQuestion);
-    connect(m_views[GradebookPage].table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &JournalWindow::showStudent);
+    addPage(new GradebookPage);
+    addPage(new JournalPage(m_records, QStringLiteral("Записи"), "records"));
+    addPage(new QuestionsPage);
+    addPage(new JournalPage(m_problems, QStringLiteral("Проблемы"), "problems"));
+    addPage(m_classLists = new ClassListsPage);
+    connect(m_pages[ProblemsTab]->table(), &QTableView::activated, this, &JournalWindow::openProblemFolder);
 
     m_status = new QLabel(this);
     m_progress = new QProgressBar(this);
@@ -122,14 +92,6 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     connect(m_watch, &FolderWatch::checkDue, this, [this] { m_reader->readIfChanged(m_folder); });
     openClassLists(QSettings().value(QStringLiteral("classLists")).toStringList());
     openFolder(folder);
-}
-
-// The tables' models go before their filters: no sorting may read them then.
-JournalWindow::~JournalWindow()
-{
-    for (View &view : m_views)
-        if (view.filter)
-            view.filter->sortedRows()->stop();
 }
 
 QWidget *JournalWindow::buildFilters()
@@ -172,62 +134,10 @@ QWidget *JournalWindow::buildFilters()
     return filters;
 }
 
-QWidget *JournalWindow::buildQuestionsPage()
+void JournalWindow::addPage(JournalPage *page)
 {
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    m_figures = figuresLabel(splitter, QStringLiteral("Показатели тестов и вариантов"), "figures");
-    splitter->addWidget(m_figures);
-    auto *below = new QSplitter(Qt::Horizontal, splitter);
-    m_question = new QTextBrowser(below);
-    m_question->setAccessibleName(QStringLiteral("Вопрос"));
-    m_question->setObjectName(QStringLiteral("question"));
-    m_chart = new QuestionsChart(below);
-    below->addWidget(m_question);
-    below->addWidget(m_chart);
-    splitter->addWidget(below);
-    return splitter; // the table goes between the figures and the question with the charts
-}
-
-QWidget *JournalWindow::buildGradebookPage()
-{
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    m_student = new QTextBrowser(splitter);
-    m_student->setAccessibleName(QStringLiteral("Записи ученика"));
-    m_student->setObjectName(QStringLiteral("student"));
-    splitter->addWidget(m_student);
-    return splitter; // the table goes above
-}
-
-QWidget *JournalWindow::buildClassListsPage()
-{
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    m_classListHeadings = figuresLabel(splitter, QStringLiteral("Итоги списков классов"), "classListHeadings");
-    splitter->addWidget(m_classListHeadings);
-    return splitter; // the table goes above
-}
-
-void JournalWindow::addView(Page page, JournalTable *model, QWidget *pageWidget, const QString &title,
-                            const char *objectName)
-{
-    View &view = m_views[page];
-    view.model = model;
-    view.filter = new JournalFilter(this);
-    view.filter->setTable(model);
-    view.table = new QTableView(this);
-    view.table->setModel(view.filter);
-    view.table->setAccessibleName(title);
-    view.table->setObjectName(QLatin1String(objectName));
-    view.table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view.table->setSelectionMode(QAbstractItemView::SingleSelection);
-    view.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view.table->setAlternatingRowColors(true);
-    view.table->verticalHeader()->hide();
-    view.table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // the folder's order until asked
-    view.table->horizontalHeader()->setResizeContentsPrecision(RowsFittedTo);
-    view.table->setSortingEnabled(true);
-    if (auto *splitter = qobject_cast<QSplitter *>(pageWidget))
-        splitter->insertWidget(splitter->count() - 1, view.table); // above the text of the row selected
-    m_tabs->addTab(pageWidget ? pageWidget : view.table, title);
+    m_pages.push_back(page);
+    m_tabs->addTab(page, page->title());
 }
 
 void JournalWindow::buildMenus()
@@ -253,7 +163,7 @@ void JournalWindow::buildMenus()
         view->addAction(m_tabs->tabText(page), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this,
                         [this, page] {
                             m_tabs->setCurrentIndex(page);
-                            m_views[std::size_t(page)].table->setFocus(Qt::ShortcutFocusReason); // arrows move in it
+                            m_pages[std::size_t(page)]->table()->setFocus(Qt::ShortcutFocusReason); // arrows move in it
                         });
     view->addSeparator();
     view->addAction(QStringLiteral("&Найти ученика"), QKeySequence::Find, this, [this] {
@@ -301,26 +211,9 @@ QStringList JournalWindow::openClassLists(const QStringList &files)
     ClassListFiles read = readClassListFiles(files);
     m_classListFiles = read.files;
     QSettings().setValue(QStringLiteral("classLists"), m_classListFiles);
-    m_classLists->setLists(std::move(read.lists));
-    m_views[ClassListsPage].table->resizeColumnsToContents();
-    m_classListRefusals = read.refusals;
-    showClassListHeadings();
-    return read.refusals;
-}
-
-void JournalWindow::showClassListHeadings()
-{
-    QStringList headings;
-    for (const ClassListCheck &check : m_classLists->checks())
-        headings << qtText(classListHeading(check));
-    for (const QString &why : m_classListRefusals)
-        headings << QStringLiteral("Не удалось прочитать список %1").arg(why);
-    m_classListHeadings->setText(
-        m_classLists->hasLists() || !m_classListRefusals.isEmpty()
-            ? headings.join(QLatin1Char('\n'))
-            : QStringLiteral("Списков классов нет. Откройте файл списка: «Файл» → «Открыть "
-                                                  "список класса…» (Ctrl+L); в нём ученик на строке, первой "
-                                                  "строкой может быть «Класс: 8А»."));
+    const QStringList refusals = read.refusals;
+    m_classLists->setLists(std::move(read));
+    return refusals;
 }
 
 void JournalWindow::readAgain()
@@ -342,41 +235,18 @@ void JournalWindow::readingEnded()
     m_cancel->hide();
 }
 
-// The rows changed by `change`, the current one still current where it is
-// there, and the view scrolled as it was.
-void JournalWindow::keepingPlace(View &view, const std::function<void()> &change)
-{
-    const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
-    const QString key = current.isValid() ? view.model->rowKey(current.row()) : QString();
-    const int scrolled = view.table->verticalScrollBar()->value();
-    const int scrolledAcross = view.table->horizontalScrollBar()->value();
-    change();
-    if (const int row = key.isEmpty() ? -1 : view.model->rowWithKey(key); row >= 0)
-        view.table->selectionModel()->setCurrentIndex(view.filter->shownIndex(view.model->index(row, current.column())),
-                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    view.table->verticalScrollBar()->setValue(scrolled);
-    view.table->horizontalScrollBar()->setValue(scrolledAcross);
-}
-
-// The new reading in every view, each keeping its current row and its
+// The new reading on every page, each keeping its current row and its
 // scroll position.
 void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QString &folder)
 {
     if (folder != m_folder)
         return; // a reading of the folder left
     readingEnded();
-    for (View &view : m_views) {
-        const bool wasEmpty = view.model->rowCount() == 0;
-        keepingPlace(view, [&] { view.model->setJournal(journal); });
-        if (wasEmpty) // the first rows: columns as wide as their headers and the rows in sight
-            view.table->resizeColumnsToContents();
-    }
-    m_reader->retire(std::exchange(m_journal, std::move(journal))); // the views hold it no longer
-    QStringList files;
+    for (JournalPage *page : m_pages)
+        page->showReading(journal);
+    m_reader->retire(std::exchange(m_journal, std::move(journal))); // the pages hold it no longer
     showClasses();
-    showFigures();
-    showQuestion();
-    showClassListHeadings();
+    QStringList files;
     const auto &inputs = m_journal->summary.inputs;
     for (std::size_t i = 0; i < std::min(inputs.size(), std::size_t(FolderWatch::MaxWatchedFiles)); ++i)
         files << QString::fromStdU16String(std::filesystem::path(inputs[i]).u16string());
@@ -387,7 +257,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
                           .arg(summary.records.size())
                           .arg(summary.files.size())
                           .arg(summary.problems.size()));
-    m_tabs->setTabText(ProblemsPage, summary.problems.empty() ? QStringLiteral("Проблемы")
+    m_tabs->setTabText(ProblemsTab, summary.problems.empty() ? QStringLiteral("Проблемы")
                                                               : QStringLiteral("Проблемы (%1)").arg(summary.problems.size()));
     emit shown();
 }
@@ -413,65 +283,13 @@ void JournalWindow::showClasses()
 
 void JournalWindow::filterChanged()
 {
-    keepingPlace(m_views[QuestionsPage], [this] { m_questions->setClass(m_class->currentData().toString().toStdString()); });
-    for (View &view : m_views) {
-        view.filter->setClass(m_class->currentData().toString());
-        view.filter->setTest(m_test->currentData().toString());
-        view.filter->setName(m_name->text());
-    }
-    showFigures();
-    showQuestion();
-}
-
-std::vector<const VariantAnalysis *> JournalWindow::shownFigures() const
-{
-    const Journal *shown = m_questions->journal();
-    return shown ? classFigures(shown->report, m_class->currentData().toString().toStdString())
-                 : std::vector<const VariantAnalysis *>();
-}
-
-void JournalWindow::showFigures()
-{
-    const std::vector<const VariantAnalysis *> variants = shownFigures();
-    QStringList figures;
-    for (const VariantAnalysis *a : variants)
-        figures << qtText(figuresHeadline(*a));
-    if (std::any_of(variants.begin(), variants.end(), [](const VariantAnalysis *a) { return !a->enoughRecords(); }))
-        figures << qtText(minimumSampleNote());
-    m_figures->setText(figures.join(QLatin1Char('\n')));
-}
-
-void JournalWindow::showQuestion()
-{
-    const View &view = m_views[QuestionsPage];
-    const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
-    m_question->setHtml(current.isValid() ? questionHtml(m_questions->variant(current.row()),
-                                                         m_questions->figures(current.row()))
-                                          : QString());
-    // The charts of the question's test and variant in the class chosen;
-    // before a choice, of the first.
-    const std::vector<const VariantAnalysis *> variants = shownFigures();
-    const VariantAnalysis *charted = variants.empty() ? nullptr : variants.front();
-    if (current.isValid()) {
-        const VariantAnalysis &question = m_questions->variant(current.row());
-        const auto same = std::find_if(variants.begin(), variants.end(), [&](const VariantAnalysis *a) {
-            return a->test == question.test && a->variant == question.variant;
-        });
-        charted = same == variants.end() ? nullptr : *same;
-    }
-    m_chart->setFigures(charted);
-}
-
-void JournalWindow::showStudent()
-{
-    const View &view = m_views[GradebookPage];
-    const QModelIndex current = view.filter->tableIndex(view.table->currentIndex());
-    m_student->setHtml(current.isValid() ? studentHtml(m_gradebook->student(current.row())) : QString());
+    for (JournalPage *page : m_pages)
+        page->setFilters(m_class->currentData().toString(), m_test->currentData().toString(), m_name->text());
 }
 
 void JournalWindow::openProblemFolder(const QModelIndex &index)
 {
-    const QModelIndex source = m_views[ProblemsPage].filter->tableIndex(index);
+    const QModelIndex source = m_pages[ProblemsTab]->filter()->tableIndex(index);
     if (!source.isValid())
         return;
     const QFileInfo file(QDir(m_folder), qtText(m_problems->problem(source.row()).fileName));
@@ -520,9 +338,9 @@ void JournalWindow::saveAs()
 #ifdef HAVE_PRINT
 void JournalWindow::printCurrentView(QPrinter *printer) const
 {
-    const View &view = m_views[std::size_t(m_tabs->currentIndex())];
-    printView(*printer, *view.filter, m_tabs->tabText(m_tabs->currentIndex()) + QStringLiteral(" — ")
-                                         + QDir::toNativeSeparators(m_folder));
+    const JournalPage *page = m_pages[std::size_t(m_tabs->currentIndex())];
+    printView(*printer, *page->filter(), m_tabs->tabText(m_tabs->currentIndex()) + QStringLiteral(" — ")
+                                             + QDir::toNativeSeparators(m_folder));
 }
 
 void JournalWindow::print()

@@ -1,0 +1,57 @@
+#pragma once
+// One tab of the teacher's window: a table over one view of the reading,
+// sorted by a click on a header and filtered as the window's filters say,
+// with what the page shows of its current row.
+
+#include "journal/Journal.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class JournalFilter;
+class JournalTable;
+class QLabel;
+class QTableView;
+
+class JournalPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Takes `model`; the table is named `tableName` for tests and tools.
+    JournalPage(JournalTable *model, const QString &title, const char *tableName, QWidget *parent = nullptr);
+    ~JournalPage() override;
+
+    QString title() const { return m_title; }
+    JournalTable *model() const { return m_model; }
+    JournalFilter *filter() const { return m_filter; }
+    QTableView *table() const { return m_table; }
+
+    // The new reading, the current row still current where it is there and
+    // the view scrolled as it was.
+    virtual void showReading(const std::shared_ptr<const Journal> &journal);
+    // An empty class or test stands for every one.
+    virtual void setFilters(const QString &className, const QString &test, const QString &name);
+
+protected:
+    // The rows changed by `change`, the current one kept and the view
+    // scrolled as it was.
+    void keepingPlace(const std::function<void()> &change);
+    // The table's index of the current row; invalid when there is none.
+    QModelIndex currentRow() const;
+    // The table between `above` and `below`, either of which may be null,
+    // in a splitter the teacher can drag.
+    void layOut(QWidget *above, QWidget *below);
+    // What the page shows of the current row, shown again.
+    virtual void showCurrent() {}
+    // A text the teacher reads and can copy, named for a screen reader.
+    QLabel *selectableText(const QString &accessibleName, const char *objectName);
+
+private:
+    QString m_title;
+    JournalTable *m_model = nullptr;
+    JournalFilter *m_filter = nullptr;
+    QTableView *m_table = nullptr;
+};
