@@ -1,7 +1,7 @@
 #include "journal/ClassListFiles.h"
 
 #include "analysis/RegularFile.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "journal/ClassListsModel.h"
 
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 ClassListsModel::ClassListsModel(QObject *parent)
     : JournalTable({QStringLiteral("Класс"), QStringLiteral("Ученик"), QStringLiteral("Чего нет")}, parent)

@@ -3,7 +3,7 @@
 #include "journal/ClassListFiles.h"
 #include "journal/ClassListsModel.h"
 #include "reports/ClassListLines.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 #include <QLabel>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #include "journal/GradebookModel.h"
 
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 
 #include "journal/FolderReader.h"
 #include "journal/JournalWindow.h"
-#include "journal/ToolkitTexts.h"
-#include "window/DesktopConnection.h"
-#include "window/ProgramSetup.h"
+#include "desktop/DesktopConnection.h"
+#include "desktop/ProgramSetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +43,6 @@ int runJournal(int argc, char *argv[])
     QApplication app(argc, argv);
     desktopOpened();
     setUpProgram(app, JournalProgramName);
-    loadBuiltInToolkitTexts(app);
     // The toolkit's arguments are those of the wide command line on Windows,
     // where the narrow one loses every letter outside the code page.
     const QString folder = folderToOpen(QCoreApplication::arguments());

@@ -11,7 +11,7 @@
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
 #include "text/RussianOrder.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 #include <algorithm>
 #include <set>

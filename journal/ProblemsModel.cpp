@@ -1,6 +1,6 @@
 #include "journal/ProblemsModel.h"
 
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 ProblemsModel::ProblemsModel(QObject *parent)
     : JournalTable({QStringLiteral("Файл"), QStringLiteral("Строка"), QStringLiteral("Причина")}, parent)

@@ -1,6 +1,6 @@
 #include "journal/QuestionText.h"
 
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

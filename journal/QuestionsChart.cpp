@@ -1,6 +1,6 @@
 #include "journal/QuestionsChart.h"
 
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 #include <QPainter>
 

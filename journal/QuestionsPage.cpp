@@ -4,7 +4,7 @@
 #include "journal/QuestionText.h"
 #include "journal/QuestionsChart.h"
 #include "journal/QuestionsModel.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 #include <QLabel>
 #include <QSplitter>

@@ -1,6 +1,6 @@
 #include "journal/StudentText.h"
 
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 #include "window/Look.h"
 #include "window/NamePrompt.h"
 #include "window/ClassicPushButton.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 #include "window/QuestionPage.h"
 #include "window/ResultPanels.h"
 #include "window/TryAgainAfter.h"

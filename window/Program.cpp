@@ -1,9 +1,9 @@
 #include "window/Program.h"
 
-#include "window/DesktopConnection.h"
+#include "desktop/DesktopConnection.h"
 #include "window/Look.h"
 #include "window/MainWindow.h"
-#include "window/ProgramSetup.h"
+#include "desktop/ProgramSetup.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "window/QuestionPage.h"
 
 #include "window/Look.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "window/Look.h"
 #include "window/ClassicPushButton.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 #include "run/TestRun.h"
 
 #include <QLabel>

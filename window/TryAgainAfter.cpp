@@ -2,7 +2,7 @@
 
 #include "record/ResultsFile.h"
 #include "window/ErrorBox.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 #include "window/WaitForAnswer.h"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 #include "journal/JournalFilter.h"
 #include "journal/JournalProgram.h"
 #include "journal/JournalTable.h"
-#include "journal/ToolkitTexts.h"
 #include "journal/JournalWindow.h"
 #include "journal/SortedRows.h"
 #include "record/ResultsFile.h"
@@ -13,7 +12,7 @@
 #include "support/RunDriver.h"
 #include "support/ScratchDirectory.h"
 #include "support/WindowDriver.h"
-#include "window/ProgramSetup.h"
+#include "desktop/ProgramSetup.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -230,7 +229,6 @@ void JournalWindowTest::initTestCase()
     });
     m_windowManager.start(10);
     setUpProgram(*qApp, JournalProgramName); // the toolkit's texts in Russian, as the program has them
-    loadBuiltInToolkitTexts(*qApp);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }

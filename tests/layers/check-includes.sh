@@ -11,8 +11,9 @@ declare -A allowed=(
     [run]="run record content"
     [analysis]="analysis record content text"
     [reports]="reports analysis record content text"
-    [window]="window run record content"
-    [journal]="journal window reports analysis record content text"
+    [desktop]="desktop"
+    [window]="window desktop run record content"
+    [journal]="journal desktop reports analysis record content text"
 )
 status=0
 for library in "${!allowed[@]}"; do

@@ -1,7 +1,7 @@
 // Renders every kind of screen of both programs under a real X server:
 //   screenshot-tour OUTPUT_DIR
 #include "window/Look.h"
-#include "window/QtText.h"
+#include "desktop/QtText.h"
 #include "support/RunDriver.h"
 #include "support/WindowDriver.h"
 

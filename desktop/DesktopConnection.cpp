@@ -1,4 +1,4 @@
-#include "window/DesktopConnection.h"
+#include "desktop/DesktopConnection.h"
 
 #include <QByteArray>
 #include <QString>

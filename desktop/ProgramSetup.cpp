@@ -1,0 +1,44 @@
+#include "desktop/ProgramSetup.h"
+
+#include "AppIcon.h"
+#include "desktop/QtText.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QTranslator>
+
+namespace {
+
+// Where a program that carries the toolkit's texts inside keeps them: the
+// Windows build of the teacher's window, which has no system copy beside it.
+constexpr const char *BuiltInToolkitTexts = ":/toolkit-texts/qtbase_ru.qm";
+
+// The toolkit's own texts (the edit field's menu, the dialogs' buttons) in
+// Russian; the programs' texts are their own.
+void loadToolkitTexts(QApplication &app)
+{
+    auto *texts = new QTranslator(&app);
+    if (texts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || texts->load(QLatin1String(BuiltInToolkitTexts)))
+        QApplication::installTranslator(texts);
+    else
+        delete texts;
+}
+
+} // namespace
+
+void setUpProgram(QApplication &app, std::string_view name)
+{
+    QApplication::setApplicationName(qtText(name));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.shkola.") + QApplication::applicationName());
+    loadToolkitTexts(app);
+    QIcon icon; // several sizes, for docks and screens of any density
+    for (const EmbeddedIcon &embedded : AppIcons)
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(embedded.pixels, embedded.size, embedded.size, QImage::Format_ARGB32)));
+    QApplication::setWindowIcon(icon);
+}
