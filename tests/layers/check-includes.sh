@@ -1,29 +1,39 @@
 #!/usr/bin/env bash
 # Each library includes only itself and the libraries below it, so that the
 # layers stay layers: a folder's own headers name the folder they come from.
+# What each library may include is the table in docs/DESIGN.md, read here,
+# so that the table is true: every library folder has a row, and every
+# include of a library is of itself or of a folder in its row.
 #   check-includes.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-declare -A allowed=(
-    [text]="text"
-    [content]="content"
-    [record]="record content text"
-    [run]="run record content"
-    [analysis]="analysis record content text"
-    [reports]="reports analysis record content text"
-    [desktop]="desktop"
-    [window]="window desktop run record content"
-    [journal]="journal desktop reports analysis record content text"
-)
+declare -A allowed=()
+# | `record/` | content, text | ... |
+while IFS='|' read -r _ library mayInclude _; do
+    library=$(tr -d ' `/' <<<"$library")
+    mayInclude=$(tr -d ' —' <<<"$mayInclude" | tr ',' ' ')
+    allowed[$library]="$library $mayInclude"
+done < <(grep -E '^\| `[a-z]+/` \|' docs/DESIGN.md)
+[ ${#allowed[@]} -gt 0 ] || { echo "docs/DESIGN.md has no table of the libraries"; exit 1; }
+
 status=0
+# A library is a top-level folder whose CMakeLists.txt makes one.
+for list in */CMakeLists.txt; do
+    library=${list%%/*}
+    grep -q '^add_library(' "$list" || continue
+    [ -n "${allowed[$library]:-}" ] && continue
+    echo "$library/ is a library with no row in docs/DESIGN.md's table"
+    status=1
+done
 for library in "${!allowed[@]}"; do
+    [ -d "$library" ] || { echo "docs/DESIGN.md names $library/, which is not there"; status=1; continue; }
     while IFS=: read -r file line include; do
         [[ $include == */* ]] || continue # generated in the build tree
         folder=${include%%/*}
         [[ " ${allowed[$library]} " == *" $folder "* ]] && continue
         echo "$file:$line: $library/ may not include \"$include\""
         status=1
-    done < <(grep -rnoP '^#include "\K[^"]+(?=")' "$library" || true)
+    done < <(grep -rnoP --include='*.h' --include='*.cpp' '^#include "\K[^"]+(?=")' "$library" || true)
 done
 [ $status -eq 0 ] && echo "every include points down"
 exit $status
