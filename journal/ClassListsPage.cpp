@@ -1,12 +1,11 @@
 #include "journal/ClassListsPage.h"
 
+#include "desktop/QtText.h"
 #include "journal/ClassListFiles.h"
 #include "journal/ClassListsModel.h"
 #include "reports/ClassListLines.h"
-#include "desktop/QtText.h"
 
 #include <QLabel>
-#include <QTableView>
 
 #include <utility>
 
@@ -21,7 +20,7 @@ ClassListsPage::ClassListsPage(QWidget *parent)
 void ClassListsPage::setLists(ClassListFiles read)
 {
     m_classLists->setLists(std::move(read.lists));
-    table()->resizeColumnsToContents();
+    fitColumns();
     m_refusals = std::move(read.refusals);
     showTotals();
 }

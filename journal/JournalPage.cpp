@@ -1,21 +1,28 @@
 #include "journal/JournalPage.h"
 
 #include "journal/JournalFilter.h"
+#include "journal/JournalHeader.h"
 #include "journal/JournalTable.h"
 #include "journal/SortedRows.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 // Columns are fitted to about a screen of rows: the toolkit's thousand, of
 // the million rows a school may have, would hold the window noticeably.
 constexpr int RowsFittedTo = 50;
+constexpr int RowPadding = 6;       // above and below a row's line, together
+constexpr int LinesAboveTable = 5;  // at first, of the figures or totals beside a table
+constexpr int LinesBelowTable = 5;
 
 } // namespace
 
@@ -24,6 +31,7 @@ JournalPage::JournalPage(JournalTable *model, const QString &title, const char *
 {
     m_model->setParent(this);
     m_filter->setTable(m_model);
+    m_table->setHorizontalHeader(new JournalHeader(m_table));
     m_table->setModel(m_filter);
     m_table->setAccessibleName(title);
     m_table->setObjectName(QLatin1String(tableName));
@@ -32,9 +40,19 @@ JournalPage::JournalPage(JournalTable *model, const QString &title, const char *
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().lineSpacing() + RowPadding);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // the folder's order until asked
     m_table->horizontalHeader()->setResizeContentsPrecision(RowsFittedTo);
     m_table->setSortingEnabled(true);
+    QSettings settings;
+    if (const int column = settings.value(settingsKey("sortColumn"), -1).toInt(); column >= 0 && column < m_model->columnCount())
+        m_table->sortByColumn(column, Qt::SortOrder(settings.value(settingsKey("sortOrder")).toInt()));
+    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        QSettings settings;
+        settings.setValue(settingsKey("sortColumn"), column);
+        settings.setValue(settingsKey("sortOrder"), int(order));
+    });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showCurrent(); });
     layOut(nullptr, nullptr);
 }
@@ -56,11 +74,45 @@ void JournalPage::layOut(QWidget *above, QWidget *below)
         layout->addWidget(m_table);
         return;
     }
-    auto *splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter = new QSplitter(Qt::Vertical, this);
     for (QWidget *part : {above, static_cast<QWidget *>(m_table), below})
-        if (part)
-            splitter->addWidget(part);
-    layout->addWidget(splitter);
+        if (part) {
+            m_splitter->addWidget(part);
+            m_splitter->setStretchFactor(m_splitter->count() - 1, part == m_table ? 1 : 0);
+        }
+    layout->addWidget(m_splitter);
+    connect(m_splitter, &QSplitter::splitterMoved, this,
+            [this] { QSettings().setValue(settingsKey("splitter"), m_splitter->saveState()); });
+}
+
+QString JournalPage::settingsKey(const char *what) const
+{
+    return QStringLiteral("pages/%1/%2").arg(m_table->objectName(), QLatin1String(what));
+}
+
+void JournalPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_splitter && !m_splitterRestored) {
+        m_splitterRestored = true;
+        restoreSplitter();
+    }
+}
+
+void JournalPage::restoreSplitter()
+{
+    if (m_splitter->restoreState(QSettings().value(settingsKey("splitter")).toByteArray()))
+        return;
+    const int line = fontMetrics().lineSpacing();
+    QList<int> heights;
+    int rest = m_splitter->height() - m_splitter->handleWidth() * (m_splitter->count() - 1);
+    for (int i = 0; i < m_splitter->count(); ++i) {
+        const bool above = i == 0 && m_splitter->widget(i) != m_table;
+        heights << (m_splitter->widget(i) == m_table ? 0 : (above ? LinesAboveTable : LinesBelowTable) * line + line / 2);
+        rest -= heights.back();
+    }
+    heights[m_splitter->indexOf(m_table)] = std::max(rest, line);
+    m_splitter->setSizes(heights);
 }
 
 QLabel *JournalPage::selectableText(const QString &accessibleName, const char *objectName)
@@ -95,10 +147,22 @@ void JournalPage::keepingPlace(const std::function<void()> &change)
 
 void JournalPage::showReading(const std::shared_ptr<const Journal> &journal)
 {
-    const bool wasEmpty = m_model->rowCount() == 0;
     keepingPlace([&] { m_model->setJournal(journal); });
-    if (wasEmpty) // the first rows: columns as wide as their headers and the rows in sight
+    fitColumns();
+}
+
+void JournalPage::fitColumns()
+{
+    if (!m_fitted) { // the first rows: each column as wide as its texts in sight and its header
+        m_fitted = m_model->rowCount() > 0;
         m_table->resizeColumnsToContents();
+        return;
+    }
+    const QAbstractItemView *cells = m_table; // the table keeps its width of a column's texts to itself
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        if (const int needed = std::max(cells->sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column));
+            needed > m_table->columnWidth(column))
+            m_table->setColumnWidth(column, needed);
 }
 
 void JournalPage::setFilters(const QString &className, const QString &test, const QString &name)

@@ -13,6 +13,7 @@
 class JournalFilter;
 class JournalTable;
 class QLabel;
+class QSplitter;
 class QTableView;
 
 class JournalPage : public QWidget
@@ -32,6 +33,10 @@ public:
     // The new reading, the current row still current where it is there and
     // the view scrolled as it was.
     virtual void showReading(const std::shared_ptr<const Journal> &journal);
+    // Each column fitted to its texts in sight and its header once the first
+    // rows show; from then on only widened where they need more room, so
+    // that a column the teacher widened stays.
+    void fitColumns();
     // An empty class or test stands for every one.
     virtual void setFilters(const QString &className, const QString &test, const QString &name);
 
@@ -48,10 +53,20 @@ protected:
     virtual void showCurrent() {}
     // A text the teacher reads and can copy, named for a screen reader.
     QLabel *selectableText(const QString &accessibleName, const char *objectName);
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Where the page keeps what the teacher set: the order and the splitter.
+    QString settingsKey(const char *what) const;
+    // The parts' heights as the teacher left them; at first a few lines for
+    // the text above and below, and the rest for the table.
+    void restoreSplitter();
+
     QString m_title;
     JournalTable *m_model = nullptr;
     JournalFilter *m_filter = nullptr;
     QTableView *m_table = nullptr;
+    QSplitter *m_splitter = nullptr;
+    bool m_splitterRestored = false;
+    bool m_fitted = false; // the columns, to the first rows
 };

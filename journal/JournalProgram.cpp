@@ -1,9 +1,9 @@
 #include "journal/JournalProgram.h"
 
-#include "journal/FolderReader.h"
-#include "journal/JournalWindow.h"
 #include "desktop/DesktopConnection.h"
 #include "desktop/ProgramSetup.h"
+#include "journal/FolderReader.h"
+#include "journal/JournalWindow.h"
 
 #include <QApplication>
 #include <QDir>

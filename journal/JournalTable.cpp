@@ -4,6 +4,21 @@
 
 #include <QFont>
 
+namespace {
+
+// A header on two lines where it has two parts, «Первая: оценка» or «Не
+// учтены (не сходятся)», so that a column is as narrow as its figures.
+QString shownHeader(QString header)
+{
+    if (const qsizetype colon = header.indexOf(QStringLiteral(": ")); colon > 0)
+        return header.replace(colon, 2, QLatin1Char('\n'));
+    if (const qsizetype bracket = header.indexOf(QStringLiteral(" (")); bracket > 0)
+        return header.replace(bracket, 1, QLatin1Char('\n'));
+    return header;
+}
+
+} // namespace
+
 JournalTable::JournalTable(QStringList headers, QObject *parent)
     : QAbstractTableModel(parent), m_headers(std::move(headers))
 {
@@ -48,7 +63,9 @@ QVariant JournalTable::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_headers.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+    if (role == Qt::DisplayRole)
+        return shownHeader(m_headers[section]);
+    if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
         return m_headers[section];
     return {};
 }

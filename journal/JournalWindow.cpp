@@ -1,5 +1,6 @@
 #include "journal/JournalWindow.h"
 
+#include "desktop/QtText.h"
 #include "journal/ClassListFiles.h"
 #include "journal/ClassListsPage.h"
 #include "journal/FolderReader.h"
@@ -11,7 +12,6 @@
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
 #include "text/RussianOrder.h"
-#include "desktop/QtText.h"
 
 #include <algorithm>
 #include <set>
@@ -54,7 +54,8 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
 {
     m_reader->setParent(this);
     setWindowTitle(QStringLiteral("Результаты теста"));
-    resize(DefaultWidth, DefaultHeight);
+    if (!restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray()))
+        resize(DefaultWidth, DefaultHeight);
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(buildFilters());
@@ -174,6 +175,12 @@ void JournalWindow::buildMenus()
                     [this] { m_class->setFocus(Qt::ShortcutFocusReason); });
     view->addAction(QStringLiteral("Выбрать &тест"), QKeySequence(Qt::CTRL | Qt::Key_T), this,
                     [this] { m_test->setFocus(Qt::ShortcutFocusReason); });
+}
+
+void JournalWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 void JournalWindow::openFolder(const QString &folder)

@@ -49,6 +49,9 @@ public:
 signals:
     void shown(); // a reading is on the screen
 
+protected:
+    void closeEvent(QCloseEvent *event) override; // the window's place and size kept for the next start
+
 private:
     void buildMenus();
     QWidget *buildFilters();

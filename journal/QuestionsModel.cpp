@@ -1,7 +1,7 @@
 #include "journal/QuestionsModel.h"
 
-#include "journal/ClassFigures.h"
 #include "desktop/QtText.h"
+#include "journal/ClassFigures.h"
 
 namespace {
 

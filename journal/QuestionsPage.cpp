@@ -1,10 +1,10 @@
 #include "journal/QuestionsPage.h"
 
+#include "desktop/QtText.h"
 #include "journal/ClassFigures.h"
 #include "journal/QuestionText.h"
 #include "journal/QuestionsChart.h"
 #include "journal/QuestionsModel.h"
-#include "desktop/QtText.h"
 
 #include <QLabel>
 #include <QSplitter>

@@ -1,7 +1,7 @@
 #include "journal/RecordsModel.h"
 
-#include "record/ResultRecord.h"
 #include "desktop/QtText.h"
+#include "record/ResultRecord.h"
 
 namespace {
 

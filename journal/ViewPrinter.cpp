@@ -17,7 +17,8 @@ constexpr qreal Padding = 0.4;           // of a line's height, each side of a c
 
 QString cellText(const QAbstractItemModel &model, int row, int column)
 {
-    return row < 0 ? model.headerData(column, Qt::Horizontal).toString() : model.index(row, column).data().toString();
+    return row < 0 ? model.headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString() // one line
+                   : model.index(row, column).data().toString();
 }
 
 } // namespace

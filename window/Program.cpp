@@ -1,9 +1,9 @@
 #include "window/Program.h"
 
 #include "desktop/DesktopConnection.h"
+#include "desktop/ProgramSetup.h"
 #include "window/Look.h"
 #include "window/MainWindow.h"
-#include "desktop/ProgramSetup.h"
 
 #include <QApplication>
 

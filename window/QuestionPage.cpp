@@ -1,7 +1,7 @@
 #include "window/QuestionPage.h"
 
-#include "window/Look.h"
 #include "desktop/QtText.h"
+#include "window/Look.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "window/ResultPanels.h"
 
-#include "window/Look.h"
-#include "window/ClassicPushButton.h"
 #include "desktop/QtText.h"
 #include "run/TestRun.h"
+#include "window/ClassicPushButton.h"
+#include "window/Look.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "window/TryAgainAfter.h"
 
+#include "desktop/QtText.h"
 #include "record/ResultsFile.h"
 #include "window/ErrorBox.h"
-#include "desktop/QtText.h"
 #include "window/WaitForAnswer.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // test-results prints and writes for the same folder; keys go to the active
 // window and clicks to points of it, as a desktop delivers them.
 
+#include "desktop/ProgramSetup.h"
 #include "journal/JournalFilter.h"
 #include "journal/JournalProgram.h"
 #include "journal/JournalTable.h"
@@ -12,7 +13,6 @@
 #include "support/RunDriver.h"
 #include "support/ScratchDirectory.h"
 #include "support/WindowDriver.h"
-#include "desktop/ProgramSetup.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ QList<QStringList> csvRows(QByteArray bytes)
 int columnNamed(const QAbstractItemModel &model, const QString &header)
 {
     for (int column = 0; column < model.columnCount(); ++column)
-        if (model.headerData(column, Qt::Horizontal).toString() == header)
+        if (model.headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString() == header)
             return column;
     return -1;
 }
@@ -107,7 +108,7 @@ void compareWithItems(const QAbstractItemModel &questionsView, const QString &it
     QCOMPARE(questionsView.columnCount(), questions[0].size());
     for (qsizetype r = 0; r < questions.size(); ++r)
         for (qsizetype c = 0; c < questions[r].size(); ++c) {
-            const QString shown = r == 0 ? questionsView.headerData(int(c), Qt::Horizontal).toString()
+            const QString shown = r == 0 ? questionsView.headerData(int(c), Qt::Horizontal, Qt::AccessibleTextRole).toString()
                                          : cell(questionsView, int(r - 1), int(c));
             if (!(questions[r][c].isEmpty() && shown == QStringLiteral("—"))) // no figure: a dash, an empty cell
                 QCOMPARE(shown, questions[r][c]);
@@ -203,6 +204,9 @@ private slots:
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
     void opensTheFolderItIsStartedWith();
+    void gradebookFitsTheFirstSize();
+    void remembersSizeSplitterAndOrder();
+    void classListColumnsFitTheirNames();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
@@ -265,7 +269,8 @@ void JournalWindowTest::openWindow(int records)
 void JournalWindowTest::cleanup()
 {
     m_window.reset();
-    QSettings().remove(QStringLiteral("classLists"));
+    for (const char *kept : {"classLists", "window", "pages"})
+        QSettings().remove(QLatin1String(kept));
     m_folder.reset();
 }
 
@@ -913,3 +918,77 @@ void JournalWindowTest::opensTheFolderItIsStartedWith()
 
 QTEST_MAIN(JournalWindowTest)
 #include "JournalWindowTest.moc"
+
+// At the size it first opens with, the gradebook shows twenty students and
+// every one of its columns, the student's runs below it in a few lines.
+void JournalWindowTest::gradebookFitsTheFirstSize()
+{
+    m_window.reset();
+    const char *surnames[] = {"Александрова", "Белоусов", "Воскресенская", "Григорьев", "Добровольская"};
+    const char *names[] = {"Екатерина", "Константин", "Маргарита", "Вячеслав", "Александра"};
+    for (const char *surname : surnames)
+        for (const char *name : names)
+            QVERIFY(!appendToResultsFile(std::string(surname) + " " + name, checkedReport(Test20, 1, questionsUpTo(12))));
+    openWindow(11 + 25);
+    const QTableView *gradebook = table("gradebook");
+    QTRY_VERIFY(gradebook->isVisible() && gradebook->model()->rowCount() >= 25);
+    const int rowsShown = gradebook->viewport()->height() / gradebook->rowHeight(0);
+    QVERIFY2(rowsShown >= 20, qPrintable(QStringLiteral("%1 rows shown").arg(rowsShown)));
+    const int last = gradebook->model()->columnCount() - 1;
+    QVERIFY2(gradebook->columnViewportPosition(last) + gradebook->columnWidth(last) <= gradebook->viewport()->width(),
+             "the last column is off to the right");
+}
+
+// The window's size, the splitter under the gradebook and the order it was
+// sorted in are those of the last time it was closed.
+void JournalWindowTest::remembersSizeSplitterAndOrder()
+{
+    QTableView *gradebook = table("gradebook");
+    m_window->resize(900, 600);
+    QTRY_COMPARE(m_window->size(), QSize(900, 600));
+    const int student = columnNamed(*gradebook->model(), QStringLiteral("Ученик"));
+    const QPoint header(gradebook->horizontalHeader()->sectionViewportPosition(student) + 10,
+                        gradebook->horizontalHeader()->height() / 2);
+    clickAt(gradebook->horizontalHeader()->viewport(), header);
+    clickAt(gradebook->horizontalHeader()->viewport(), header); // the other way round
+    QTRY_COMPARE(gradebook->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    auto *splitter = qobject_cast<QSplitter *>(gradebook->parentWidget());
+    QVERIFY(splitter);
+    QSplitterHandle *handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(0, 60));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(0, 60));
+    const QList<int> dragged = splitter->sizes();
+    m_window->close();
+
+    openWindow();
+    gradebook = table("gradebook");
+    QTRY_VERIFY(gradebook->isVisible());
+    QCOMPARE(m_window->size(), QSize(900, 600));
+    QCOMPARE(gradebook->horizontalHeader()->sortIndicatorSection(), student);
+    QCOMPARE(gradebook->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(qobject_cast<QSplitter *>(gradebook->parentWidget())->sizes(), dragged);
+    QCOMPARE(cell(*gradebook->model(), 0, student), QStringLiteral("Жанна")); // the last in Russian order first
+}
+
+// The class list kept from the last time, and a student of a long name who
+// arrives later: every name shows whole in «Списки классов».
+void JournalWindowTest::classListColumnsFitTheirNames()
+{
+    m_window.reset();
+    QTemporaryDir lists;
+    const QString list = lists.filePath(QStringLiteral("список.txt"));
+    writeFile(list.toStdString(), "Анна\r\nКонстантинопольская Александра Владимировна\r\n");
+    QSettings().setValue(QStringLiteral("classLists"), QStringList{list});
+    openWindow();
+    QVERIFY(!appendToResultsFile("Переверзева-Сухомлинская Евгения Вячеславовна", checkedReport(Test10, 1, {1})));
+    waitForReading(12);
+    press(Qt::Key_5, Qt::ControlModifier);
+    const QTableView *view = table("classLists");
+    QTRY_VERIFY(view->isVisible());
+    const QAbstractItemView *cells = view; // its width of a column's texts, which the table keeps to itself
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        QVERIFY2(cells->sizeHintForColumn(column) <= view->columnWidth(column),
+                 qPrintable(view->model()->headerData(column, Qt::Horizontal).toString()));
+}

@@ -1,9 +1,9 @@
 // Renders every kind of screen of both programs under a real X server:
 //   screenshot-tour OUTPUT_DIR
-#include "window/Look.h"
 #include "desktop/QtText.h"
 #include "support/RunDriver.h"
 #include "support/WindowDriver.h"
+#include "window/Look.h"
 
 #include <QDir>
 #include <QScreen>
