@@ -21,8 +21,7 @@ namespace {
 // the million rows a school may have, would hold the window noticeably.
 constexpr int RowsFittedTo = 50;
 constexpr int RowPadding = 6;       // above and below a row's line, together
-constexpr int LinesAboveTable = 5;  // at first, of the figures or totals beside a table
-constexpr int LinesBelowTable = 5;
+constexpr int LinesAboveTable = 5;  // at first, of the figures above a table
 
 } // namespace
 
@@ -65,8 +64,9 @@ JournalPage::~JournalPage()
     m_table->selectionModel()->disconnect(this);
 }
 
-void JournalPage::layOut(QWidget *above, QWidget *below)
+void JournalPage::layOut(QWidget *above, QWidget *below, int linesBelow)
 {
+    m_linesBelow = linesBelow;
     delete layout();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +108,7 @@ void JournalPage::restoreSplitter()
     int rest = m_splitter->height() - m_splitter->handleWidth() * (m_splitter->count() - 1);
     for (int i = 0; i < m_splitter->count(); ++i) {
         const bool above = i == 0 && m_splitter->widget(i) != m_table;
-        heights << (m_splitter->widget(i) == m_table ? 0 : (above ? LinesAboveTable : LinesBelowTable) * line + line / 2);
+        heights << (m_splitter->widget(i) == m_table ? 0 : (above ? LinesAboveTable : m_linesBelow) * line + line / 2);
         rest -= heights.back();
     }
     heights[m_splitter->indexOf(m_table)] = std::max(rest, line);

@@ -47,8 +47,8 @@ protected:
     // The table's index of the current row; invalid when there is none.
     QModelIndex currentRow() const;
     // The table between `above` and `below`, either of which may be null,
-    // in a splitter the teacher can drag.
-    void layOut(QWidget *above, QWidget *below);
+    // in a splitter the teacher can drag; `below` at first `linesBelow` high.
+    void layOut(QWidget *above, QWidget *below, int linesBelow = 5);
     // What the page shows of the current row, shown again.
     virtual void showCurrent() {}
     // A text the teacher reads and can copy, named for a screen reader.
@@ -68,5 +68,6 @@ private:
     QTableView *m_table = nullptr;
     QSplitter *m_splitter = nullptr;
     bool m_splitterRestored = false;
+    int m_linesBelow = 0;
     bool m_fitted = false; // the columns, to the first rows
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int Margin = 8, AxisGap = 28, TitleHeight = 20;
+constexpr int Margin = 8, AxisGap = 28, TitleHeight = 20, TickGap = 6;
 const QColor SharesColour(0x2e, 0x6d, 0xb4), SpreadColour(0x3b, 0x8e, 0x3b);
 
 } // namespace
@@ -64,23 +64,41 @@ void QuestionsChart::paintEvent(QPaintEvent *)
     const QRect area = rect().adjusted(Margin, Margin, -Margin, -Margin);
     const int half = area.width() / 2;
     paintBars(painter, QRect(area.left(), area.top(), half - Margin, area.height()),
-              m_title + QStringLiteral(": доля верных по вопросам"), m_shares, 1, SharesColour);
+              m_title + QStringLiteral(": доля верных по вопросам"), m_shares, 1,
+              {{0, QStringLiteral("0")}, {0.5, QStringLiteral("0,5")}, {1, QStringLiteral("1")}}, SharesColour);
     const int most = int(*std::max_element(m_spread.begin(), m_spread.end()));
     std::vector<double> spread;
     for (double runs : m_spread)
         spread.push_back(most > 0 ? runs / most : 0);
+    std::vector<Tick> counts{{0, QStringLiteral("0")}};
+    if (most > 0)
+        counts.push_back({1, QString::number(most)});
+    if (most >= 4) // a whole number between, at its own height
+        counts.push_back({double(most / 2) / most, QString::number(most / 2)});
     paintBars(painter, QRect(area.left() + half + Margin, area.top(), area.width() - half - Margin, area.height()),
-              QStringLiteral("Записей по числу верных (больше всего — %1)").arg(most), spread, 0, SpreadColour);
+              QStringLiteral("Записей по числу верных (больше всего — %1)").arg(most), spread, 0, counts, SpreadColour);
 }
 
 // Bars from 0 to 1 of the area's height under its title, labelled from
-// `firstLabel` on.
+// `firstLabel` on, with the values of `ticks` on the axis at their left.
 void QuestionsChart::paintBars(QPainter &painter, const QRect &area, const QString &title,
-                               const std::vector<double> &heights, int firstLabel, const QColor &colour) const
+                               const std::vector<double> &heights, int firstLabel, const std::vector<Tick> &ticks,
+                               const QColor &colour) const
 {
     painter.drawText(QRect(area.left(), area.top(), area.width(), TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      title);
-    const QRect plot = area.adjusted(0, TitleHeight, 0, -AxisGap / 2);
+    int axisWidth = 0;
+    for (const Tick &tick : ticks)
+        axisWidth = std::max(axisWidth, painter.fontMetrics().horizontalAdvance(tick.text) + TickGap);
+    const int lineHeight = painter.fontMetrics().height();
+    const QRect plot = area.adjusted(axisWidth, TitleHeight + lineHeight / 2, 0, -AxisGap / 2); // room for the top value
+    for (const Tick &tick : ticks) {
+        const int y = plot.bottom() - int(tick.height * plot.height());
+        painter.drawText(QRect(area.left(), y - lineHeight / 2, axisWidth - TickGap, lineHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, tick.text);
+        painter.drawLine(plot.left() - TickGap / 2, y, plot.left(), y);
+    }
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     const double width = double(plot.width()) / double(heights.size());
     const int labelEvery = width < painter.fontMetrics().horizontalAdvance(QStringLiteral("20")) + 2 ? 2 : 1;

@@ -26,8 +26,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A value on the axis beside the bars: its height, from 0 to 1, and its text.
+    struct Tick
+    {
+        double height;
+        QString text;
+    };
     void paintBars(QPainter &painter, const QRect &area, const QString &title, const std::vector<double> &heights,
-                   int firstLabel, const QColor &colour) const;
+                   int firstLabel, const std::vector<Tick> &ticks, const QColor &colour) const;
 
     QString m_title;
     std::vector<double> m_shares;   // per question, 0 to 1

@@ -24,7 +24,7 @@ QuestionsPage::QuestionsPage(QWidget *parent)
     m_chart = new QuestionsChart(below);
     below->addWidget(m_question);
     below->addWidget(m_chart);
-    layOut(m_figures, below);
+    layOut(m_figures, below, 16); // the question's text and the charts beside it
 }
 
 void QuestionsPage::showReading(const std::shared_ptr<const Journal> &journal)
