@@ -10,16 +10,40 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <utility>
+
 namespace {
 
 // Where a program that carries the toolkit's texts inside keeps them: the
 // Windows build of the teacher's window, which has no system copy beside it.
 constexpr const char *BuiltInToolkitTexts = ":/toolkit-texts/qtbase_ru.qm";
 
+// The toolkit's texts its Russian translation leaves out: the kinds of
+// entry the file chooser names in its «Тип» column.
+class MissingToolkitTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const std::pair<const char *, const char *> texts[] = {
+            {"Drive", "Диск"}, {"Folder", "Папка"}, {"Shortcut", "Ярлык"}, {"Unknown", "Неизвестно"}};
+        for (const auto &[english, russian] : texts)
+            if (qstrcmp(sourceText, english) == 0)
+                return QString::fromUtf8(russian);
+        return {};
+    }
+};
+
 // The toolkit's own texts (the edit field's menu, the dialogs' buttons) in
 // Russian; the programs' texts are their own.
 void loadToolkitTexts(QApplication &app)
 {
+    QApplication::installTranslator(new MissingToolkitTexts(&app));
     auto *texts = new QTranslator(&app);
     if (texts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))

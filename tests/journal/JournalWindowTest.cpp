@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -776,6 +777,8 @@ void JournalWindowTest::toolkitDialogsSpeakRussian()
     QSKIP("Windows' own file chooser is no dialog of the toolkit, and its build has no printing");
 #endif
     int buttons = 0;
+    QVERIFY(QDir().mkdir(QStringLiteral("8А")));
+    QString folderKind;
     const auto chooser = whenDialog<QFileDialog>([&](QFileDialog *dialog) {
         for (const QPushButton *button : dialog->findChildren<QPushButton *>())
             if (button->isVisible()) {
@@ -783,11 +786,16 @@ void JournalWindowTest::toolkitDialogsSpeakRussian()
                 if (!isRussian(button->text()))
                     english << button->text();
             }
+        // The kind of a folder in its list, once the chooser has listed it.
+        const auto *files = dialog->findChild<QFileSystemModel *>();
+        QTRY_VERIFY(files && !files->type(files->index(QDir::current().filePath(QStringLiteral("8А")))).isEmpty());
+        folderKind = files->type(files->index(QDir::current().filePath(QStringLiteral("8А"))));
         press(Qt::Key_Escape);
     });
     press(Qt::Key_O, Qt::ControlModifier);
     QTRY_VERIFY(*chooser);
     QVERIFY(buttons >= 2); // choose and cancel
+    QCOMPARE(folderKind, QStringLiteral("Папка"));
     QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
 #ifdef HAVE_PRINT
     backToWindow();
