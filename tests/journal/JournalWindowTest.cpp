@@ -924,9 +924,6 @@ void JournalWindowTest::opensTheFolderItIsStartedWith()
              QDir::toNativeSeparators(folder));
 }
 
-QTEST_MAIN(JournalWindowTest)
-#include "JournalWindowTest.moc"
-
 // At the size it first opens with, the gradebook shows twenty students and
 // every one of its columns, the student's runs below it in a few lines.
 void JournalWindowTest::gradebookFitsTheFirstSize()
@@ -1000,3 +997,6 @@ void JournalWindowTest::classListColumnsFitTheirNames()
         QVERIFY2(cells->sizeHintForColumn(column) <= view->columnWidth(column),
                  qPrintable(view->model()->headerData(column, Qt::Horizontal).toString()));
 }
+
+QTEST_MAIN(JournalWindowTest)
+#include "JournalWindowTest.moc"
