@@ -11,17 +11,27 @@
 
 namespace {
 
-// The folder the command line names, else the one opened last time, else
-// the current one.
+bool isHome(const QString &folder)
+{
+    return QDir(folder) == QDir::home();
+}
+
+// The folder of the command line given, else the one opened last time.
 QString folderToOpen(const QStringList &arguments)
 {
-    QString folder = arguments.size() > 1 ? arguments[1] : QSettings().value("folder").toString();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::currentPath();
-    return QDir(folder).absolutePath();
+    return folderToOpen(arguments.size() > 1 ? arguments[1] : QString(), QSettings().value("folder").toString(),
+                        QDir::currentPath());
 }
 
 } // namespace
+
+QString folderToOpen(const QString &named, const QString &remembered, const QString &current)
+{
+    for (const QString &folder : {named, remembered, current})
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return isHome(folder) ? QString() : QDir(folder).absolutePath();
+    return {};
+}
 
 int runJournal(int argc, char *argv[])
 {
@@ -50,5 +60,7 @@ int runJournal(int argc, char *argv[])
         reader->cancel(); // the window reads the one named
     JournalWindow window(folder, reader);
     window.show();
+    if (folder.isEmpty())
+        QMetaObject::invokeMethod(&window, &JournalWindow::askForFolder, Qt::QueuedConnection); // once it shows
     return app.exec();
 }

@@ -90,7 +90,10 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
         m_status->setText(QStringLiteral("Чтение папки %1 отменено").arg(QDir::toNativeSeparators(m_folder)));
     });
     connect(m_watch, &FolderWatch::changed, this, &JournalWindow::readAgain);
-    connect(m_watch, &FolderWatch::checkDue, this, [this] { m_reader->readIfChanged(m_folder); });
+    connect(m_watch, &FolderWatch::checkDue, this, [this] {
+        if (!m_folder.isEmpty())
+            m_reader->readIfChanged(m_folder);
+    });
     openClassLists(QSettings().value(QStringLiteral("classLists")).toStringList());
     openFolder(folder);
 }
@@ -144,7 +147,7 @@ void JournalWindow::addPage(JournalPage *page)
 void JournalWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
-    file->addAction(QStringLiteral("&Открыть папку…"), QKeySequence::Open, this, &JournalWindow::chooseFolder);
+    file->addAction(QStringLiteral("&Открыть папку…"), QKeySequence::Open, this, &JournalWindow::askForFolder);
     file->addAction(QStringLiteral("&Перечитать"), QKeySequence::Refresh, this, &JournalWindow::readAgain);
     file->addAction(QStringLiteral("О&тменить чтение"), QKeySequence(Qt::Key_Escape), m_reader, &FolderReader::cancel);
     file->addAction(QStringLiteral("Открыть с&писок класса…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
@@ -185,6 +188,10 @@ void JournalWindow::closeEvent(QCloseEvent *event)
 
 void JournalWindow::openFolder(const QString &folder)
 {
+    if (folder.isEmpty()) {
+        m_status->setText(QStringLiteral("Папка результатов не выбрана: «Файл» → «Открыть папку…» (Ctrl+O)"));
+        return;
+    }
     m_folder = QDir(folder).absolutePath();
     QSettings().setValue(QStringLiteral("folder"), m_folder);
     m_records->forgetSeen();
@@ -194,11 +201,20 @@ void JournalWindow::openFolder(const QString &folder)
         m_reader->read(m_folder);
 }
 
-void JournalWindow::chooseFolder()
+void JournalWindow::askForFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка результатов"), m_folder);
-    if (!folder.isEmpty())
-        openFolder(folder);
+    for (;;) {
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка результатов"), m_folder);
+        if (folder.isEmpty())
+            return;
+        if (QDir(folder) != QDir::home()) {
+            openFolder(folder);
+            return;
+        }
+        QMessageBox::warning(this, QStringLiteral("Папка результатов"),
+                             QStringLiteral("Домашняя папка — не папка результатов. Выберите папку, в которую "
+                                            "тесты учеников записывают результаты."));
+    }
 }
 
 void JournalWindow::chooseClassList()
@@ -225,7 +241,8 @@ QStringList JournalWindow::openClassLists(const QStringList &files)
 
 void JournalWindow::readAgain()
 {
-    m_reader->read(m_folder);
+    if (!m_folder.isEmpty())
+        m_reader->read(m_folder);
 }
 
 void JournalWindow::showProgress(int filesRead, int files)

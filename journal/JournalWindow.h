@@ -35,7 +35,10 @@ public:
     // reading begun before the window was made goes on.
     explicit JournalWindow(const QString &folder, FolderReader *reader = nullptr, QWidget *parent = nullptr);
 
+    // Reads `folder` and watches it; empty, the window waits for one.
     void openFolder(const QString &folder);
+    // The folder chooser, which takes any folder but the home folder.
+    void askForFolder();
     // Holds these class lists against every reading, and keeps them for the next start.
     // Those that cannot be read are named on the page, and returned.
     QStringList openClassLists(const QStringList &files);
@@ -56,7 +59,6 @@ private:
     void buildMenus();
     QWidget *buildFilters();
     void addPage(JournalPage *page);
-    void chooseFolder();
     void chooseClassList();
     void readAgain();
     void saveAs();

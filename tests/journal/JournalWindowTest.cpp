@@ -208,6 +208,9 @@ private slots:
     void gradebookFitsTheFirstSize();
     void remembersSizeSplitterAndOrder();
     void classListColumnsFitTheirNames();
+    void neverTakesTheHomeFolder_data();
+    void neverTakesTheHomeFolder();
+    void startedFromTheMenuAsksForTheFolder();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
@@ -908,20 +911,75 @@ void JournalWindowTest::toolkitButtonsSpeakRussian()
 // Started with a folder whose name has letters of no Windows code page, the
 // program opens that folder: the arguments as the system hands them over,
 // on Windows the wide command line.
+// What the real program opens, started in `startedIn` with `arguments` and
+// settings of its own: the folder, or "?" where it asks for one.
+QString openedByTheProgram(const QString &startedIn, const QStringList &arguments,
+                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QTemporaryDir out;
+    QProcessEnvironment probed = environment;
+    probed.insert(QStringLiteral("JOURNAL_PROBE_FOLDER"), out.filePath(QStringLiteral("opened.txt")));
+    probed.insert(QStringLiteral("XDG_CONFIG_HOME"), out.path()); // the folder kept there, not in the user's settings
+    QProcess program;
+    program.setProcessEnvironment(probed);
+    program.setWorkingDirectory(startedIn);
+    program.start(programPath(JOURNAL_FOLDER_PROBE), arguments);
+    if (!program.waitForFinished(ArrivalDeadlineMs * 12))
+        return program.errorString();
+    return QString::fromStdString(readFile(out.filePath(QStringLiteral("opened.txt")).toStdString()));
+}
+
 void JournalWindowTest::opensTheFolderItIsStartedWith()
 {
     const QString folder = QDir(QStringLiteral("Ωμέγα 8 класс")).absolutePath();
     QVERIFY(QDir().mkdir(folder));
-    QTemporaryDir out;
+    QCOMPARE(openedByTheProgram(QDir::currentPath(), {QDir::toNativeSeparators(folder)}), QDir::toNativeSeparators(folder));
+}
+
+// The folder named, else the one opened last time, else the current one;
+// never the home folder, where the window asks instead. Folders «а» and
+// «б» are there, «нет» is not, and «~» is the home folder.
+void JournalWindowTest::neverTakesTheHomeFolder_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("named") << "а" << "б" << "б" << "а";
+    QTest::newRow("remembered") << "" << "а" << "б" << "а";
+    QTest::newRow("current") << "" << "" << "б" << "б";
+    QTest::newRow("named, missing") << "нет" << "а" << "б" << "а";
+    QTest::newRow("home named") << "~" << "а" << "б" << "";
+    QTest::newRow("home remembered") << "" << "~" << "б" << "";
+    QTest::newRow("home current") << "" << "нет" << "~" << "";
+}
+
+void JournalWindowTest::neverTakesTheHomeFolder()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("а")) && QDir().mkdir(QStringLiteral("б")));
+    const auto path = [](const QString &name) {
+        return name.isEmpty() ? name : name == QLatin1String("~") ? QDir::homePath() : QDir(name).absolutePath();
+    };
+    QFETCH(QString, named);
+    QFETCH(QString, remembered);
+    QFETCH(QString, current);
+    QFETCH(QString, opened);
+    QCOMPARE(folderToOpen(path(named), path(remembered), path(current)), path(opened));
+}
+
+// As the desktop's menu starts it, in the home folder with nothing kept
+// from before: the window asks for the results folder and reads nothing.
+void JournalWindowTest::startedFromTheMenuAsksForTheFolder()
+{
+#ifdef _WIN32
+    QSKIP("Windows' own file chooser is no dialog of the toolkit");
+#endif
+    const QString home = QDir(QStringLiteral("дом")).absolutePath();
+    QVERIFY(QDir().mkdir(home));
+    writeFile((home + QStringLiteral("/.bashrc")).toStdString(), "# not a results file\n");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("JOURNAL_PROBE_FOLDER"), out.filePath(QStringLiteral("opened.txt")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), out.path()); // the folder kept there, not in the user's settings
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(programPath(JOURNAL_FOLDER_PROBE), {QDir::toNativeSeparators(folder)});
-    QVERIFY2(program.waitForFinished(ArrivalDeadlineMs * 12), qPrintable(program.errorString()));
-    QCOMPARE(QString::fromStdString(readFile(out.filePath(QStringLiteral("opened.txt")).toStdString())),
-             QDir::toNativeSeparators(folder));
+    environment.insert(QStringLiteral("HOME"), home);
+    QCOMPARE(openedByTheProgram(home, {}, environment), QStringLiteral("?"));
 }
 
 // At the size it first opens with, the gradebook shows twenty students and

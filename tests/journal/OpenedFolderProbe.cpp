@@ -1,7 +1,8 @@
 // Linked into a copy of test-journal: once the window shows its first
 // reading, writes the folder it opened, in UTF-8, to the file that
-// JOURNAL_PROBE_FOLDER names, then quits. The program's own main() runs
-// unchanged, its command line as the system hands it over.
+// JOURNAL_PROBE_FOLDER names, then quits; where the window asks for the
+// folder instead, writes "?". The program's own main() runs unchanged, its
+// command line as the system hands it over.
 
 #include "journal/JournalWindow.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 
 namespace {
 
@@ -20,12 +22,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (qobject_cast<QFileDialog *>(watched) && event->type() == QEvent::Show) {
+            write("?");
+            QCoreApplication::quit();
+        }
         if (auto *window = qobject_cast<JournalWindow *>(watched); window && event->type() == QEvent::Show && !m_window) {
             m_window = window;
             connect(window, &JournalWindow::shown, this, [window] {
-                QFile out(qEnvironmentVariable("JOURNAL_PROBE_FOLDER"));
-                if (out.open(QIODevice::WriteOnly))
-                    out.write(QDir::toNativeSeparators(window->folder()).toUtf8());
+                write(QDir::toNativeSeparators(window->folder()));
                 QCoreApplication::quit();
             });
         }
@@ -33,6 +37,13 @@ protected:
     }
 
 private:
+    static void write(const QString &text)
+    {
+        QFile out(qEnvironmentVariable("JOURNAL_PROBE_FOLDER"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(text.toUtf8());
+    }
+
     JournalWindow *m_window = nullptr;
 };
 
