@@ -35,6 +35,11 @@ int byteFor(char32_t c)
 
 } // namespace
 
+bool cp1251Holds(char32_t c)
+{
+    return byteFor(c) >= 0;
+}
+
 std::string utf8ToCp1251(std::string_view utf8)
 {
     std::string out;

@@ -8,5 +8,7 @@
 
 // Characters the code page lacks, and bytes that are not UTF-8, become '?'.
 std::string utf8ToCp1251(std::string_view utf8);
+// Whether the code page has the character (U+FFFD and 0x98 aside).
+bool cp1251Holds(char32_t c);
 // Byte 0x98, unassigned in the code page, becomes U+FFFD.
 std::string cp1251ToUtf8(std::string_view bytes);
