@@ -1,0 +1,61 @@
+#include "gift/TestFile.h"
+
+#include "gift/SealedTest.h"
+#include "gift/TestFileText.h"
+#include "text/SystemError.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+std::string titleOfFile(const std::filesystem::path &path)
+{
+    const std::u8string name = path.stem().u8string();
+    return {name.begin(), name.end()};
+}
+
+TestReading readTestBytes(std::string_view bytes, std::string_view defaultTitle)
+{
+    if (!isSealed(bytes))
+        return readGift(testFileText(bytes), defaultTitle);
+    const UnsealedTest unsealed = unsealTest(bytes);
+    if (!unsealed.error.empty())
+        return {{}, {{0, 0, unsealed.error}}};
+    return readGift(unsealed.giftText, unsealed.title);
+}
+
+TestReading readTestFile(const std::filesystem::path &path)
+{
+    std::string bytes, error;
+    if (!readWholeFile(path, bytes, error))
+        return {{}, {{0, 0, error}}};
+    return readTestBytes(bytes, titleOfFile(path));
+}
+
+SealedCopy sealTestBytes(std::string_view bytes, std::string_view defaultTitle)
+{
+    TestReading reading = readTestBytes(bytes, defaultTitle);
+    if (!reading.ok())
+        return {{}, std::move(reading.problems)};
+    if (isSealed(bytes))
+        return {std::string(bytes), {}};
+    return {sealTest(defaultTitle, testFileText(bytes)), {}};
+}
+
+bool readWholeFile(const std::filesystem::path &path, std::string &bytes, std::string &error)
+{
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code)) {
+        error = "это папка, а не файл теста";
+        return false;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (in)
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        error = "не удалось прочитать файл: " + systemErrorText(errno);
+        return false;
+    }
+    return true;
+}

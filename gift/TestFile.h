@@ -1,0 +1,31 @@
+#pragma once
+// A test file, GIFT or sealed, read into a teacher's test: what the check,
+// the seal and the student's program all start from.
+
+#include "gift/GiftReader.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The title of a test that names none: its file's name without the folder
+// and the extension ("Контрольная 8А.gift" is "Контрольная 8А").
+std::string titleOfFile(const std::filesystem::path &path);
+
+// The test in the file's bytes, GIFT in any of its encodings or sealed.
+TestReading readTestBytes(std::string_view bytes, std::string_view defaultTitle);
+
+// The test in the file; a file that cannot be read is a problem of line 0.
+TestReading readTestFile(const std::filesystem::path &path);
+
+struct SealedCopy
+{
+    std::string bytes;                 // empty when the test has problems
+    std::vector<TestProblem> problems; // the test's
+};
+// The sealed copy of the GIFT (or sealed) file's bytes, which reads as the
+// same test as the file.
+SealedCopy sealTestBytes(std::string_view bytes, std::string_view defaultTitle);
+
+// The whole file's bytes; false when it cannot be read, with the reason.
+bool readWholeFile(const std::filesystem::path &path, std::string &bytes, std::string &error);
