@@ -1,0 +1,90 @@
+// The built-in tests written out as GIFT and read back: every variant's
+// questions, each prompt line, option and right position, the headings and
+// the grade bands exactly those of the tables.
+
+#include "TestDescription.h"
+#include "content/BuiltInTests.h"
+#include "gift/BuiltInExport.h"
+#include "gift/GiftWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+// The prompt's lines, and a two-column prompt's right column after an empty line.
+std::vector<std::string_view> promptLines(const Question &question)
+{
+    std::vector<std::string_view> lines(question.prompt.lines().begin(), question.prompt.lines().end());
+    if (question.hasTwoColumns()) {
+        lines.emplace_back();
+        lines.insert(lines.end(), question.secondColumn.lines().begin(), question.secondColumn.lines().end());
+    }
+    return lines;
+}
+
+TEST(BuiltInExport, EachBuiltInTestReadsBackAsItsTables)
+{
+    for (const BuiltInTest &builtIn : BuiltInTests) {
+        const TestDefinition &definition = *builtIn.definition;
+        const TestReading reading = readGift(giftText(teacherTestOf(definition, builtIn.name)), "другое");
+        ASSERT_TRUE(reading.ok()) << builtIn.name << "\n" << describeProblems(reading);
+        const TeacherTest &test = reading.test;
+        EXPECT_EQ(test.title, builtIn.name);
+        ASSERT_EQ(test.variants.size(), static_cast<std::size_t>(VariantCount)) << builtIn.name;
+        for (int v = 1; v <= VariantCount; ++v) {
+            const TestVariant &variant = definition.variant(v);
+            const TeacherVariant &read = test.variants[static_cast<std::size_t>(v - 1)];
+            EXPECT_EQ(read.name, variant.name);
+            ASSERT_EQ(read.questions.size(), variant.questions.size()) << builtIn.name << " " << variant.name;
+            for (int k = 1; k <= definition.questionCount(); ++k) {
+                const Question &question = variant.question(k);
+                const TeacherQuestion &got = read.questions[static_cast<std::size_t>(k - 1)];
+                const std::string where = std::string(builtIn.name) + " " + std::string(variant.name) + " " + std::to_string(k);
+                EXPECT_EQ(got.heading, question.heading) << where;
+                EXPECT_EQ(linesOf(got.prompt), promptLines(question)) << where;
+                ASSERT_EQ(got.options.size(), static_cast<std::size_t>(OptionCount)) << where;
+                for (int o = 1; o <= OptionCount; ++o)
+                    EXPECT_EQ(got.optionText(o), question.optionText(o)) << where << " option " << o;
+                EXPECT_EQ(got.correctPosition, question.correctPosition) << where;
+            }
+        }
+        ASSERT_EQ(test.gradeBands.size(), definition.gradeBands().size()) << builtIn.name;
+        for (std::size_t i = 0; i < test.gradeBands.size(); ++i) {
+            EXPECT_EQ(test.gradeBands[i].mark, definition.gradeBands()[i].mark) << builtIn.name;
+            EXPECT_EQ(test.gradeBands[i].low, definition.gradeBands()[i].low) << builtIn.name;
+            EXPECT_EQ(test.gradeBands[i].high, definition.gradeBands()[i].high) << builtIn.name;
+        }
+    }
+}
+
+// Texts the tables do not hold but a teacher's may: the writer escapes what
+// would read as GIFT, and breaks lines only where the line after reads back.
+TEST(BuiltInExport, TheWriterKeepsAnyTextExact)
+{
+    TeacherTest test;
+    test.title = "Знаки: {все} = ~ #";
+    test.shuffle = true;
+    test.gradeBands = {{1, 1, "зачёт"}, {0, 0, "незачёт"}};
+    test.variants = {{"Вариант А", {{"З::аголовок", "Строка\n\nпосле пустой\n// не комментарий\n$CATEGORY: не категория\nA:\\n \\{ \\\\",
+                                     {"=а", "~б", "#в", "{г}", "A:\\WWW\\", "д -> е"}, 3, 0}}}};
+    const TestReading reading = readGift(giftText(test), "другое");
+    ASSERT_TRUE(reading.ok()) << describeProblems(reading) << giftText(test);
+    EXPECT_EQ(describeQuestions(reading.test), describeQuestions(test));
+    EXPECT_EQ(reading.test.title, test.title);
+    EXPECT_TRUE(reading.test.shuffle);
+    EXPECT_EQ(reading.test.gradeBands.size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# school-test on the command line: what --check prints and its exit status
+# for a good and a bad file, the sealed copy checked like its file, the
+# built-in tests exported and checked, and the window's notice.
+#   school-test-program.sh SCHOOL_TEST
+set -uo pipefail
+program=$(realpath "$1")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+# Runs the program, keeping its output and status.
+run() { out=$("$program" "$@" 2>&1); status=$?; }
+expect() { # status output
+    [ "$status" = "$1" ] || fail "status $status, not $1: $out"
+    [ "$out" = "$2" ] || fail "output differs:
+$out
+--- expected ---
+$2"
+}
+
+cat > 'Контрольная 8А.gift' <<'GIFT'
+// school-test: оценка 5 = 2
+// school-test: оценка 2 = 0
+
+$CATEGORY: Вариант 1
+::Первый::Столица России?{~Казань =Москва ~Тверь}
+
+Ёж {~летает =бегает} по лесу.
+
+$CATEGORY: Вариант 2
+Земля круглая {T}
+
+Два плюс два {~3 =4}
+GIFT
+summary='Тест «Контрольная 8А»: 2 варианта по 2 вопроса, оценки: «5» от 2, «2» от 0; отпечаток'
+run --check 'Контрольная 8А.gift'
+[ "$status" = 0 ] || fail "a good file: status $status: $out"
+[[ $out == "$summary "[0-9a-f]*. && $(wc -l <<< "$out") = 1 ]] || fail "a good file's summary: $out"
+fingerprint=${out##* }
+
+printf 'Вопрос {~а ~б}\n\nДругой {=а ~б ~б}\n\nЧисло {#3}\n' > плохой.gift
+run --check плохой.gift
+expect 1 'плохой.gift: строка 1, столбец 8: у вопроса нет верного ответа (ответа с «=»)
+плохой.gift: строка 3, столбец 15: вариант ответа «б» уже есть в этом вопросе
+плохой.gift: строка 5, столбец 7: вопросы вида «числовой ответ» не поддерживаются: годятся вопросы с одним верным ответом из нескольких, с пропущенным словом и «верно или неверно»
+В файле 3 ошибки: тест не принят.'
+
+run --check нет.gift
+[ "$status" = 1 ] && [[ $out == "нет.gift: не удалось прочитать файл: "* ]] || fail "a missing file: $status: $out"
+
+# The sealed copy: the same test, no answer readable, its title the teacher's file's.
+run --seal 'Контрольная 8А.gift' -o ученикам.test
+[ "$status" = 0 ] || fail "seal: status $status: $out"
+grep -q 'Москва' ученикам.test && fail "the sealed copy shows an answer"
+run --check ученикам.test
+[ "$status" = 0 ] && [ "$out" = "$summary $fingerprint" ] || fail "the sealed copy checks otherwise: $out"
+run --seal плохой.gift -o плохой.test
+[ "$status" = 1 ] && [ ! -e плохой.test ] || fail "a bad file was sealed: $status: $out"
+run --seal 'Контрольная 8А.gift' -o 'Контрольная 8А.gift'
+[ "$status" = 2 ] && grep -q 'Москва' 'Контрольная 8А.gift' || fail "sealed over its own file: $status: $out"
+
+# Each built-in test, exported, is a good file.
+for test in test20 test10; do
+    "$program" --export $test > $test.gift || fail "--export $test"
+    run --check $test.gift
+    [ "$status" = 0 ] && [[ $out == "Тест «$test»: 2 варианта по "* ]] || fail "$test exported: $status: $out"
+done
+run --export test30
+expect 2 'school-test: встроенного теста «test30» нет; есть test20 и test10'
+
+# Giving a test is the window's, which is not there yet.
+for arguments in '' 'Контрольная 8А.gift'; do
+    run $arguments
+    expect 1 'school-test: проведение теста в окне пока не готово; программа умеет --check, --seal и --export (school-test --help)'
+done
+run --check
+[ "$status" = 2 ] && [[ $out == "Использование: school-test"* ]] || fail "no file after --check: $status: $out"
+echo "school-test: every case as expected"
