@@ -31,6 +31,17 @@ std::optional<double> correlation(long long n, long long sx, long long sy, long 
            / std::sqrt(static_cast<double>(varianceX) * static_cast<double>(varianceY));
 }
 
+// The question's number as the details screen says it, «Двенадцатый
+// вопрос», without its colon: a page's own heading is the student's screen's
+// text, which is not always the number's ordinal.
+std::string_view questionCaption(const TestDefinition &test, int k)
+{
+    std::string_view caption = test.detailsCaption(k);
+    if (caption.ends_with(':'))
+        caption.remove_suffix(1);
+    return caption;
+}
+
 std::string remarkFor(const QuestionFigures &q, int records)
 {
     std::string remark;
@@ -135,7 +146,7 @@ VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const Variant
     double itemVariances = 0;
     for (int k = 1; k <= n; ++k) {
         const long long r = right[k - 1];
-        QuestionFigures q{k, test.variant(variant).question(k).heading, static_cast<int>(r), 0, {}, {}, {}};
+        QuestionFigures q{k, questionCaption(test, k), static_cast<int>(r), 0, {}, {}, {}};
         q.facility = static_cast<double>(r) / count;
         itemVariances += q.facility * (1 - q.facility);
         if (a.enoughRecords()) {

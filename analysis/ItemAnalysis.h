@@ -20,7 +20,7 @@ inline constexpr int MinimumRecordsForAnalysis = 10;
 struct QuestionFigures
 {
     int question = 0;
-    std::string_view heading;
+    std::string_view heading; // «Двенадцатый вопрос»: the number's ordinal, as the details screen says it
     int right = 0;
     double facility = 0;                  // share of the runs that got it right
     std::optional<double> discrimination; // corrected item-rest correlation

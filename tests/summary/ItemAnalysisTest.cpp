@@ -5,6 +5,7 @@
 
 #include "content/BuiltInTests.h"
 #include "support/Files.h"
+#include "support/RunDriver.h"
 #include "analysis/ItemAnalysis.h"
 #include "reports/Reports.h"
 #include "record/ResultsFile.h"
@@ -181,6 +182,26 @@ TEST_F(ItemAnalysisTest, EdgeCases)
         if (!a.enoughRecords()) {
             EXPECT_NE(text.str().find("от 10 записей"), std::string::npos);
         }
+    }
+}
+
+// A question is named by its number's ordinal in every report, not by the
+// heading its page has on the student's screen, which for questions 9 and
+// 12 of test20's second variant is no Russian word.
+TEST_F(ItemAnalysisTest, QuestionsAreNamedByTheirNumbersOrdinal)
+{
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_FALSE(appendToResultsFile("Ученик " + std::to_string(i), checkedReport(Test20, 2, questionsUpTo(5 * i))));
+    const Summary summary = summarize({});
+    const Report report = makeReport(summary, {});
+    std::ostringstream console, page;
+    printQuestionResults(console, report, true);
+    writeHtml(page, report);
+    for (const std::string &output : {console.str(), page.str()}) {
+        for (const char *named : {"Девятый вопрос", "Двенадцатый вопрос", "Двадцатый вопрос"})
+            EXPECT_NE(output.find(named), std::string::npos) << named;
+        for (const char *heading : {"Девятатый", "Двенадцатыйтый", "вопрос::"})
+            EXPECT_EQ(output.find(heading), std::string::npos) << heading;
     }
 }
 
