@@ -23,6 +23,7 @@
 #include <sstream>
 #ifndef _WIN32
 #include "summary/RunTestResults.h"
+#include "summary/WorkbookCells.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -268,11 +269,39 @@ TEST_F(ClassesTest, TheClassListIsHeldAgainstItsClassPerTest)
     EXPECT_EQ(b.withoutRecord, std::vector<std::string>{});
     EXPECT_EQ(b.offList, (std::vector<std::string>{"Иванов Иван", "Яковлева Яна"}));
 
-    std::ostringstream text;
+    std::ostringstream text, page;
     printClassLists(text, report);
     EXPECT_NE(text.str().find("Список класса 8А: в списке 4, нет записей — 1, не из списка — 8\n"), std::string::npos)
         << text.str();
-    EXPECT_NE(text.str().find("  нет записи test20: Алексеев Антон\n"), std::string::npos);
+    writeHtml(page, report);
+#ifndef _WIN32 // under Wine, tests/windows reads the .exe's workbook back
+    ASSERT_TRUE(writeXlsx("lists.xlsx", report));
+    const auto sheet = WorkbookFile("lists.xlsx").cells("Списки классов");
+#endif
+    // Each kind of line, as the terminal, the page and the workbook give it.
+    const struct
+    {
+        const char *className, *name, *what;
+    } lines[] = {
+        {"8А", "Новиков Олег", "нет записей"},
+        {"8А", "Алексеев Антон", "нет записи test20"},
+        {"8А", "Борисова Вера", "нет в списке"},
+        {"8Б", "Яковлева Яна", "нет в списке"},
+    };
+    for (const auto &l : lines) {
+        SCOPED_TRACE(std::string(l.className) + " " + l.name + ": " + l.what);
+        const std::string line = std::string(l.what) + ": " + l.name;
+        EXPECT_NE(text.str().find("  " + line + "\n"), std::string::npos) << text.str();
+        EXPECT_NE(page.str().find("<li>" + line + "</li>"), std::string::npos);
+#ifndef _WIN32
+        bool inWorkbook = false;
+        for (int row = 2; sheet.count(cellReference(0, row)); ++row)
+            inWorkbook |= sheet.at(cellReference(0, row)).value == l.className
+                          && sheet.at(cellReference(1, row)).value == l.name
+                          && sheet.at(cellReference(2, row)).value == l.what;
+        EXPECT_TRUE(inWorkbook);
+#endif
+    }
 }
 
 TEST(RussianOrder, NamesSortAsInTheAlphabet)
