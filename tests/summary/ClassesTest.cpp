@@ -304,6 +304,36 @@ TEST_F(ClassesTest, TheClassListIsHeldAgainstItsClassPerTest)
     }
 }
 
+// Of a student's runs of a test, the first, the latest and the best: the
+// most right, and of runs equally good the earliest.
+TEST(Gradebook, TheBestAttemptIsTheEarliestOfTheMostRight)
+{
+    const struct
+    {
+        std::vector<int> rights; // in the order written
+        int first, latest, best; // their record numbers in the file
+    } cases[] = {
+        {{5, 7, 7}, 1, 3, 2},
+        {{7, 5, 7}, 1, 3, 1},
+        {{6, 6, 6}, 1, 3, 1},
+        {{3, 8, 9, 9, 2}, 1, 5, 3},
+    };
+    for (const auto &c : cases) {
+        const ScratchDirectory scratch;
+        for (int right : c.rights)
+            ASSERT_FALSE(appendToResultsFile("Ученик", reportLines(recordOf(std::string(right, '1') + std::string(10 - right, '0')))));
+        const Summary summary = summarize({});
+        const Report report = makeReport(summary, {});
+        ASSERT_EQ(report.gradebook.rows.size(), 1u);
+        const TestAttempts &t = report.gradebook.rows[0].tests.at(0);
+        const auto number = [](const StudentRecord *r) { return r ? static_cast<int>(r->number()) : 0; };
+        SCOPED_TRACE(::testing::PrintToString(c.rights));
+        EXPECT_EQ(number(t.first), c.first);
+        EXPECT_EQ(number(t.latest), c.latest);
+        EXPECT_EQ(number(t.best), c.best);
+    }
+}
+
 TEST(RussianOrder, NamesSortAsInTheAlphabet)
 {
     const struct
