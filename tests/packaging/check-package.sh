@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and validates what a desktop
-# reads from it; builds the Debian package, has Debian's own checker look at
-# it, checks its files and dependencies, installs it into a scratch root and
-# runs a command from it.
-#   check-package.sh BUILD_DIR
+# reads from it; has Debian's own checker look at the Debian package, checks
+# its files and dependencies, installs it into a scratch root and runs a
+# command from it.
+#   check-package.sh make BUILD_DIR   makes the package, in BUILD_DIR/package-check
+#   check-package.sh BUILD_DIR        checks the build and that package
+# cpack builds whatever is out of date first, so the package is made while
+# no other test runs, and checked beside them.
 set -euo pipefail
+# Every time in the package is the one given as the sources' (here, Nov 14 2023).
+if [ "$1" = make ]; then
+    build=$(cd "$2" && pwd)
+    rm -rf "$build/package-check"
+    cd "$build" && SOURCE_DATE_EPOCH=1700000000 exec cpack -B "$build/package-check" >/dev/null
+fi
 build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -37,10 +46,7 @@ while read -r page; do
 done < <(find "$scratch/prefix" -name '*.gz')
 
 # The Debian package, and what lintian says of it: no error, no warning.
-# Every time in it is the one given as the sources' (here, Nov 14 2023).
-epoch=1700000000
-(cd "$build" && SOURCE_DATE_EPOCH=$epoch cpack -B "$scratch/package" >/dev/null 2>&1) || fail "cpack"
-deb=$(ls "$scratch"/package/*.deb)
+deb=$(ls "$build"/package-check/*.deb) || fail "no package was made"
 times=$( (TZ=UTC ar tv "$deb"; (dpkg-deb --ctrl-tarfile "$deb"; dpkg-deb --fsys-tarfile "$deb") | TZ=UTC tar -tvi --full-time) \
     | grep -oE '([A-Z][a-z]{2} +[0-9]+ [0-9:]{5} [0-9]{4}|[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8})' | sort -u)
 [ "$times" = "$(printf '2023-11-14 22:13:20\nNov 14 22:13 2023')" ] || fail "times in the package besides the sources': $times"
