@@ -3,9 +3,7 @@
 #include "reports/OutputChecks.h"
 #include "reports/OutputFile.h"
 #include "reports/Reports.h"
-#ifdef HAVE_XLSX
 #include "reports/WorkbookFile.h"
-#endif
 
 #include <QFileInfo>
 
@@ -16,9 +14,7 @@
 namespace {
 
 constexpr SaveFormat Formats[] = {
-#ifdef HAVE_XLSX
     {ReportKind::Workbook, "Книга для электронной таблицы (*.xlsx)", "xlsx"},
-#endif
     {ReportKind::RecordsCsv, "Таблица записей CSV (*.csv)", "csv"},
     {ReportKind::ItemsCsv, "Показатели вопросов CSV (*.csv)", "csv"},
     {ReportKind::Page, "Страница HTML (*.html)", "html"},
@@ -41,11 +37,7 @@ bool write(OutputFile &file, ReportKind kind, const Report &report)
 {
     switch (kind) {
     case ReportKind::Workbook:
-#ifdef HAVE_XLSX
         return writeWorkbookFile(file.temporaryPath(), report);
-#else
-        return false;
-#endif
     case ReportKind::RecordsCsv:
         return file.writeWith([&](std::ostream &out) { writeCsv(out, report.summary, CsvFormat::Russian); });
     case ReportKind::ItemsCsv:

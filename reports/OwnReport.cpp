@@ -1,9 +1,7 @@
 #include "reports/OwnReport.h"
 
 #include "reports/Reports.h"
-#ifdef HAVE_XLSX
 #include "reports/ZipEntry.h"
-#endif
 
 #include <algorithm>
 #include <array>
@@ -28,7 +26,6 @@ std::string beginningOf(Write write, std::string_view upTo = {}, bool withClass 
     return upTo.empty() ? text : text.substr(0, text.find(upTo));
 }
 
-#ifdef HAVE_XLSX
 // The sheets a workbook of this tool has had, in any order after the first:
 // it begins with the gradebook, or, as earlier ones did, with the records.
 constexpr std::string_view OwnSheets[] = {"Журнал", "Записи", "Сводка", "Вопросы", "Списки классов", "Ученики"};
@@ -50,7 +47,6 @@ bool isOwnWorkbook(std::string_view bytes)
                   return std::find(std::begin(OwnSheets), std::end(OwnSheets), name) != std::end(OwnSheets);
               });
 }
-#endif
 
 } // namespace
 
@@ -71,9 +67,5 @@ bool isOwnReport(std::string_view bytes)
     for (const std::string &beginning : beginnings)
         if (bytes.starts_with(beginning))
             return true;
-#ifdef HAVE_XLSX
     return isOwnWorkbook(bytes);
-#else
-    return false;
-#endif
 }

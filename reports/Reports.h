@@ -22,9 +22,7 @@ void writeCsv(std::ostream &out, const Summary &summary, CsvFormat format = CsvF
 void writeItemsCsv(std::ostream &out, const Report &report, CsvFormat format = CsvFormat::Russian);
 void writeHtml(std::ostream &out, const Report &report);
 void writeGradebookHtml(std::ostream &out, const Report &report); // the page's first sections
-#ifdef HAVE_XLSX
 // The workbook: records, each test and variant's figures, questions and
 // students; false when it could not be written. `cutCells`, when given, is
 // set to the number of texts cut to fit a cell.
 bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCells = nullptr);
-#endif

@@ -6,9 +6,7 @@
 #include "reports/OutputFile.h"
 #include "reports/Reports.h"
 #include "reports/RowChunks.h"
-#ifdef HAVE_XLSX
 #include "reports/WorkbookFile.h"
-#endif
 
 #include <cstdio>
 #include <algorithm>
@@ -271,12 +269,8 @@ int main(int argc, char *argv[])
         {"--csv", stream([&](std::ostream &out) { writeCsv(out, summary, csvFormat); })},
         {"--html", stream([&](std::ostream &out) { writeHtml(out, *report); })},
         {"--items", stream([&](std::ostream &out) { writeItemsCsv(out, *report, csvFormat); })},
-        {"--xlsx", [&]([[maybe_unused]] OutputFile &file) {
-#ifdef HAVE_XLSX
+        {"--xlsx", [&](OutputFile &file) {
              return writeWorkbookFile(file.temporaryPath(), *report, &cutInWorkbook);
-#else
-             return false;
-#endif
          }},
     };
     const auto whyNone = outputs.empty() ? std::nullopt : whyNoReport(summary);

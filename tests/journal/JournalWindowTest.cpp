@@ -142,7 +142,6 @@ ToolOutput runTool(const QString &folder, const QStringList &options = {})
     return {lines(tool.readAllStandardOutput()), lines(tool.readAllStandardError())};
 }
 
-#ifdef HAVE_XLSX
 // A workbook's parts, as unzip lists them and gives them out; the time the
 // writer stamps on each workbook is left out.
 QMap<QString, QByteArray> workbookParts(const QString &path)
@@ -160,7 +159,6 @@ QMap<QString, QByteArray> workbookParts(const QString &path)
     }
     return parts;
 }
-#endif
 
 // Takes the place of the desktop's file manager: notes each address asked for.
 class FolderOpener : public QObject
@@ -544,10 +542,8 @@ void JournalWindowTest::savedReportsAreTheTools()
     for (const QString &round : {QStringLiteral("plain"), QStringLiteral("list")}) {
         QStringList tool{"--csv", out.filePath(round + "-tool.csv"), "--html", out.filePath(round + "-tool.html")};
         QStringList names{"window.csv", "window.html"};
-#ifdef HAVE_XLSX
         tool << "--xlsx" << out.filePath(round + "-tool.xlsx");
         names << "window.xlsx";
-#endif
         if (round == QLatin1String("list")) {
             m_window->openClassLists({list}); // opening one by keyboard is the class list test's
             tool << "--roster" << list;
@@ -564,13 +560,11 @@ void JournalWindowTest::savedReportsAreTheTools()
             };
             QCOMPARE(bytes("window"), bytes("tool"));
         }
-#ifdef HAVE_XLSX
         const auto parts = workbookParts(out.filePath(round + "-window.xlsx"));
         QVERIFY(parts.size() > 3);
         for (const QByteArray &part : parts)
             QVERIFY(!part.isEmpty());
         QCOMPARE(parts, workbookParts(out.filePath(round + "-tool.xlsx")));
-#endif
     }
     // the list is in them: its student without records is named
     QVERIFY(QString::fromStdString(readFile(out.filePath("list-window.html").toStdString())).contains(QStringLiteral("Вера")));

@@ -243,7 +243,7 @@ TEST(Students, GroupedComparedAndListed)
     }
 }
 
-#if defined(HAVE_XLSX) && !defined(_WIN32) // under Wine, tests/windows reads the .exe's workbook back
+#ifndef _WIN32 // under Wine, tests/windows reads the .exe's workbook back
 // The class's workbook, written after its records were read.
 class ClassWorkbookTest : public ItemAnalysisTest
 {
