@@ -14,10 +14,12 @@ program=$1 answerKey=$2 expected=$3 appendHelper=$4 screenColour=$5
 # Points of test10's window: "Начать Тест", "ОК", and where "Проверить" and
 # "Просмотреть результаты подробно" overlap.
 startButton=(368 96) okButton=(364 192) checkThenDetails=(328 196)
-# A student reads the screen, then double-clicks at a point of the window
-# (a button that has just appeared takes no click at once).
+# A student reads the screen, then double-clicks at a point of the window:
+# the pause outlasts the double-click interval from the moment the button
+# appeared, in which it takes no click, so that the first click counts.
 doubleClick() { sleep 0.5; xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 80 1; }
-holdEnter() { xdotool keydown Return; sleep 1.5; xdotool keyup Return; }
+# Enter held for a second: the server repeats it from 660 ms on.
+holdEnter() { xdotool keydown Return; sleep 1; xdotool keyup Return; }
 closeCommand() { wmctrl -c 'Тест'; }
 # Which panel the window shows after the check: a point of the details
 # panel that the report panel leaves in the window's silver.
@@ -46,7 +48,7 @@ expectPanel() {
 typeVariant2() { keys Home shift+End; xdotool type --delay 60 'Вариант 2'; }
 record="$scratch/results/Иван Петров.txt"
 waitRecord() {
-    for _ in $(seq 300); do [ -s "$record" ] && break; sleep 0.1; done
+    waitUntil 30 test -s "$record" || true
     cmp "$record" "$expected" || fail "$1: the record differs from $expected"
 }
 onlyFiles() {
@@ -56,7 +58,6 @@ onlyFiles() {
 # Double clicks all through a run, the last on the report's button.
 startProgram
 waitActive 'Тест'
-sleep 1                                      # as a student looks at the window first
 doubleClick "${startButton[@]}"              # the second click lands on the window
 waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'
@@ -77,7 +78,6 @@ onlyFiles 'Иван Петров.txt/' "double clicks"
 # Enter held down on the start screen, in the prompt and on the report.
 startProgram
 waitActive 'Тест'
-sleep 1                                      # as a student looks at the window first
 holdEnter                                    # the prompt comes up and stays
 waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'
@@ -89,8 +89,7 @@ answerSevenOfVariant2 keys Tab Return
 waitRecord "held Enter"
 expectPanel report "Enter held in the prompt"
 holdEnter                                    # the details come, the program stays
-sleep 1                                      # longer than the exit pause
-kill -0 "$app" 2>/dev/null || fail "held Enter on the report ended the program"
+! waitEnded 10 || fail "held Enter on the report ended the program" # waited past the exit pause
 expectPanel details "Enter held on the report"
 closeCommand
 waitEnded 20 || fail "held Enter: the close command did not end the program"
@@ -99,7 +98,6 @@ onlyFiles 'Иван Петров.txt/' "held Enter"
 # The close command while the name prompt is up.
 startProgram
 waitActive 'Тест'
-sleep 1                                      # as a student looks at the window first
 keys Return
 waitActive 'Регистрация'
 closeCommand
@@ -112,10 +110,9 @@ startProgram
 (cd "$scratch/results" && exec "$appendHelper" hold 'Иван Петров' 30000 >"$scratch/holder") &
 pids+=($!)
 holder=$!
-for _ in $(seq 100); do [ -s "$scratch/holder" ] && break; sleep 0.1; done
+waitUntil 10 test -s "$scratch/holder" || true
 [ "$(cat "$scratch/holder")" = locked ] || fail "the other program did not take the file"
 waitActive 'Тест'
-sleep 1                                      # as a student looks at the window first
 keys Return
 waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'
@@ -124,7 +121,9 @@ waitActive 'Тест'
 typeVariant2
 keys Tab Return
 answerSevenOfVariant2 keys Tab Return
-sleep 1                                      # the wait for the file has begun
+# The wait for the file has begun: the program has it open.
+holdsRecordOpen() { ls -l "/proc/$app/fd" 2>/dev/null | grep -qF -- "$record"; }
+waitUntil 10 holdsRecordOpen || fail "the program did not open the busy file"
 kill -0 "$app" 2>/dev/null || fail "the program ended before the close command"
 closeCommand
 waitEnded 20 || fail "the close command did not end the wait for the busy file"
