@@ -26,12 +26,13 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Only the program: a newcomer who wants to try it downloads no test tools.
+# RESULTS may be a path relative to this folder or an absolute one.
 run: deps-run
 	@case "$(APP)" in test20|test10|test-journal) ;; *) echo "make run: APP is test20, test10 or test-journal, not '$(APP)'"; exit 1;; esac
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset native-run -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target $(APP)
-	@mkdir -p $(RESULTS)
-	cd $(RESULTS) && ../$(BUILD)/apps/$(APP)
+	@mkdir -p '$(RESULTS)'
+	cd '$(RESULTS)' && '$(abspath $(BUILD))/apps/$(APP)'
 
 # Every kind of screen of both programs and the teacher's window, rendered
 # under a real X server.
