@@ -7,7 +7,7 @@ WINBUILD ?= build-windows
 RESULTS ?= results
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps deps-run build test run screenshots bench package fresh-check windows test-windows clean
+.PHONY: all deps deps-run build programs test run screenshots bench package fresh-check windows test-windows clean
 
 all: build
 
@@ -17,6 +17,10 @@ deps-run:
 deps:
 	@scripts/install-deps all
 
+PROGRAMS = test20 test10 test-results test-journal
+# A build folder made by `make run` or `make programs` builds no tests.
+CONFIGURED = [ -f $(BUILD)/CMakeCache.txt ] || cmake --preset native-run -B $(BUILD)
+
 # Everything, tests included.
 build: deps
 	cmake --preset native -B $(BUILD) -DBUILD_TESTING=ON
@@ -25,11 +29,16 @@ build: deps
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The four programs, in $(BUILD)/apps, and no test tool.
+programs: deps-run
+	@$(CONFIGURED)
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
+
 # Only the program: a newcomer who wants to try it downloads no test tools.
 # RESULTS may be a path relative to this folder or an absolute one.
 run: deps-run
 	@case "$(APP)" in test20|test10|test-journal) ;; *) echo "make run: APP is test20, test10 or test-journal, not '$(APP)'"; exit 1;; esac
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset native-run -B $(BUILD)
+	@$(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS) --target $(APP)
 	@mkdir -p '$(RESULTS)'
 	cd '$(RESULTS)' && '$(abspath $(BUILD))/apps/$(APP)'
@@ -50,7 +59,7 @@ bench: build
 # commit's, so a build of the same commit in any folder gives the same file.
 package:
 	@scripts/install-deps package
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset native-run -B $(BUILD)
+	@$(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct) cpack
 	lintian --fail-on error,warning $(BUILD)/school-cs-test_*.deb
