@@ -7,7 +7,7 @@ WINBUILD ?= build-windows
 RESULTS ?= results
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps deps-run build programs test run screenshots bench package fresh-check windows test-windows clean
+.PHONY: all deps deps-run build programs test run screenshots update-screenshots bench package fresh-check windows test-windows clean
 
 all: build
 
@@ -44,11 +44,16 @@ run: deps-run
 	cd '$(RESULTS)' && '$(abspath $(BUILD))/apps/$(APP)'
 
 # Every kind of screen of both programs and the teacher's window, rendered
-# under a real X server.
+# under a real X server into SCREENSHOTS; update-screenshots renders them
+# over the README's pictures, to be committed.
+SCREENSHOTS ?= $(BUILD)/screenshots
 screenshots: build
-	xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/tests/screenshot-tour docs/screenshots
-	tests/desktop/journal-under-x.sh $(CURDIR)/$(BUILD)/apps/test-journal $(CURDIR)/$(BUILD)/tests/class-folder \
-	    $(CURDIR)/$(BUILD)/tests/window-shot $(CURDIR)/docs/screenshots
+	@mkdir -p '$(SCREENSHOTS)'
+	xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/tests/screenshot-tour '$(SCREENSHOTS)'
+	tests/desktop/journal-under-x.sh '$(abspath $(BUILD))/apps/test-journal' '$(abspath $(BUILD))/tests/class-folder' \
+	    '$(abspath $(BUILD))/tests/window-shot' '$(abspath $(SCREENSHOTS))'
+update-screenshots:
+	$(MAKE) screenshots SCREENSHOTS=docs/screenshots
 
 # Start-up, memory, page switch, check and append, test-results scaling.
 bench: build
