@@ -7,7 +7,7 @@ WINBUILD ?= build-windows
 RESULTS ?= results
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps deps-run build programs test run screenshots update-screenshots bench package fresh-check windows test-windows clean
+.PHONY: all deps deps-run build programs test run screenshots update-screenshots figures bench package fresh-check windows test-windows clean
 
 all: build
 
@@ -54,6 +54,13 @@ screenshots: build
 	    '$(abspath $(BUILD))/tests/window-shot' '$(abspath $(SCREENSHOTS))'
 update-screenshots:
 	$(MAKE) screenshots SCREENSHOTS=docs/screenshots
+
+# The item analysis figures of the tests' class fixture, computed again
+# independently of the program, with R: compare them by eye with those in
+# tests/summary/ClassesTest.cpp.
+figures:
+	@scripts/install-deps figures
+	Rscript tests/summary/class-fixture.R
 
 # Start-up, memory, page switch, check and append, test-results scaling.
 bench: build
