@@ -42,21 +42,6 @@ std::string_view questionCaption(const TestDefinition &test, int k)
     return caption;
 }
 
-std::string remarkFor(const QuestionFigures &q, int records)
-{
-    std::string remark;
-    const auto add = [&](const char *text) { remark += (remark.empty() ? "" : "; ") + std::string(text); };
-    if (q.facility < ChanceLevel)
-        add("ниже угадывания");
-    if (q.facility > TooEasy)
-        add("слишком лёгкий");
-    if (q.discrimination && *q.discrimination < 0 && records - q.right >= KeyCheckWrongAnswers)
-        add("проверьте ключ");
-    else if (q.discrimination && *q.discrimination < WeakDiscrimination)
-        add("слабо различает");
-    return remark;
-}
-
 // The top (or bottom) group of `size` runs, taken from the ranking of
 // totals: the runs past the total at its edge are all in it, and the runs
 // tied at that total share what is left of it, so that no order of files
@@ -168,6 +153,21 @@ VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const Variant
 }
 
 } // namespace
+
+std::string remarkFor(const QuestionFigures &q, int records)
+{
+    std::string remark;
+    const auto add = [&](const char *text) { remark += (remark.empty() ? "" : "; ") + std::string(text); };
+    if (q.facility < ChanceLevel)
+        add("ниже угадывания");
+    if (q.facility > TooEasy)
+        add("слишком лёгкий");
+    if (q.discrimination && *q.discrimination < 0 && records - q.right >= KeyCheckWrongAnswers)
+        add("проверьте ключ");
+    else if (q.discrimination && *q.discrimination < WeakDiscrimination)
+        add("слабо различает");
+    return remark;
+}
 
 VariantCounts &VariantCounts::operator+=(const VariantCounts &other)
 {

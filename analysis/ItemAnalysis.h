@@ -81,6 +81,10 @@ private:
 // are left out.
 std::vector<VariantAnalysis> analyse(const Summary &summary);
 
+// What a teacher should look at in a question of `records` runs, by the
+// remarks' thresholds, joined by "; "; empty when nothing.
+std::string remarkFor(const QuestionFigures &question, int records);
+
 // The questions hardest first: fewest right, then by number.
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis);
 

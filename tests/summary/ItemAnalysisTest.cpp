@@ -205,6 +205,35 @@ TEST_F(ItemAnalysisTest, QuestionsAreNamedByTheirNumbersOrdinal)
     }
 }
 
+// Each remark on either side of its threshold, for a question of 20 runs.
+TEST(ItemAnalysis, RemarksFollowTheirThresholds)
+{
+    const struct
+    {
+        double facility;
+        std::optional<double> discrimination;
+        const char *remark;
+    } cases[] = {
+        {0.50, 0.30, ""},
+        {0.19, 0.30, "ниже угадывания"},  {0.20, 0.30, ""},
+        {0.91, 0.30, "слишком лёгкий"},   {0.90, 0.30, ""},
+        {0.50, 0.19, "слабо различает"},  {0.50, 0.20, ""},
+        {0.75, -0.10, "проверьте ключ"},  // 5 wrong answers
+        {0.80, -0.10, "слабо различает"}, // 4: a negative correlation may be chance
+        {0.95, std::nullopt, "слишком лёгкий"},
+        {0.10, 0.10, "ниже угадывания; слабо различает"},
+    };
+    constexpr int Runs = 20;
+    for (const auto &c : cases) {
+        QuestionFigures q;
+        q.facility = c.facility;
+        q.right = static_cast<int>(std::lround(c.facility * Runs));
+        q.discrimination = c.discrimination;
+        EXPECT_EQ(remarkFor(q, Runs), c.remark) << "share right " << c.facility << ", discrimination "
+                                                << figure(c.discrimination);
+    }
+}
+
 // Runs grouped by student, names a letter or two apart reported, and the
 // class list beside the runs.
 TEST(Students, GroupedComparedAndListed)
