@@ -234,6 +234,18 @@ TEST(ItemAnalysis, RemarksFollowTheirThresholds)
     }
 }
 
+// The upper and lower groups are each round(0.27·n) runs: of 13 runs, 4
+// (not the 3 of a quarter). Question 1 is right in the top three runs
+// alone, so the fourth of the upper group brings its share there to 3/4.
+TEST_F(ItemAnalysisTest, TheGroupsAreEach27PercentOfTheRuns)
+{
+    writeClass({"1111111111", "1111111110", "1111111100", "0111111100", "0111111000", "0111110000", "0111100000",
+                "0111000000", "0110000000", "0100000000", "0000000000", "0011000000", "0001110000"});
+    const VariantAnalysis a = analyse(summarize({})).at(0);
+    ASSERT_EQ(a.records, 13);
+    EXPECT_EQ(figure(a.questions[0].upperLower), "0.75");
+}
+
 // Runs grouped by student, names a letter or two apart reported, and the
 // class list beside the runs.
 TEST(Students, GroupedComparedAndListed)
