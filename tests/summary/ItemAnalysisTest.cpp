@@ -246,6 +246,31 @@ TEST_F(ItemAnalysisTest, TheGroupsAreEach27PercentOfTheRuns)
     EXPECT_EQ(figure(a.questions[0].upperLower), "0.75");
 }
 
+// Names of six letters or more, one or two letters apart, may be one
+// student's; three apart, or shorter names, are not taken for one.
+TEST(Students, NamesALetterOrTwoApartMayBeOne)
+{
+    const struct
+    {
+        const char *a, *b;
+        bool maybeSame;
+    } cases[] = {
+        {"Мария Иванова", "Маия Иванова", true},  // a letter left out
+        {"Мария Иванова", "Мари Иваноа", true},   // two
+        {"Мария Иванова", "Мрия Ивноа", false},   // three
+        {"Мария Иванова", "Марья Иванова", true}, // a letter for another
+        {"Олег", "Олга", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        const ScratchDirectory scratch;
+        for (const char *name : {c.a, c.b})
+            ASSERT_FALSE(appendToResultsFile(name, reportLines(recordOf(ClassMarks[0]))));
+        const Summary summary = summarize({});
+        EXPECT_EQ(classView(summary, {}).maybeSame.size(), c.maybeSame ? 1u : 0u);
+    }
+}
+
 // Runs grouped by student, names a letter or two apart reported, and the
 // class list beside the runs.
 TEST(Students, GroupedComparedAndListed)
