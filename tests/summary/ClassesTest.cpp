@@ -334,6 +334,22 @@ TEST(Gradebook, TheBestAttemptIsTheEarliestOfTheMostRight)
     }
 }
 
+// Even with --wide a table's cell keeps to 120 characters, ending in "…":
+// here a class whose folder has a long name.
+TEST(TextTable, CutsACellAt120Characters)
+{
+    const ScratchDirectory scratch;
+    const std::string className = "8А " + std::string(127, 'x');
+    fs::create_directories(utf8Path(className));
+    writeFile(className + "/Ученик.txt", encodeRecord(reportLines(recordOf("1100000000"))));
+    const Summary summary = summarize({"."});
+    std::ostringstream table;
+    printTable(table, makeReport(summary, {}), true);
+    const std::string shown = std::string(firstCharacters(className, 119)) + "…";
+    EXPECT_NE(table.str().find(shown + " "), std::string::npos) << table.str();
+    EXPECT_EQ(table.str().find(className.substr(0, 121)), std::string::npos);
+}
+
 TEST(RussianOrder, NamesSortAsInTheAlphabet)
 {
     const struct
