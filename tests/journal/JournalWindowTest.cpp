@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +191,7 @@ private slots:
     void cleanup();
     void viewsShowWhatTheToolPrints();
     void arrivingRecordShowsAndKeepsTheSelection();
+    void digitShortcutsPutTheKeyboardInEachTable();
     void filterAndSortInRussianOrder();
     void largeTableSortsOffTheWindowsThread();
     void questionShowsItsTextAndAnswer();
@@ -404,11 +406,32 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
     QCOMPARE(keyOfCurrent(), selected);
     QCOMPARE(records->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(records->verticalScrollBar()->value(), scrolled);
-    QStringList fresh;
-    for (int r = 0; r < records->model()->rowCount(); ++r)
-        if (records->model()->index(r, 0).data(JournalTable::NewRole).toBool())
-            fresh << cell(*records->model(), r, 0) + QLatin1Char(' ') + cell(*records->model(), r, number);
+    // As the teacher sees it: in bold and marked «новая» in the last column.
+    QStringList fresh, bold, marked;
+    const QAbstractItemModel &shown = *records->model();
+    for (int r = 0; r < shown.rowCount(); ++r) {
+        const QString row = cell(shown, r, 0) + QLatin1Char(' ') + cell(shown, r, number);
+        if (shown.index(r, 0).data(JournalTable::NewRole).toBool())
+            fresh << row;
+        if (shown.index(r, 0).data(Qt::FontRole).value<QFont>().bold())
+            bold << row;
+        if (cell(shown, r, shown.columnCount() - 1) == QStringLiteral("новая"))
+            marked << row;
+    }
     QCOMPARE(fresh, QStringList{"Анна 3"});
+    QCOMPARE(bold, fresh);
+    QCOMPARE(marked, fresh);
+}
+
+// Ctrl+1 to Ctrl+5: each table's page, with the keyboard in its table.
+void JournalWindowTest::digitShortcutsPutTheKeyboardInEachTable()
+{
+    const char *tables[] = {"gradebook", "records", "questions", "problems", "classLists"};
+    for (int page = 0; page < 5; ++page) {
+        press(Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+        QTRY_VERIFY(table(tables[page])->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), table(tables[page]));
+    }
 }
 
 // The name filter typed after Ctrl+F, the test chosen after Ctrl+T, and a
