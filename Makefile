@@ -17,7 +17,7 @@ deps-run:
 deps:
 	@scripts/install-deps all
 
-PROGRAMS = test20 test10 test-results test-journal
+PROGRAMS = test20 test10 test-results test-journal school-test
 # A build folder made by `make run` or `make programs` builds no tests.
 CONFIGURED = [ -f $(BUILD)/CMakeCache.txt ] || cmake --preset native-run -B $(BUILD)
 
@@ -29,7 +29,7 @@ build: deps
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The four programs, in $(BUILD)/apps, and no test tool.
+# The programs, in $(BUILD)/apps, and no test tool.
 programs: deps-run
 	@$(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
