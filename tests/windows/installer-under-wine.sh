@@ -1,34 +1,64 @@
 #!/usr/bin/env bash
-# The installer, run silently in a Wine prefix of its own: the programs, the
-# Start menu entries and the shared results folder are there; the uninstaller
-# takes away all but the results folder, which holds the students' work.
-# Installed again with /RESULTS= naming a computer room's network folder,
-# the entries start there and the summary reads it.
-#   installer-under-wine.sh SETUP.exe RUNNER
+# The installer, run silently in a Wine prefix of its own whose Windows has
+# the code page given (1251, a Russian one; 1252, an English one): the
+# programs, the Start menu entries and the shared results
+# folder are there, and each entry starts its program in that folder; the
+# uninstaller takes away all but the results folder, which holds the
+# students' work. Installed again with /RESULTS= naming a computer room's
+# network folder, the entries start there.
+#   installer-under-wine.sh SETUP.exe RUNNER OPEN_SHORTCUT 1251|1252
 set -euo pipefail
-setup=$1 runner=$2
-export WINEPREFIX=$(mktemp -d)
+setup=$1 runner=$2 openShortcut=$3 codePage=$4
+case "$codePage" in
+    1251) locale=ru_RU ;;
+    1252) locale=en_US ;;
+    *) echo "installer-under-wine.sh: no locale for code page $codePage" >&2; exit 2 ;;
+esac
+. "$(dirname "$0")/../desktop/x-session.sh"
+fail() { echo "FAIL ($codePage): $*" >&2; exit 1; }
+
+# Wine takes its code page from the locale it runs in, made here from
+# Debian's locale sources (the locales package).
+mkdir "$scratch/locales"
+localedef -i "$locale" -f UTF-8 "$scratch/locales/$locale.UTF-8" || fail "cannot make the locale $locale.UTF-8"
+# Runs a Windows program in the prefix, in the locale.
+inWine() { LOCPATH="$scratch/locales" LC_ALL="$locale.UTF-8" "$runner" "$@"; }
+export WINEPREFIX="$scratch/prefix"
 wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
 # The prefix goes once its Wine server has let go of it: it writes there until it quits.
 trap '"$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null
-      for _ in $(seq 100); do rm -rf "$WINEPREFIX" 2>/dev/null && break; sleep 0.2; done' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+      for _ in $(seq 100); do rm -rf "$WINEPREFIX" 2>/dev/null && break; sleep 0.2; done; cleanup' EXIT
+
 c="$WINEPREFIX/drive_c"
-programs="$c/Program Files/Школьный тест"
+programs="$c/Program Files/school-cs-test"
 menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Школьный тест"
 results="$c/users/Public/Documents/Результаты теста"
+programsOnWindows='C:\Program Files\school-cs-test'
+resultsOnWindows='C:\users\Public\Documents\Результаты теста'
 
-"$runner" "$setup" /S
+# The Start menu entry $1 starts the program $2 in the folder $3, with the
+# arguments $4.
+starts() {
+    local started
+    started=$(inWine "$openShortcut" "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Школьный тест\\$1.lnk" \
+              2>"$scratch/opened") || fail "«$1» starts no program: $(cat "$scratch/opened")"
+    started=$(tr -d '\r' <<<"$started")
+    [ "$started" = "$(printf 'program: %s\nfolder: %s\narguments: %s' "$2" "$3" "${4:-}")" ] ||
+        fail "«$1» does not start $2 in $3${4:+ given $4}:"$'\n'"$started"
+}
+
+inWine "$setup" /S
+inWine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null | tr -d '\r' |
+    grep -Eq "ACP +REG_SZ +$codePage\$" || fail "Wine's code page is not $codePage"
 for f in test20.exe test10.exe test-results.exe test-journal.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
-for f in "Тест (20 вопросов)" "Тест (10 вопросов)" "Сводка результатов" "Папка результатов"; do
-    [ -f "$menu/$f.lnk" ] || fail "no Start menu entry: $f"
-done
-tr -d '\0' <"$menu/Сводка результатов.lnk" | grep -q 'test-journal\.exe' \
-    || fail "«Сводка результатов» does not open test-journal.exe"
 [ -d "$results" ] || fail "no shared results folder"
+starts "Тест (20 вопросов)" "$programsOnWindows\\test20.exe" "$resultsOnWindows"
+starts "Тест (10 вопросов)" "$programsOnWindows\\test10.exe" "$resultsOnWindows"
+starts "Сводка результатов" "$programsOnWindows\\test-journal.exe" "$resultsOnWindows" "\"$resultsOnWindows\""
+starts "Папка результатов" 'C:\windows\explorer.exe' "$resultsOnWindows" "\"$resultsOnWindows\""
 echo "an earlier record" >"$results/Иван.txt"
 
-"$runner" "C:\\Program Files\\Школьный тест\\uninstall.exe" /S
+inWine "$programsOnWindows\\uninstall.exe" /S
 for _ in $(seq 150); do   # the uninstaller runs on from a copy of itself
     [ -e "$programs" ] || [ -e "$menu" ] || break
     sleep 0.2
@@ -38,18 +68,12 @@ done
 [ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "the uninstaller touched the results"
 
 # A class share, \\учитель\Результаты: Wine finds it under dosdevices/unc.
-share="$WINEPREFIX/share"
-mkdir -p "$share" "$WINEPREFIX/dosdevices/unc/учитель"
-ln -s "$share" "$WINEPREFIX/dosdevices/unc/учитель/Результаты"
-"$runner" "$setup" /S '/RESULTS=\\учитель\Результаты\'
-hex() { od -An -v -tx1 | tr -d ' \n'; }
-holds() { # a shortcut's texts are UTF-16
-    [[ "$(hex <"$menu/$1.lnk")" == *"$(printf '%s' "$2" | iconv -f UTF-8 -t UTF-16LE | hex)"* ]]
-}
-for f in "Тест (20 вопросов)" "Тест (10 вопросов)" "Папка результатов"; do
-    holds "$f" '\\учитель\Результаты' || fail "\"$f\" does not start in the share"
-done
-holds "Сводка результатов" '"\\учитель\Результаты"' || fail "the summary is not given the share"
-[ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "the second install touched the local results"
-echo "installer: installed, uninstalled, results kept; installed for a class share"
-
+mkdir -p "$WINEPREFIX/share" "$WINEPREFIX/dosdevices/unc/учитель"
+ln -s "$WINEPREFIX/share" "$WINEPREFIX/dosdevices/unc/учитель/Результаты"
+inWine "$setup" /S '/RESULTS=\\учитель\Результаты\'
+share='\\учитель\Результаты'
+starts "Тест (10 вопросов)" "$programsOnWindows\\test10.exe" "$share"
+starts "Сводка результатов" "$programsOnWindows\\test-journal.exe" "$share" "\"$share\""
+[ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "installing again touched the local results"
+echo "installer ($codePage): installed, entries start in the results folder, uninstalled, results kept;" \
+     "installed for a class share"
