@@ -4,11 +4,13 @@
 # programs, the Start menu entries and the shared results
 # folder are there, and each entry starts its program in that folder; the
 # uninstaller takes away all but the results folder, which holds the
-# students' work. Installed again with /RESULTS= naming a computer room's
-# network folder, the entries start there.
-#   installer-under-wine.sh SETUP.exe RUNNER OPEN_SHORTCUT 1251|1252
+# students' work. A /RESULTS= that names no folder it can make fails the
+# install; installed again with /RESULTS= in each way a script or
+# PowerShell quotes it, and naming a computer room's network folder, the
+# entries start there. The command lines reach the installer to the letter.
+#   installer-under-wine.sh SETUP.exe RUNNER EXACT_COMMAND_LINE OPEN_SHORTCUT 1251|1252
 set -euo pipefail
-setup=$1 runner=$2 openShortcut=$3 codePage=$4
+setup=$1 runner=$2 exactCommandLine=$3 openShortcut=$4 codePage=$5
 case "$codePage" in
     1251) locale=ru_RU ;;
     1252) locale=en_US ;;
@@ -33,9 +35,12 @@ c="$WINEPREFIX/drive_c"
 programs="$c/Program Files/school-cs-test"
 menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Школьный тест"
 results="$c/users/Public/Documents/Результаты теста"
+setupOnWindows="Z:${setup//\//\\}"
 programsOnWindows='C:\Program Files\school-cs-test'
 resultsOnWindows='C:\users\Public\Documents\Результаты теста'
 
+# Installs with the command line's arguments exactly as given.
+install() { inWine "$exactCommandLine" "$setupOnWindows" "$1" >/dev/null 2>&1; }
 # The Start menu entry $1 starts the program $2 in the folder $3, with the
 # arguments $4.
 starts() {
@@ -67,13 +72,32 @@ done
 [ -e "$menu" ] && fail "the Start menu entries are still there"
 [ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "the uninstaller touched the results"
 
+# A folder that is not named, or cannot be made (under a file), fails the
+# install before it installs anything.
+while read -r arguments; do
+    status=0
+    install "$arguments" || status=$?
+    [ "$status" = 2 ] || fail "setup.exe $arguments ended with $status, not 2"
+    [ -e "$programs" ] && fail "setup.exe $arguments installed the programs"
+done <<'EOF'
+/S /RESULTS=
+/S "/RESULTS="
+/S "/RESULTS=C:\windows\win.ini\Результаты"
+EOF
+
 # A class share, \\учитель\Результаты: Wine finds it under dosdevices/unc.
 mkdir -p "$WINEPREFIX/share" "$WINEPREFIX/dosdevices/unc/учитель"
 ln -s "$WINEPREFIX/share" "$WINEPREFIX/dosdevices/unc/учитель/Результаты"
-inWine "$setup" /S '/RESULTS=\\учитель\Результаты\'
-share='\\учитель\Результаты'
-starts "Тест (10 вопросов)" "$programsOnWindows\\test10.exe" "$share"
-starts "Сводка результатов" "$programsOnWindows\\test-journal.exe" "$share" "\"$share\""
+while IFS='|' read -r arguments folder; do
+    install "$arguments" || fail "setup.exe $arguments failed"
+    starts "Тест (10 вопросов)" "$programsOnWindows\\test10.exe" "$folder"
+    starts "Сводка результатов" "$programsOnWindows\\test-journal.exe" "$folder" "\"$folder\""
+done <<'EOF'
+/S "/RESULTS=C:\Школа\Результаты 8Б"|C:\Школа\Результаты 8Б
+/S /RESULTS="C:\Школа\Результаты 8А"|C:\Школа\Результаты 8А
+/S /RESULTS=C:\Школа\Результаты 8В /NCRC|C:\Школа\Результаты 8В
+/S /RESULTS=\\учитель\Результаты\|\\учитель\Результаты
+EOF
 [ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "installing again touched the local results"
 echo "installer ($codePage): installed, entries start in the results folder, uninstalled, results kept;" \
-     "installed for a class share"
+     "/RESULTS= quoted either way and a class share; an unusable one refused"
