@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The installer, run silently in a Wine prefix of its own whose Windows has
 # the code page given (1251, a Russian one; 1252, an English one): the
-# programs, the Start menu entries and the shared results
+# programs, the read-me, the Start menu entries and the shared results
 # folder are there, and each entry starts its program in that folder; the
 # uninstaller takes away all but the results folder, which holds the
 # students' work. A /RESULTS= that names no folder it can make fails the
 # install; installed again with /RESULTS= in each way a script or
 # PowerShell quotes it, and naming a computer room's network folder, the
 # entries start there. The command lines reach the installer to the letter.
-#   installer-under-wine.sh SETUP.exe RUNNER EXACT_COMMAND_LINE OPEN_SHORTCUT 1251|1252
+#   installer-under-wine.sh SETUP.exe README-ru.txt RUNNER EXACT_COMMAND_LINE OPEN_SHORTCUT 1251|1252
 set -euo pipefail
-setup=$1 runner=$2 exactCommandLine=$3 openShortcut=$4 codePage=$5
+setup=$1 readme=$2 runner=$3 exactCommandLine=$4 openShortcut=$5 codePage=$6
 case "$codePage" in
     1251) locale=ru_RU ;;
     1252) locale=en_US ;;
@@ -56,6 +56,7 @@ inWine "$setup" /S
 inWine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null | tr -d '\r' |
     grep -Eq "ACP +REG_SZ +$codePage\$" || fail "Wine's code page is not $codePage"
 for f in test20.exe test10.exe test-results.exe test-journal.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
+cmp "$programs/README-ru.txt" "$readme" || fail "the installed README-ru.txt is not $readme"
 [ -d "$results" ] || fail "no shared results folder"
 starts "Тест (20 вопросов)" "$programsOnWindows\\test20.exe" "$resultsOnWindows"
 starts "Тест (10 вопросов)" "$programsOnWindows\\test10.exe" "$resultsOnWindows"
