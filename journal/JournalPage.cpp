@@ -20,7 +20,7 @@ namespace {
 // Columns are fitted to about a screen of rows: the toolkit's thousand, of
 // the million rows a school may have, would hold the window noticeably.
 constexpr int RowsFittedTo = 50;
-constexpr int RowPadding = 6;       // above and below a row's line, together
+constexpr int RowPadding = 4;       // above and below a row's line, together
 constexpr int LinesAboveTable = 5;  // at first, of the figures above a table
 
 } // namespace
@@ -40,7 +40,9 @@ JournalPage::JournalPage(JournalTable *model, const QString &title, const char *
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().lineSpacing() + RowPadding);
+    const int rowHeight = m_table->fontMetrics().lineSpacing() + RowPadding;
+    m_table->verticalHeader()->setMinimumSectionSize(rowHeight); // which some styles set higher
+    m_table->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // the folder's order until asked
     m_table->horizontalHeader()->setResizeContentsPrecision(RowsFittedTo);
     m_table->setSortingEnabled(true);

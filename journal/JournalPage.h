@@ -48,7 +48,7 @@ protected:
     QModelIndex currentRow() const;
     // The table between `above` and `below`, either of which may be null,
     // in a splitter the teacher can drag; `below` at first `linesBelow` high.
-    void layOut(QWidget *above, QWidget *below, int linesBelow = 5);
+    void layOut(QWidget *above, QWidget *below, int linesBelow = 4);
     // What the page shows of the current row, shown again.
     virtual void showCurrent() {}
     // A text the teacher reads and can copy, named for a screen reader.
