@@ -30,6 +30,8 @@ private:
     void startVariant(const SourceLine &line);
     void endQuestion();
     void checkVariants();
+    // The first variant with questions, read or not; null when none has any.
+    const VariantPlace *firstFilled() const;
 
     std::string_view m_defaultTitle;
     TestSettings m_settings;
@@ -56,10 +58,12 @@ TestReading GiftReader::read(std::string_view text)
     TestReading reading;
     reading.test.title = m_settings.title().value_or(std::string(m_defaultTitle));
     reading.test.shuffle = m_settings.shuffle();
+    // The bands are checked against the questions written, also those that
+    // did not read: a question's own problem is no problem of the bands.
+    if (const VariantPlace *filled = firstFilled())
+        reading.test.gradeBands = m_settings.gradeBands(filled->questionCount, m_problems);
     for (VariantPlace &place : m_variants)
         reading.test.variants.push_back(std::move(place.variant));
-    if (reading.test.questionCount() > 0)
-        reading.test.gradeBands = m_settings.gradeBands(reading.test.questionCount(), m_problems);
     std::stable_sort(m_problems.begin(), m_problems.end(), [](const TestProblem &a, const TestProblem &b) {
         return std::tie(a.line, a.column) < std::tie(b.line, b.column);
     });
@@ -134,8 +138,8 @@ void GiftReader::checkVariants()
                                                                    "» и не входит ни в один вариант"});
         m_variants.erase(m_variants.begin());
     }
-    const auto firstFilled = std::find_if(m_variants.begin(), m_variants.end(), [](const VariantPlace &v) { return v.questionCount > 0; });
-    if (firstFilled == m_variants.end()) {
+    const VariantPlace *filled = firstFilled();
+    if (!filled) {
         m_problems.push_back({0, 0, "в файле нет ни одного вопроса"});
         return;
     }
@@ -145,12 +149,18 @@ void GiftReader::checkVariants()
             m_problems.push_back({place.tooMany, 1, named + "больше " + std::to_string(MaxQuestionsPerVariant) + " вопросов"});
         else if (place.questionCount == 0)
             m_problems.push_back(problemAt(place.where, named + "нет ни одного вопроса"));
-        else if (place.questionCount != firstFilled->questionCount)
+        else if (place.questionCount != filled->questionCount)
             m_problems.push_back(problemAt(place.where, named + countOf(place.questionCount, "вопрос", "вопроса", "вопросов") +
-                                                            ", а в варианте «" + firstFilled->variant.name + "» " +
-                                                            std::to_string(firstFilled->questionCount) +
+                                                            ", а в варианте «" + filled->variant.name + "» " +
+                                                            std::to_string(filled->questionCount) +
                                                             ": во всех вариантах вопросов должно быть поровну"));
     }
+}
+
+const VariantPlace *GiftReader::firstFilled() const
+{
+    const auto filled = std::find_if(m_variants.begin(), m_variants.end(), [](const VariantPlace &v) { return v.questionCount > 0; });
+    return filled == m_variants.end() ? nullptr : &*filled;
 }
 
 } // namespace

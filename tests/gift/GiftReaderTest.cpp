@@ -192,6 +192,9 @@ TEST(GiftReader, SettingsAndTheirDefaults)
          "1:36: символа «★» (U+2605) нет в кодировке Windows-1251, в которой пишется файл результатов\n"},
         {"a setting after a question", "Вопрос {=а ~б}\n// school-test: название = Поздно\n",
          "2:1: настройки теста пишутся в начале файла, до первого вопроса\n"},
+        {"a question that does not read leaves the bands as written",
+         "// school-test: оценка 5 = 11\n// school-test: оценка 2 = 0\nЭссе {}\n",
+         "3:6: вопросы вида «эссе" + Supported},
     };
     std::string questions;
     for (int i = 1; i <= 10; ++i)
