@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QTranslator>
 
-#include <utility>
 
 namespace {
 
@@ -18,9 +17,10 @@ namespace {
 // Windows build of the teacher's window, which has no system copy beside it.
 constexpr const char *BuiltInToolkitTexts = ":/toolkit-texts/qtbase_ru.qm";
 
-// The toolkit's texts its Russian translation leaves out: the kinds of
-// entry the file chooser names in its «Тип» column.
-class MissingToolkitTexts : public QTranslator
+// The toolkit's texts its Russian translation leaves out, the kinds of
+// entry the file chooser names in its «Тип» column, and the folder
+// chooser's words for a folder, which it gives as the older «каталог».
+class RussianToolkitAmendments : public QTranslator
 {
 public:
     using QTranslator::QTranslator;
@@ -28,13 +28,20 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
-            return {};
-        static const std::pair<const char *, const char *> texts[] = {
-            {"Drive", "Диск"}, {"Folder", "Папка"}, {"Shortcut", "Ярлык"}, {"Unknown", "Неизвестно"}};
-        for (const auto &[english, russian] : texts)
-            if (qstrcmp(sourceText, english) == 0)
-                return QString::fromUtf8(russian);
+        static const struct
+        {
+            const char *context, *english, *russian;
+        } texts[] = {
+            {"QAbstractFileIconProvider", "Drive", "Диск"},
+            {"QAbstractFileIconProvider", "Folder", "Папка"},
+            {"QAbstractFileIconProvider", "Shortcut", "Ярлык"},
+            {"QAbstractFileIconProvider", "Unknown", "Неизвестно"},
+            {"QFileDialog", "Directory:", "Папка:"},
+            {"QFileDialog", "Directories", "Папки"},
+        };
+        for (const auto &text : texts)
+            if (qstrcmp(context, text.context) == 0 && qstrcmp(sourceText, text.english) == 0)
+                return QString::fromUtf8(text.russian);
         return {};
     }
 };
@@ -43,7 +50,6 @@ public:
 // Russian; the programs' texts are their own.
 void loadToolkitTexts(QApplication &app)
 {
-    QApplication::installTranslator(new MissingToolkitTexts(&app));
     auto *texts = new QTranslator(&app);
     if (texts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))
@@ -51,6 +57,7 @@ void loadToolkitTexts(QApplication &app)
         QApplication::installTranslator(texts);
     else
         delete texts;
+    QApplication::installTranslator(new RussianToolkitAmendments(&app)); // the last installed is asked first
 }
 
 } // namespace
