@@ -55,7 +55,12 @@ JournalPage::JournalPage(JournalTable *model, const QString &title, const char *
         settings.setValue(settingsKey("sortOrder"), int(order));
     });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showCurrent(); });
-    layOut(nullptr, nullptr);
+}
+
+void JournalPage::layOutIfNeeded()
+{
+    if (!layout())
+        layOut(nullptr, nullptr);
 }
 
 // The sorting stops before the model goes, which it may not read then, and
@@ -69,7 +74,6 @@ JournalPage::~JournalPage()
 void JournalPage::layOut(QWidget *above, QWidget *below, int linesBelow)
 {
     m_linesBelow = linesBelow;
-    delete layout();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!above && !below) {

@@ -37,6 +37,8 @@ public:
     // rows show; from then on only widened where they need more room, so
     // that a column the teacher widened stays.
     void fitColumns();
+    // The table alone on the page, unless the page has laid out more.
+    void layOutIfNeeded();
     // An empty class or test stands for every one.
     virtual void setFilters(const QString &className, const QString &test, const QString &name);
 
@@ -48,6 +50,7 @@ protected:
     QModelIndex currentRow() const;
     // The table between `above` and `below`, either of which may be null,
     // in a splitter the teacher can drag; `below` at first `linesBelow` high.
+    // Once, in the page's constructor.
     void layOut(QWidget *above, QWidget *below, int linesBelow = 4);
     // What the page shows of the current row, shown again.
     virtual void showCurrent() {}

@@ -27,6 +27,8 @@ QString folderToOpen(const QStringList &arguments)
 
 QString folderToOpen(const QString &named, const QString &remembered, const QString &current)
 {
+    if (!named.isEmpty() && !QDir(named).exists())
+        return {}; // a mistyped folder: another would be read as if it were that one
     for (const QString &folder : {named, remembered, current})
         if (!folder.isEmpty() && QDir(folder).exists())
             return isHome(folder) ? QString() : QDir(folder).absolutePath();
@@ -60,7 +62,10 @@ int runJournal(int argc, char *argv[])
         reader->cancel(); // the window reads the one named
     JournalWindow window(folder, reader);
     window.show();
-    if (folder.isEmpty())
-        QMetaObject::invokeMethod(&window, &JournalWindow::askForFolder, Qt::QueuedConnection); // once it shows
+    if (folder.isEmpty()) { // once the window shows
+        const QStringList arguments = QCoreApplication::arguments();
+        const QString missing = arguments.size() > 1 && !QDir(arguments[1]).exists() ? arguments[1] : QString();
+        QMetaObject::invokeMethod(&window, [&window, missing] { window.askForFolder(missing); }, Qt::QueuedConnection);
+    }
     return app.exec();
 }

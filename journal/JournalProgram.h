@@ -2,7 +2,8 @@
 // test-journal [ПАПКА]: the teacher's window over the results folder named,
 // or the one opened last time, or the folder it was started in. The home
 // folder is never taken for one (the desktop's menu starts programs
-// there): the window asks for the results folder instead.
+// there), and a folder named that is not there is not stood in for: the
+// window asks for the results folder instead.
 
 #include <QString>
 

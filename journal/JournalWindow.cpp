@@ -69,6 +69,8 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     addPage(new JournalPage(m_problems, QStringLiteral("Проблемы"), "problems"));
     addPage(m_classLists = new ClassListsPage);
     connect(m_pages[ProblemsTab]->table(), &QTableView::activated, this, &JournalWindow::openProblemFolder);
+    for (JournalPage *page : m_pages)
+        page->layOutIfNeeded();
 
     m_status = new QLabel(this);
     m_progress = new QProgressBar(this);
@@ -147,7 +149,7 @@ void JournalWindow::addPage(JournalPage *page)
 void JournalWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
-    file->addAction(QStringLiteral("&Открыть папку…"), QKeySequence::Open, this, &JournalWindow::askForFolder);
+    file->addAction(QStringLiteral("&Открыть папку…"), QKeySequence::Open, this, [this] { askForFolder(); });
     file->addAction(QStringLiteral("&Перечитать"), QKeySequence::Refresh, this, &JournalWindow::readAgain);
     file->addAction(QStringLiteral("О&тменить чтение"), QKeySequence(Qt::Key_Escape), m_reader, &FolderReader::cancel);
     file->addAction(QStringLiteral("Открыть с&писок класса…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
@@ -201,8 +203,11 @@ void JournalWindow::openFolder(const QString &folder)
         m_reader->read(m_folder);
 }
 
-void JournalWindow::askForFolder()
+void JournalWindow::askForFolder(const QString &missing)
 {
+    if (!missing.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Нет такой папки"),
+                             QStringLiteral("Папки %1 нет. Выберите папку результатов.").arg(QDir::toNativeSeparators(missing)));
     for (;;) {
         const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка результатов"), m_folder);
         if (folder.isEmpty())
@@ -211,7 +216,7 @@ void JournalWindow::askForFolder()
             openFolder(folder);
             return;
         }
-        QMessageBox::warning(this, QStringLiteral("Папка результатов"),
+        QMessageBox::warning(this, QStringLiteral("Домашняя папка"),
                              QStringLiteral("Домашняя папка — не папка результатов. Выберите папку, в которую "
                                             "тесты учеников записывают результаты."));
     }

@@ -37,8 +37,9 @@ public:
 
     // Reads `folder` and watches it; empty, the window waits for one.
     void openFolder(const QString &folder);
-    // The folder chooser, which takes any folder but the home folder.
-    void askForFolder();
+    // The folder chooser, which takes any folder but the home folder; first
+    // the word that `missing`, the folder named, is not there.
+    void askForFolder(const QString &missing = {});
     // Holds these class lists against every reading, and keeps them for the next start.
     // Those that cannot be read are named on the page, and returned.
     QStringList openClassLists(const QStringList &files);

@@ -86,7 +86,7 @@ void QuestionsChart::paintBars(QPainter &painter, const QRect &area, const QStri
                                const QColor &colour) const
 {
     painter.drawText(QRect(area.left(), area.top(), area.width(), TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     title);
+                     painter.fontMetrics().elidedText(title, Qt::ElideRight, area.width()));
     int axisWidth = 0;
     for (const Tick &tick : ticks)
         axisWidth = std::max(axisWidth, painter.fontMetrics().horizontalAdvance(tick.text) + TickGap);
@@ -106,8 +106,8 @@ void QuestionsChart::paintBars(QPainter &painter, const QRect &area, const QStri
         const int left = plot.left() + int(double(i) * width);
         const int barHeight = int(heights[i] * plot.height());
         painter.fillRect(QRect(left + 1, plot.bottom() - barHeight, std::max(1, int(width) - 2), barHeight), colour);
-        if (i % std::size_t(labelEvery) == 0)
-            painter.drawText(QRect(left, plot.bottom() + 1, int(width) * labelEvery, AxisGap / 2), Qt::AlignHCenter,
+        if (i % std::size_t(labelEvery) == 0) // under its bar, however narrow
+            painter.drawText(QRect(left, plot.bottom() + 1, int(width), AxisGap / 2), Qt::AlignHCenter | Qt::TextDontClip,
                              QString::number(int(i) + firstLabel));
     }
 }

@@ -211,6 +211,7 @@ private slots:
     void neverTakesTheHomeFolder_data();
     void neverTakesTheHomeFolder();
     void startedFromTheMenuAsksForTheFolder();
+    void aMissingFolderIsSaidSo();
 
 private:
     QTableView *table(const char *name) const { return m_window->findChild<QTableView *>(QLatin1String(name)); }
@@ -806,6 +807,9 @@ void JournalWindowTest::toolkitDialogsSpeakRussian()
                 if (!isRussian(button->text()))
                     english << button->text();
             }
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) // a folder is «папка», as the window says
+            if (label->isVisible() && label->text().contains(QStringLiteral("аталог")))
+                english << label->text();
         // The kind of a folder in its list, once the chooser has listed it.
         const auto *files = dialog->findChild<QFileSystemModel *>();
         QTRY_VERIFY(files && !files->type(files->index(QDir::current().filePath(QStringLiteral("8А")))).isEmpty());
@@ -925,9 +929,6 @@ void JournalWindowTest::toolkitButtonsSpeakRussian()
         QVERIFY2(isRussian(button->text()), qPrintable(button->text()));
 }
 
-// Started with a folder whose name has letters of no Windows code page, the
-// program opens that folder: the arguments as the system hands them over,
-// on Windows the wide command line.
 // What the real program opens, started in `startedIn` with `arguments` and
 // settings of its own: the folder, or "?" where it asks for one.
 QString openedByTheProgram(const QString &startedIn, const QStringList &arguments,
@@ -946,6 +947,9 @@ QString openedByTheProgram(const QString &startedIn, const QStringList &argument
     return QString::fromStdString(readFile(out.filePath(QStringLiteral("opened.txt")).toStdString()));
 }
 
+// Started with a folder whose name has letters of no Windows code page, the
+// program opens that folder: the arguments as the system hands them over,
+// on Windows the wide command line.
 void JournalWindowTest::opensTheFolderItIsStartedWith()
 {
     const QString folder = QDir(QStringLiteral("Ωμέγα 8 класс")).absolutePath();
@@ -954,7 +958,8 @@ void JournalWindowTest::opensTheFolderItIsStartedWith()
 }
 
 // The folder named, else the one opened last time, else the current one;
-// never the home folder, where the window asks instead. Folders «а» and
+// never the home folder, nor another where the one named is not there: the
+// window asks instead. Folders «а» and
 // «б» are there, «нет» is not, and «~» is the home folder.
 void JournalWindowTest::neverTakesTheHomeFolder_data()
 {
@@ -965,7 +970,7 @@ void JournalWindowTest::neverTakesTheHomeFolder_data()
     QTest::newRow("named") << "а" << "б" << "б" << "а";
     QTest::newRow("remembered") << "" << "а" << "б" << "а";
     QTest::newRow("current") << "" << "" << "б" << "б";
-    QTest::newRow("named, missing") << "нет" << "а" << "б" << "а";
+    QTest::newRow("named, missing") << "нет" << "а" << "б" << "";
     QTest::newRow("home named") << "~" << "а" << "б" << "";
     QTest::newRow("home remembered") << "" << "~" << "б" << "";
     QTest::newRow("home current") << "" << "нет" << "~" << "";
@@ -997,6 +1002,15 @@ void JournalWindowTest::startedFromTheMenuAsksForTheFolder()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
     QCOMPARE(openedByTheProgram(home, {}, environment), QStringLiteral("?"));
+}
+
+// A folder named that is not there, mistyped, is said to be missing; no
+// other folder is read as if it were that one.
+void JournalWindowTest::aMissingFolderIsSaidSo()
+{
+    const QString missing = QDir(QStringLiteral("Результаты 8A")).absolutePath(); // a Latin A
+    QCOMPARE(openedByTheProgram(QDir::currentPath(), {QDir::toNativeSeparators(missing)}),
+             QStringLiteral("! Папки %1 нет. Выберите папку результатов.").arg(QDir::toNativeSeparators(missing)));
 }
 
 // At the size it first opens with, the gradebook shows twenty students and
@@ -1034,12 +1048,15 @@ void JournalWindowTest::remembersSizeSplitterAndOrder()
     QTRY_COMPARE(gradebook->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     auto *splitter = qobject_cast<QSplitter *>(gradebook->parentWidget());
     QVERIFY(splitter);
-    QSplitterHandle *handle = splitter->handle(1);
-    const QPoint grip = handle->rect().center();
-    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(handle, grip - QPoint(0, 60));
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(0, 60));
+    // The handle dragged up as a mouse does it, through the window.
+    const QList<int> before = splitter->sizes();
+    const QPoint grip = pointOf(splitter->handle(1), splitter->handle(1)->rect().center());
+    QWindow *window = m_window->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window, grip - QPoint(0, 60));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip - QPoint(0, 60));
     const QList<int> dragged = splitter->sizes();
+    QVERIFY(dragged != before);
     m_window->close();
 
     openWindow();

@@ -1,8 +1,9 @@
 // Linked into a copy of test-journal: once the window shows its first
 // reading, writes the folder it opened, in UTF-8, to the file that
 // JOURNAL_PROBE_FOLDER names, then quits; where the window asks for the
-// folder instead, writes "?". The program's own main() runs unchanged, its
-// command line as the system hands it over.
+// folder instead, writes "?", and where it first says why, "!" and the
+// words. The program's own main() runs unchanged, its command line as the
+// system hands it over.
 
 #include "journal/JournalWindow.h"
 
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace {
 
@@ -26,9 +28,13 @@ protected:
             write("?");
             QCoreApplication::quit();
         }
+        if (auto *box = qobject_cast<QMessageBox *>(watched); box && event->type() == QEvent::Show) {
+            write("! " + box->text());
+            QCoreApplication::quit();
+        }
         if (auto *window = qobject_cast<JournalWindow *>(watched); window && event->type() == QEvent::Show && !m_window) {
             m_window = window;
-            connect(window, &JournalWindow::shown, this, [window] {
+            connect(window, &JournalWindow::shown, this, [this, window] {
                 write(QDir::toNativeSeparators(window->folder()));
                 QCoreApplication::quit();
             });
@@ -37,14 +43,17 @@ protected:
     }
 
 private:
-    static void write(const QString &text)
+    // The first thing seen only: the program goes on until it has quit.
+    void write(const QString &text)
     {
         QFile out(qEnvironmentVariable("JOURNAL_PROBE_FOLDER"));
-        if (out.open(QIODevice::WriteOnly))
+        if (!m_written && out.open(QIODevice::WriteOnly))
             out.write(text.toUtf8());
+        m_written = true;
     }
 
     JournalWindow *m_window = nullptr;
+    bool m_written = false;
 };
 
 void watchForTheWindow()
