@@ -29,7 +29,13 @@ bool editsText(const QKeyEvent &key)
 } // namespace
 
 KeyRepeatFilter::KeyRepeatFilter(QObject *parent)
-    : QObject(parent), m_onX(QGuiApplication::platformName() == QLatin1String("xcb"))
+    : KeyRepeatFilter(QGuiApplication::platformName() == QLatin1String("xcb") ? KeyTimes::ByServer : KeyTimes::ByToolkit,
+                      parent)
+{
+}
+
+KeyRepeatFilter::KeyRepeatFilter(KeyTimes times, QObject *parent)
+    : QObject(parent), m_serverTimes(times == KeyTimes::ByServer)
 {
     watchSystemKeyPresses();
 }
@@ -38,6 +44,8 @@ bool KeyRepeatFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (key.timestamp() == 0 && !event->spontaneous())
+            moveAheadOfOtherFilters();
         if (isFreshPressBySystem(key)) {
             // The toolkit missed the key's last release: the press goes on
             // as the fresh one it is, to the buttons too.
@@ -56,15 +64,32 @@ bool KeyRepeatFilter::eventFilter(QObject *watched, QEvent *event)
 
 // X repeats a held key as a release and a press at the same moment. The
 // toolkit tells them from a real release and press by finding the press
-// already queued behind the release, which it sometimes is not yet.
+// already queued behind the release, which it sometimes is not yet. A key
+// event without a time is a copy another part of the program sends on
+// after the original: it keeps the original's repeat mark, and has no time
+// to compare.
 bool KeyRepeatFilter::isRepeat(const QKeyEvent &key)
 {
     if (key.isAutoRepeat())
         return true;
+    if (!m_serverTimes || key.timestamp() == 0)
+        return false;
     if (key.type() == QEvent::KeyRelease) {
         m_releasedKey = key.key();
         m_releasedAt = key.timestamp();
         return false;
     }
-    return m_onX && key.key() == m_releasedKey && key.timestamp() == m_releasedAt;
+    return key.key() == m_releasedKey && key.timestamp() == m_releasedAt;
+}
+
+// With a screen reader listening, the toolkit's bridge to it holds back
+// each key the window system delivers, asks the reader whether it takes
+// the key, and sends on a copy without the key's time. Its filter on the
+// program comes before this one when installed later: this one then sees
+// the copies alone. Installed again (after the event it looks at), it
+// comes first and judges the window system's own events, with their times.
+void KeyRepeatFilter::moveAheadOfOtherFilters()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { QCoreApplication::instance()->installEventFilter(this); }, Qt::QueuedConnection);
 }

@@ -12,6 +12,7 @@
 #include "window/Look.h"
 #include "window/NamePrompt.h"
 #include "window/ErrorBox.h"
+#include "window/KeyRepeatFilter.h"
 #ifdef Q_OS_WIN
 #include "support/WindowsKeyMessages.h"
 #include "support/WindowsTitleBar.h"
@@ -121,6 +122,41 @@ enum class Stage { StartScreen, NamePrompt, VariantOk, Check, Report };
 enum class Input { DoubleClick, HeldEnter };
 constexpr int HeldRepeats = 5;
 
+// What the toolkit's bridge to a screen reader does with each key the window
+// system delivers: holds it back, and once the reader lets it go on, posts
+// a copy, without the key's time, to the same receiver.
+class ScreenReaderBridge : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        QCoreApplication::postEvent(watched, new QKeyEvent(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                                                           key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
+                                                           key.isAutoRepeat(), key.count()));
+        return true;
+    }
+};
+
+// Keys as X delivers them, each with the server's time in milliseconds:
+// "P10" a press at 10, "R90" a release, "P*700" a press the toolkit marked
+// as a held key's repeat.
+void sendStampedKeys(Qt::Key key, const QString &strokes)
+{
+    for (const QString &stroke : strokes.split(QLatin1Char(' '))) {
+        const bool marked = stroke.at(1) == QLatin1Char('*');
+        const auto time = stroke.mid(marked ? 2 : 1).toULong();
+        const auto type = stroke.front() == QLatin1Char('P') ? QEvent::KeyPress : QEvent::KeyRelease;
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            keyboardWindow(), time, type, key, Qt::NoModifier, QString(), marked);
+        // The event loop between two keys: the posted copies, then what they posted.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -157,6 +193,8 @@ private slots:
     void aRepeatedCheckAppendsNothing();
     void screenReaderReadsTheResultFromTheFocus();
     void aPressAfterALostReleaseCounts();
+    void everyPressCountsAndAHeldKeyOnce_data();
+    void everyPressCountsAndAHeldKeyOnce();
 
 private:
     MainWindow *open(const QString &name);
@@ -982,6 +1020,52 @@ void MainWindowTest::aPressAfterALostReleaseCounts()
     WindowsKeyMessages::pressAndRelease(keyboardWindow(), VK_RETURN);
     QTRY_COMPARE(w->run().state(), RunState::Answering);
 #endif
+}
+
+void MainWindowTest::everyPressCountsAndAHeldKeyOnce_data()
+{
+    QTest::addColumn<QString>("strokes");
+    QTest::addColumn<bool>("screenReader");
+    QTest::addColumn<int>("selected"); // the option selected after Down so pressed from the first
+    const struct
+    {
+        const char *name;
+        const char *strokes;
+        int selected;
+    } rows[] = {
+        {"three presses", "P10 R90 P1000 R1090 P2000 R2090", 4},
+        {"five presses, the last wrapping round", "P10 R90 P200 R290 P400 R490 P600 R690 P800 R890", 1},
+        {"a press a moment after the release", "P10 R90 P91 R150", 3},
+        {"held, its repeats marked", "P10 P*670 P*710 P*750 R760", 2},
+        {"held, X's repeats unmarked", "P10 R670 P670 R710 P710 R760", 2},
+        {"held, then pressed again", "P10 R670 P670 R710 P710 R760 P900 R990", 3},
+    };
+    for (const auto &row : rows)
+        for (const bool screenReader : {false, true})
+            QTest::newRow(qPrintable(QString::fromUtf8(row.name) + (screenReader ? QStringLiteral(", screen reader on")
+                                                                                   : QString())))
+                << QString::fromLatin1(row.strokes) << screenReader << row.selected;
+}
+
+// Down on a page, pressed and held as X delivers it: each press of the
+// key moves on one option, a held key once, and a screen reader's bridge,
+// which hands the keys on without their times, changes nothing.
+void MainWindowTest::everyPressCountsAndAHeldKeyOnce()
+{
+    QFETCH(QString, strokes);
+    QFETCH(bool, screenReader);
+    QFETCH(int, selected);
+    MainWindow *w = open(QStringLiteral("test10"));
+    startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 2"));
+    QCOMPARE(QApplication::focusWidget(), option(w, 2, 1, 1));
+    // Here X's times: the offscreen window system stamps keys by the toolkit's clock.
+    qApp->installEventFilter(new KeyRepeatFilter(KeyRepeatFilter::KeyTimes::ByServer, w));
+    ScreenReaderBridge bridge;
+    if (screenReader)
+        qApp->installEventFilter(&bridge); // after the program's filters, as the bridge starts when a reader asks
+    sendStampedKeys(Qt::Key_Down, strokes);
+    QTRY_VERIFY(option(w, 2, 1, selected)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), option(w, 2, 1, selected));
 }
 
 QTEST_MAIN(MainWindowTest)
