@@ -45,7 +45,6 @@ expectPanel() {
     for _ in $(seq 50); do [ "$(panelShown)" = "$1" ] && return 0; sleep 0.1; done
     fail "$2: the window shows the $(panelShown) screen, not the $1"
 }
-typeVariant2() { keys Home shift+End; xdotool type --delay 60 'Вариант 2'; }
 record="$scratch/results/Иван Петров.txt"
 waitRecord() {
     waitUntil 30 test -s "$record" || true
@@ -63,10 +62,10 @@ waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'
 keys Return
 waitActive 'Тест'
-typeVariant2
+typeVariant
 doubleClick "${okButton[@]}"                 # the second click lands on "Далее  ->"
 lastPage() { waitShown 280 192 ffffff "Проверить"; doubleClick "${checkThenDetails[@]}"; }
-answerSevenOfVariant2 lastPage
+answerAsRecorded lastPage
 waitRecord "double clicks"
 expectPanel report "double click on Проверить"
 doubleClick "${checkThenDetails[@]}"         # onto the details, not past them
@@ -83,9 +82,9 @@ waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'
 holdEnter                                    # the chooser comes, and nothing after it
 waitActive 'Тест'
-typeVariant2
+typeVariant
 keys Tab Return
-answerSevenOfVariant2 keys Tab Return
+answerAsRecorded keys Tab Return
 waitRecord "held Enter"
 expectPanel report "Enter held in the prompt"
 holdEnter                                    # the details come, the program stays
@@ -118,9 +117,9 @@ waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'
 keys Return
 waitActive 'Тест'
-typeVariant2
+typeVariant
 keys Tab Return
-answerSevenOfVariant2 keys Tab Return
+answerAsRecorded keys Tab Return
 # The wait for the file has begun: the program has it open.
 holdsRecordOpen() { ls -l "/proc/$app/fd" 2>/dev/null | grep -qF -- "$record"; }
 waitUntil 10 holdsRecordOpen || fail "the program did not open the busy file"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A whole run of test10 by keyboard alone at a real X server: Xvfb with a
-# window manager and a Russian keyboard layout, keys sent through the server
-# with xdotool. The record it leaves must be byte for byte the expected one.
+# A whole run of test10 or test20 by keyboard alone at a real X server: Xvfb
+# with a window manager and a Russian keyboard layout, keys sent through the
+# server with xdotool. Each question is answered as the expected record
+# marks it, and the record the run leaves must be that one byte for byte.
 # Every step waits for the window it types into to have the keyboard, never
 # for a fixed time.
-#   keyboard-run-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD [RUNNER FOREGROUND_PROBE]
+#   keyboard-run-under-x.sh PROGRAM ANSWER_KEY EXPECTED_RECORD [RUNNER FOREGROUND_PROBE]
 # A RUNNER such as scripts/wine-run runs the program through it, and the
 # FOREGROUND_PROBE (foreground-window.exe) tells when Windows, too, has
 # given a window the keyboard.
@@ -20,10 +21,9 @@ waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'        # keys of the Russian layout
 keys Return
 waitActive 'Тест'
-keys Home shift+End                          # the chooser's text, selected
-xdotool type --delay 60 'Вариант 2'          # completed as it is typed
+typeVariant                                  # the chooser's text replaced, completed as typed
 keys Tab Return                              # "ОК"
-answerSevenOfVariant2 keys Tab Return        # "Проверить" on the last page
+answerAsRecorded keys Tab Return             # "Проверить" on the last page
 
 # While the record is written the window takes no key: the next goes once it is.
 hasRecord() { cmp -s "$scratch/results/Иван Петров.txt" "$expected"; }

@@ -5,6 +5,8 @@
 # and, to run it through Wine, $runner and $probe (foreground-window.exe),
 # and with keyRepeat=off turns the keyboard's auto-repeat off (a key sent on
 # a loaded machine could stay down past the repeat delay and come twice).
+# With SCREEN_READER=orca in the environment the Orca screen reader listens
+# to every key and window of the program (screen-reader.sh).
 for tool in Xvfb openbox xdotool setxkbmap wmctrl; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
 done
@@ -54,6 +56,7 @@ done
 wmctrl -m >/dev/null 2>&1 ||
     fail "the window manager did not start on $DISPLAY ($(kill -0 $windowManager 2>/dev/null && echo running || echo "ended with status ${managerEnded[*]}"))"
 setxkbmap ru
+[ "${SCREEN_READER:-}" != orca ] || . "$(dirname "${BASH_SOURCE[0]}")/screen-reader.sh"
 
 # Starts the program in an empty results folder; sets $app and $window.
 startProgram() {
@@ -63,6 +66,7 @@ startProgram() {
     pids+=($!)
     app=$!
     takeWindow '^Тест$'
+    [ "${SCREEN_READER:-}" != orca ] || waitHeardByScreenReader "$(basename "$program" .exe)"
 }
 # Waits for a window whose title matches $1 and activates it; sets $window.
 takeWindow() {
@@ -91,17 +95,25 @@ waitEnded() {
     for _ in $(seq "$1"); do kill -0 "$app" 2>/dev/null || return 0; sleep 0.1; done
     return 1
 }
-# Answers test10's variant 2 from its first page, questions 1 to 7 right and
-# 8 to 10 wrong, by keys: from the first option, with none selected, Space
-# selects it and each Down moves on and selects the next. Each page is left
-# by Tab and Enter on "Далее  ->", the last by the command given.
-answerSevenOfVariant2() {
-    local k=0 correct target
-    while read -r correct; do
-        k=$((k + 1))
+# The variant and the marks ("+" or "-", one a line) of the record $1.
+recordVariant() { iconv -f CP1251 -t UTF-8 "$1" | tr -d '\r' | sed -n '1s/^Вариант //p'; }
+recordMarks() { iconv -f CP1251 -t UTF-8 "$1" | tr -d '\r' | sed -n 's/^.* вопрос: \([+-]\)$/\1/p'; }
+typeVariant() { keys Home shift+End; xdotool type --delay 60 "Вариант $(recordVariant "$expected")"; }
+# Answers the variant of the record $expected from its first page by keys,
+# each question as the record marks it: right, or wrong by the option after
+# the correct one. From the first option, with none selected, Space selects
+# it and each Down moves on and selects the next. Each page is left by Tab
+# and Enter on "Далее  ->", the last by the command given.
+answerAsRecorded() {
+    local k target correct marks=() key=()
+    mapfile -t marks < <(recordMarks "$expected")
+    mapfile -t key < <("$answerKey" "$(basename "$program" .exe)" "$(recordVariant "$expected")")
+    [ "${#key[@]}" -gt 0 ] && [ "${#key[@]}" -eq "${#marks[@]}" ] || fail "$expected holds no record of $program"
+    for k in "${!key[@]}"; do
+        correct=${key[k]}
         target=$correct
-        [ "$k" -gt 7 ] && target=$((correct % 5 + 1))
+        [ "${marks[k]}" = + ] || target=$((correct % 5 + 1))
         if [ "$target" -eq 1 ]; then keys space; else for _ in $(seq $((target - 1))); do keys Down; done; fi
-        if [ "$k" -lt 10 ]; then keys Tab Return; else "$@"; fi
-    done < <("$answerKey" test10 2)
+        if [ "$k" -lt $((${#key[@]} - 1)) ]; then keys Tab Return; else "$@"; fi
+    done
 }
