@@ -1,6 +1,7 @@
 #include "window/ErrorBox.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
 #include <QStyle>
@@ -38,6 +39,10 @@ void ErrorBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
     fitTexts();
+    // The button row hands the focus on to its button: a screen reader
+    // would be told of both as focused.
+    if (auto *buttons = findChild<QDialogButtonBox *>())
+        buttons->setFocusProxy(nullptr);
 }
 
 bool ErrorBox::event(QEvent *event)

@@ -195,6 +195,7 @@ private slots:
     void aPressAfterALostReleaseCounts();
     void everyPressCountsAndAHeldKeyOnce_data();
     void everyPressCountsAndAHeldKeyOnce();
+    void errorBoxTellsOneFocus();
 
 private:
     MainWindow *open(const QString &name);
@@ -1066,6 +1067,23 @@ void MainWindowTest::everyPressCountsAndAHeldKeyOnce()
     sendStampedKeys(Qt::Key_Down, strokes);
     QTRY_VERIFY(option(w, 2, 1, selected)->isChecked());
     QCOMPARE(QApplication::focusWidget(), option(w, 2, 1, selected));
+}
+
+// The error box's focus is its button alone, as a screen reader is told it.
+void MainWindowTest::errorBoxTellsOneFocus()
+{
+    ErrorBox box(QStringLiteral("test10"), QStringLiteral("File access denied\n\nПетров.txt"), nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QList<QObject *> focused;
+    const std::function<void(QAccessibleInterface *)> collect = [&](QAccessibleInterface *node) {
+        if (node->state().focused)
+            focused << node->object();
+        for (int i = 0; i < node->childCount(); ++i)
+            collect(node->child(i));
+    };
+    collect(QAccessible::queryAccessibleInterface(&box));
+    QCOMPARE(focused, QList<QObject *>{box.button(QMessageBox::Ok)});
 }
 
 QTEST_MAIN(MainWindowTest)
