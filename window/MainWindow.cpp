@@ -15,6 +15,7 @@
 #include "window/VariantChooserAccessible.h"
 #include "window/WaitForAnswer.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -44,6 +45,15 @@ QFont boldFont(int pixelSize)
     return Look::msSansSerif(pixelSize, Look::Weight::Bold);
 }
 
+// A screen reader is told the window is the program's window (a frame), not
+// a part of one, which the toolkit takes a plain widget for.
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    return className == QLatin1String(MainWindow::staticMetaObject.className())
+               ? new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window)
+               : nullptr;
+}
+
 } // namespace
 
 // A title and a fixed dialog frame, which Windows draws without a sizing
@@ -52,6 +62,7 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_profile(program.layout), m_run(program.test)
 {
+    QAccessible::installFactory(windowAccessible); // before the window is asked for its own
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тест"));
     setAccessibleName(windowTitle());

@@ -52,7 +52,7 @@ QuestionPage::QuestionPage(const Question &question, const PagePlacement &placem
     const QString promptText = promptLines.join(QLatin1Char(' ')).simplified();
     int widestOption = 0;
     for (int position = 1; position <= OptionCount; ++position) {
-        auto *option = new QRadioButton(qtText(question.optionText(position)), this);
+        auto *option = new QRadioButton(qtText(question.optionText(position)), m_optionsFrame);
         option->setAccessibleDescription(promptText);
         option->installEventFilter(this);
         widestOption = std::max(widestOption, option->sizeHint().width());
@@ -127,13 +127,13 @@ int QuestionPage::addPromptColumn(const PromptColumn &column, int left, int top)
     return right;
 }
 
+// The option buttons lie in the options frame, at their places on the page.
 void QuestionPage::placeOptions(QRect optionsFrame, int firstOptionTop)
 {
     m_optionsFrame->setGeometry(optionsFrame);
-    int top = firstOptionTop;
+    int top = firstOptionTop - optionsFrame.top();
     for (QRadioButton *option : m_options) {
-        option->setGeometry(optionsFrame.left() + OptionInset, top, optionsFrame.width() - 2 * OptionInset,
-                            OptionHeight);
+        option->setGeometry(OptionInset, top, optionsFrame.width() - 2 * OptionInset, OptionHeight);
         top += LineStep;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One question's page: a frame captioned with the heading, the prompt lines,
-// an empty "Варианты ответов" frame and five option buttons standing over it.
-// The option buttons are the page's children in display order. As in a
+// and a "Варианты ответов" frame holding the five option buttons in display
+// order, which a screen reader so takes for one group of five. As in a
 // classic radio group, the keyboard reaches them as one stop: Tab lands on
 // the selected option (the first while none is), and the arrow keys move to
 // the next or previous option, wrapping round, and select it.

@@ -108,6 +108,8 @@ DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &prof
         caption->setFont(captionFont);
         caption->resize(caption->sizeHint());
         Look::setTextColor(caption, Look::Black);
+        caption->setFocusPolicy(Qt::TabFocus); // Tab goes from question to question; a label shows no focus
+        m_captions.push_back(caption);
         QLabel *mark = addValueLabel(this, "", {column.markLeft, top, 33, 22});
         mark->setObjectName(QStringLiteral("Mark%1").arg(k));
         mark->setFont(markFont);
@@ -123,8 +125,10 @@ void DetailsPanel::showMarks(const TestRun &run)
         const bool right = run.flags()[k - 1];
         mark->setText(qtText(run.mark(k)));
         Look::setTextColor(mark, right ? Look::Red : Look::Black);
-        // "+" and "-" alone tell a screen reader's listener nothing.
+        // "+" and "-" alone tell a screen reader's listener nothing: the
+        // mark and its caption, which the keyboard reaches, say the result.
         mark->setAccessibleName(qtText(run.definition().detailsCaption(k)) + QLatin1Char(' ')
                                 + (right ? QStringLiteral("правильно") : QStringLiteral("неправильно")));
+        m_captions[k - 1]->setAccessibleName(mark->accessibleName());
     }
 }

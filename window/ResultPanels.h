@@ -1,6 +1,7 @@
 #pragma once
 // The two panels shown after the check: the report panel with the counts and
-// the grade, and the details panel with one mark per question.
+// the grade, and the details panel with one mark per question, whose
+// captions Tab reaches one after another.
 
 #include "window/WindowProfile.h"
 
@@ -47,6 +48,7 @@ public:
     QPushButton *exitButton() const { return m_exitButton; }
 
 private:
+    std::vector<QLabel *> m_captions;
     std::vector<QLabel *> m_marks;
     QPushButton *m_exitButton = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "support/WindowDriver.h"
 #include "window/Look.h"
 #include "window/NamePrompt.h"
+#include "desktop/QtText.h"
 #include "window/ErrorBox.h"
 #include "window/KeyRepeatFilter.h"
 #ifdef Q_OS_WIN
@@ -195,6 +196,7 @@ private slots:
     void aPressAfterALostReleaseCounts();
     void everyPressCountsAndAHeldKeyOnce_data();
     void everyPressCountsAndAHeldKeyOnce();
+    void screenReaderFindsEachControlForWhatItIs();
     void errorBoxTellsOneFocus();
 
 private:
@@ -1067,6 +1069,52 @@ void MainWindowTest::everyPressCountsAndAHeldKeyOnce()
     sendStampedKeys(Qt::Key_Down, strokes);
     QTRY_VERIFY(option(w, 2, 1, selected)->isChecked());
     QCOMPARE(QApplication::focusWidget(), option(w, 2, 1, selected));
+}
+
+// What a screen reader finds as a student goes from screen to screen: the
+// window as a program's window, each page's options as one group of five,
+// so that a reader tells "2 of 5", and each question of the details
+// reached by Tab, named with its result, all as the screen showed it before.
+void MainWindowTest::screenReaderFindsEachControlForWhatItIs()
+{
+    MainWindow *w = open(QStringLiteral("test10"));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Тест"));
+    startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 2"));
+    const TestDefinition &test = w->run().definition();
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        for (int p = 1; p <= OptionCount; ++p) {
+            QAccessibleInterface *option = QAccessible::queryAccessibleInterface(::option(w, 2, k, p));
+            QAccessibleInterface *group = option->parent();
+            QCOMPARE(group->role(), QAccessible::Grouping);
+            QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Варианты ответов"));
+            QCOMPARE(group->childCount(), OptionCount);
+            QCOMPARE(group->indexOfChild(option), p - 1);
+        }
+        if (k % 2 == 0)
+            press(Qt::Key_Down); // the second option, every other question
+        readPage();
+        click(w, k < test.questionCount() ? nextButtonName(2, k) : QStringLiteral("Button20"));
+    }
+    readPage();
+    press(Qt::Key_Return); // the details
+    QCOMPARE(visibleFocus(), find(w, QStringLiteral("Button45")));
+    QStringList reached;
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        press(Qt::Key_Tab);
+        reached << accessibleFocus()->text(QAccessible::Name);
+    }
+    press(Qt::Key_Tab);
+    QCOMPARE(visibleFocus(), find(w, QStringLiteral("Button45")));
+    press(Qt::Key_Backtab);
+    QCOMPARE(accessibleFocus()->text(QAccessible::Name), reached.back());
+    QCOMPARE(reached.size(), test.questionCount());
+    for (int k = 1; k <= test.questionCount(); ++k)
+        QCOMPARE(reached[k - 1], qtText(test.detailsCaption(k)) + QLatin1Char(' ')
+                                     + (w->run().flags()[k - 1] ? QStringLiteral("правильно")
+                                                                : QStringLiteral("неправильно")));
+    QCOMPARE(LayoutChecks::firstFault(w), QString());
 }
 
 // The error box's focus is its button alone, as a screen reader is told it.

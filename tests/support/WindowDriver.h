@@ -190,8 +190,7 @@ inline void chooseVariant(const QWidget *window, const QString &text)
 
 inline QRadioButton *option(const QWidget *window, int variant, int k, int position)
 {
-    const QList<QRadioButton *> options =
-        find(window, questionFrameName(variant, k))->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    const QList<QRadioButton *> options = find(window, questionFrameName(variant, k))->findChildren<QRadioButton *>();
     return options.at(position - 1);
 }
 
