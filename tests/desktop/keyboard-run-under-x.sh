@@ -33,4 +33,7 @@ keys Return                                  # "Просмотреть резу�
 keys Return                                  # "Выход"
 waitEnded 600 || fail "the program did not end after \"Выход\""
 cmp "$scratch/results/Иван Петров.txt" "$expected" || fail "the record differs from $expected"
+# Orca heard the keys in the program's window, which it took for a frame.
+[ "${SCREEN_READER:-}" != orca ] || orcaLogged 'WINDOW: +\[frame \| Тест\]' ||
+    fail "Orca heard no key in the window, or took it for no frame"
 echo "keyboard run under X: the record is exact"

@@ -60,3 +60,8 @@ waitHeardByScreenReader() {
     }
     waitUntil 60 programJoined || fail "$name did not join the accessibility bus"
 }
+
+# Whether Orca's log holds a line the extended regular expression $1 matches
+# (for each key it heard, Orca logs the window it came from, as "WINDOW:
+# [role | title]").
+orcaLogged() { grep -Eq "$1" "$scratch/orca.log"; }
