@@ -14,6 +14,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <cstdlib>
+
 namespace {
 
 class OpenedFolderProbe : public QObject
@@ -24,36 +26,32 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (qobject_cast<QFileDialog *>(watched) && event->type() == QEvent::Show) {
-            write("?");
-            QCoreApplication::quit();
-        }
-        if (auto *box = qobject_cast<QMessageBox *>(watched); box && event->type() == QEvent::Show) {
-            write("! " + box->text());
-            QCoreApplication::quit();
-        }
+        if (qobject_cast<QFileDialog *>(watched) && event->type() == QEvent::Show)
+            writeAndEnd("?");
+        if (auto *box = qobject_cast<QMessageBox *>(watched); box && event->type() == QEvent::Show)
+            writeAndEnd("! " + box->text());
         if (auto *window = qobject_cast<JournalWindow *>(watched); window && event->type() == QEvent::Show && !m_window) {
             m_window = window;
-            connect(window, &JournalWindow::shown, this, [this, window] {
-                write(QDir::toNativeSeparators(window->folder()));
-                QCoreApplication::quit();
-            });
+            connect(window, &JournalWindow::shown, this,
+                    [window] { writeAndEnd(QDir::toNativeSeparators(window->folder())); });
         }
         return false;
     }
 
 private:
-    // The first thing seen only: the program goes on until it has quit.
-    void write(const QString &text)
+    // Ends the program at once: a dialog's own loop, begun while a quit
+    // is under way, would wait for an answer no one gives.
+    static void writeAndEnd(const QString &text)
     {
-        QFile out(qEnvironmentVariable("JOURNAL_PROBE_FOLDER"));
-        if (!m_written && out.open(QIODevice::WriteOnly))
-            out.write(text.toUtf8());
-        m_written = true;
+        {
+            QFile out(qEnvironmentVariable("JOURNAL_PROBE_FOLDER"));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(text.toUtf8());
+        }
+        std::_Exit(0);
     }
 
     JournalWindow *m_window = nullptr;
-    bool m_written = false;
 };
 
 void watchForTheWindow()
