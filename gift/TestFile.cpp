@@ -12,8 +12,13 @@ std::string titleOfFile(const std::filesystem::path &path)
 
 TestReading readTestBytes(std::string_view bytes, std::string_view defaultTitle)
 {
-    if (!isSealed(bytes))
-        return readGift(testFileText(bytes), defaultTitle);
+    if (!isSealed(bytes)) {
+        TestProblem problem;
+        const std::optional<std::string> text = testFileText(bytes, problem);
+        if (!text)
+            return {{}, {problem}};
+        return readGift(*text, defaultTitle);
+    }
     const UnsealedTest unsealed = unsealTest(bytes);
     if (!unsealed.error.empty())
         return {{}, {{0, 0, unsealed.error}}};
@@ -35,7 +40,8 @@ SealedCopy sealTestBytes(std::string_view bytes, std::string_view defaultTitle)
         return {{}, std::move(reading.problems)};
     if (isSealed(bytes))
         return {std::string(bytes), {}};
-    return {sealTest(defaultTitle, testFileText(bytes)), {}};
+    TestProblem unused;
+    return {sealTest(defaultTitle, *testFileText(bytes, unused)), {}};
 }
 
 bool readWholeFile(const std::filesystem::path &path, std::string &bytes, std::string &error)

@@ -6,6 +6,7 @@
 #include "gift/TestFile.h"
 #include "support/Files.h"
 #include "support/ScratchDirectory.h"
+#include "text/Cp1251.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -229,6 +230,28 @@ TEST(GiftReader, TheEncodingsAndLineEndsOfNotepad)
     }
     const TestReading wrong = readTestFile(utf8Path(TEST_DATA_DIR "/gift/cp1251-no-right.gift"));
     EXPECT_EQ(describeProblems(wrong), "1:16: у вопроса нет верного ответа (ответа с «=»)\n");
+}
+
+// Bytes that are no one encoding are refused where they go wrong, not read
+// as garbled letters; a Windows-1251 text whose bytes happen to form a UTF-8
+// character or two still reads as Windows-1251.
+TEST(GiftReader, AFileOfNoOneEncodingIsRefused)
+{
+    const std::string utf16 = "файл сохранён в кодировке UTF-16 («Юникод» в Блокноте); сохраните его в кодировке UTF-8 "
+                              "или ANSI («Файл», «Сохранить как», «Кодировка»)\n";
+    const struct { const char *name; std::string bytes; std::string expected; } cases[] = {
+        {"UTF-8 with one Windows-1251 byte", "Столица России? {=Москва ~Казань}\n\nВопрос \xB9 2 {=да ~нет}",
+         "3:8: в файле смешаны кодировки: он в UTF-8, а здесь символ в другой кодировке (Windows-1251?); "
+         "сохраните файл заново в одной кодировке и проверьте эту строку\n"},
+        {"UTF-16, little-endian", std::string("\xFF\xFEW\0{\0", 6), "0:0: " + utf16},
+        {"UTF-16, big-endian", std::string("\xFE\xFF\0W\0{", 6), "0:0: " + utf16},
+        {"Windows-1251 with «С» and «Р» before signs", utf8ToCp1251("ЛЕС» и Р— {=да ~нет}"),
+         "Вариант 1 |  | ЛЕС» и Р— | да; нет; | 1\n"},
+    };
+    for (const auto &c : cases) {
+        const TestReading reading = readTestBytes(c.bytes, "Тест");
+        EXPECT_EQ(reading.ok() ? describeQuestions(reading.test) : describeProblems(reading), c.expected) << c.name;
+    }
 }
 
 // Whatever lies under the name, the check ends at once with the reason: a
