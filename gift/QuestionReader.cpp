@@ -69,6 +69,43 @@ int truthPosition(MarkedSpan block)
     return 0;
 }
 
+// Whether the block, up to its feedback, is a true-or-false answer written
+// otherwise: in small letters ("{true}") or with a Cyrillic lookalike ("{Т}").
+bool looksLikeTruth(MarkedSpan block)
+{
+    const MarkedSpan word = trimmed(between(block.begin(), findMark(block.begin(), block.end(), U'#')));
+    std::string latin;
+    for (const MarkedChar &m : word) {
+        const char32_t c = m.c == U'Т' || m.c == U'т' ? U'T' : m.c == U'Е' || m.c == U'е' ? U'E' : m.c == U'А' || m.c == U'а' ? U'A' : m.c;
+        if (m.escaped || c > 0x7F)
+            return false;
+        latin += static_cast<char>(c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c);
+    }
+    return latin == "T" || latin == "TRUE" || latin == "F" || latin == "FALSE";
+}
+
+// Whether the answer's text starts with a weight: "%50%", "%-25%", "%33.3%".
+bool startsWithWeight(MarkedSpan text)
+{
+    const auto isDigit = [](const MarkedChar &m) { return !m.escaped && m.c >= U'0' && m.c <= U'9'; };
+    if (text.empty() || !isMark(text.front(), U'%'))
+        return false;
+    auto it = text.begin() + 1;
+    if (it != text.end() && isMark(*it, U'-'))
+        ++it;
+    const auto digits = it;
+    it = std::find_if_not(it, text.end(), isDigit);
+    if (it == digits)
+        return false;
+    if (it != text.end() && isMark(*it, U'.')) {
+        const auto fraction = ++it;
+        it = std::find_if_not(it, text.end(), isDigit);
+        if (it == fraction)
+            return false;
+    }
+    return it != text.end() && isMark(*it, U'%');
+}
+
 class QuestionReader
 {
 public:
@@ -163,9 +200,15 @@ std::vector<Answer> QuestionReader::answersOf(MarkedSpan block)
         const auto next = std::find_if(from + 1, block.end(), isAnswerMark);
         const auto feedback = findMark(from + 1, next, U'#');
         MarkedSpan text = trimmed(between(from + 1, feedback));
-        // An empty feedback keeps the blanks before it: the one way to end an option with a blank.
-        if (feedback != next && !hasText(between(feedback + 1, next)) && !text.empty())
+        // An empty feedback after a blank keeps the blanks before it: the one
+        // way to end an option with a blank. Glued to the text ("C#") it is
+        // most likely meant as part of the answer, which it would silently leave.
+        if (feedback != next && !hasText(between(feedback + 1, next)) && !text.empty()) {
+            if (!isBlank(feedback[-1]))
+                fail(problemAt(*feedback, "«#» в конце ответа «" + utf8Of(text) +
+                                              "» начинает отзыв и в ответ не входит; чтобы написать «#» в ответе, поставьте «\\#»"));
             text = {text.begin(), feedback};
+        }
         answers.push_back({&*from, text});
         from = next;
     }
@@ -175,7 +218,7 @@ std::vector<Answer> QuestionReader::answersOf(MarkedSpan block)
 bool QuestionReader::readOptions(MarkedSpan block, const MarkedChar &opening, TeacherQuestion &question)
 {
     const MarkedSpan content = trimmed(block);
-    if (content.empty())
+    if (content.empty() || startsWith(content, U"####")) // "####" a general feedback
         return fail(refused(opening, "эссе"));
     if (isMark(content.front(), U'#'))
         return fail(refused(opening, "числовой ответ"));
@@ -184,13 +227,16 @@ bool QuestionReader::readOptions(MarkedSpan block, const MarkedChar &opening, Te
         question.correctPosition = truth;
         return true;
     }
+    if (looksLikeTruth(content))
+        return fail(problemAt(content.front(), "«верно или неверно» пишется латинскими заглавными буквами: "
+                                               "{T} или {TRUE}, {F} или {FALSE}"));
 
     const std::vector<Answer> answers = answersOf(content);
     if (answers.empty())
         return false;
     const bool anyWrong = std::any_of(answers.begin(), answers.end(), [](const Answer &a) { return isMark(*a.mark, U'~'); });
     for (const Answer &answer : answers) {
-        if (!answer.text.empty() && isMark(answer.text.front(), U'%'))
+        if (startsWithWeight(answer.text))
             return fail(refused(*answer.mark, "несколько верных ответов с весами"));
         const bool arrow = std::adjacent_find(answer.text.begin(), answer.text.end(), [](const MarkedChar &a, const MarkedChar &b) {
                                return isMark(a, U'-') && isMark(b, U'>');
@@ -211,7 +257,8 @@ bool QuestionReader::readOptions(MarkedSpan block, const MarkedChar &opening, Te
             fail(problemAt(*answer.mark, "вариант ответа «" + text + "» уже есть в этом вопросе"));
         if (isMark(*answer.mark, U'=')) {
             if (question.correctPosition != 0)
-                fail(problemAt(*answer.mark, "второй верный ответ («=»): у вопроса должен быть ровно один"));
+                fail(problemAt(*answer.mark, std::string("второй верный ответ («=»): у вопроса должен быть ровно один") +
+                                                 (isBlank(answer.mark[-1]) ? "" : "; чтобы написать «=» в ответе, поставьте «\\=»")));
             question.correctPosition = static_cast<int>(question.options.size()) + 1;
         }
         question.options.push_back(text);

@@ -70,6 +70,8 @@ TEST(GiftReader, QuestionsOfEveryKindItTakes)
          "Вариант А |  | Первый | а; б; | 1\nВариант Б |  | Второй | в; г; | 2\n"},
         {"blank lines of spaces separate too", "Один {=а ~б}\n  \t\nДва {=в ~г}",
          "Вариант 1 |  | Один | а; б; | 1\nВариант 1 |  | Два | в; г; | 1\n"},
+        {"a «%» that is no weight; «#» escaped, and an empty feedback after a blank", "Формат {=%d ~%s ~%5 ~50% ~C\\# ~C #}",
+         "Вариант 1 |  | Формат | %d; %s; %5; 50%; C#; C ; | 1\n"},
         {"ten options", "Цифра {=0 ~1 ~2 ~3 ~4 ~5 ~6 ~7 ~8 ~9}", "Вариант 1 |  | Цифра | 0; 1; 2; 3; 4; 5; 6; 7; 8; 9; | 1\n"},
     };
     for (const ReadCase &c : cases)
@@ -87,8 +89,10 @@ TEST(GiftReader, EveryOtherKindIsRefusedByName)
         {"numeric range", "Число? {#1..5}", "1:8: вопросы вида «числовой ответ" + Supported},
         {"matching", "Кто что ест? { =кот -> корм =пёс -> кость }", "1:14: вопросы вида «на соответствие" + Supported},
         {"essay", "Напишите о лете {}", "1:17: вопросы вида «эссе" + Supported},
+        {"essay with a general feedback", "Напишите о лете {####Спасибо}", "1:17: вопросы вида «эссе" + Supported},
         {"several right answers with weights", "Выберите два {~%50%один ~%50%два ~%-100%три}",
          "1:15: вопросы вида «несколько верных ответов с весами" + Supported},
+        {"a weight with a fraction", "Выберите {~два =%33.3%один}", "1:16: вопросы вида «несколько верных ответов с весами" + Supported},
         {"a description without answers", "Дальше вопросы о памяти.", "1:1: вопросы вида «описание (текст без ответов)" + Supported},
         {"a good question does not save the file", "Верный {=а ~б}\n\nЭссе {}", "3:6: вопросы вида «эссе" + Supported},
     };
@@ -96,11 +100,20 @@ TEST(GiftReader, EveryOtherKindIsRefusedByName)
         expectReads(c);
 }
 
+constexpr std::string_view TruthInLatin = "«верно или неверно» пишется латинскими заглавными буквами: "
+                                          "{T} или {TRUE}, {F} или {FALSE}\n";
+
 TEST(GiftReader, ProblemsAtTheirLineAndColumn)
 {
     const ReadCase cases[] = {
         {"no right answer, the column in letters", "Вопрос {~а ~б}", "1:8: у вопроса нет верного ответа (ответа с «=»)\n"},
         {"two right answers", "Вопрос {=а\n=б ~в}", "2:1: второй верный ответ («=»): у вопроса должен быть ровно один\n"},
+        {"«=» inside an answer", "Сколько? {=2+2=4 ~5}",
+         "1:15: второй верный ответ («=»): у вопроса должен быть ровно один; чтобы написать «=» в ответе, поставьте «\\=»\n"},
+        {"«#» glued to an answer's end", "Язык {=C# ~Java}",
+         "1:9: «#» в конце ответа «C» начинает отзыв и в ответ не входит; чтобы написать «#» в ответе, поставьте «\\#»\n"},
+        {"true in small letters", "Вода мокрая {true}", "1:14: " + std::string(TruthInLatin)},
+        {"false with a Cyrillic «Т»", "Вода мокрая {Т}", "1:14: " + std::string(TruthInLatin)},
         {"an empty option", "Вопрос {=а ~ #пусто ~в}", "1:12: пустой вариант ответа\n"},
         {"a duplicate option", "Вопрос {=а ~б ~б}", "1:15: вариант ответа «б» уже есть в этом вопросе\n"},
         {"eleven options", "Вопрос {=0 ~1 ~2 ~3 ~4 ~5 ~6 ~7 ~8 ~9 ~10}",
