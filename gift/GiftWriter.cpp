@@ -25,20 +25,36 @@ bool lineWouldBreak(std::string_view rest)
     return text.starts_with("//") || text.starts_with(CategoryPrefix);
 }
 
+// The text with every character that would read otherwise escaped. A
+// backslash is doubled where what follows it could make an escape of it:
+// a character of the list, "n", another backslash, a line break (which may
+// be written as "\n") and the end of the text (followed by "::" in a heading).
 std::string escaped(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const bool last = i + 1 == text.size();
+        const char next = last ? '\0' : text[i + 1];
         if (c == '\n')
             out += lineWouldBreak(text.substr(i + 1)) ? "\\n" : "\n";
-        else if (hasGiftMeaning(c) || (c == '\\' && (hasGiftMeaning(next) || next == '\\' || next == 'n')))
+        else if (hasGiftMeaning(c) || (c == '\\' && (hasGiftMeaning(next) || next == '\\' || next == 'n' || next == '\n' || last)))
             out.append(1, '\\').append(1, c);
         else
             out += c;
     }
     return out;
+}
+
+// Whether the reader would take the beginning of the prompt for something
+// else: a format ("[html]"), which it takes off, or, on the question's first
+// line, a comment or a category. "[plain]" before it keeps it text.
+bool needsPlainFormat(std::string_view prompt, bool onFirstLine)
+{
+    for (std::string_view format : {"[plain]", "[html]", "[markdown]", "[moodle]"})
+        if (prompt.starts_with(format))
+            return true;
+    return onFirstLine && lineWouldBreak(prompt);
 }
 
 // An option that ends with a blank ends with an empty feedback, which
@@ -69,6 +85,8 @@ std::string giftText(const TeacherTest &test)
             out += '\n';
             if (!question.heading.empty())
                 out.append("::").append(escaped(question.heading)).append("::");
+            if (needsPlainFormat(question.prompt, question.heading.empty()))
+                out += "[plain]";
             out.append(escaped(question.prompt)).append("\n{\n");
             for (std::size_t i = 0; i < question.options.size(); ++i)
                 out.append(static_cast<int>(i) + 1 == question.correctPosition ? "=" : "~")

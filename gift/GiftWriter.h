@@ -3,6 +3,10 @@
 // here and imports into Moodle unchanged: its settings at the top, each
 // variant a "$CATEGORY:", each question with its heading as ::title:: and
 // its options one a line, every character GIFT gives a meaning escaped.
+// Every test the reader gives reads back the same; so does any text but
+// for what GIFT cannot write: blanks at either end of a heading or a prompt
+// and at the start of an option (the reader drops them), a carriage return
+// at a line's end, and an option that starts with a weight ("%50%").
 
 #include "gift/TeacherTest.h"
 

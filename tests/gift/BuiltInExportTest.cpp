@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 std::vector<std::string_view> linesOf(std::string_view text)
@@ -69,6 +72,23 @@ TEST(BuiltInExport, EachBuiltInTestReadsBackAsItsTables)
     }
 }
 
+TeacherTest oneQuestion(TeacherQuestion question)
+{
+    TeacherTest test;
+    test.title = "Тест";
+    test.gradeBands = {{1, 1, "зачёт"}, {0, 0, "незачёт"}};
+    test.variants = {{"Вариант А", {std::move(question)}}};
+    return test;
+}
+
+void expectReadsBack(const TeacherTest &test, const std::string &name)
+{
+    const std::string text = giftText(test);
+    const TestReading reading = readGift(text, "другое");
+    ASSERT_TRUE(reading.ok()) << name << "\n" << describeProblems(reading) << text;
+    EXPECT_EQ(describeQuestions(reading.test), describeQuestions(test)) << name << "\n" << text;
+}
+
 // Texts the tables do not hold but a teacher's may: the writer escapes what
 // would read as GIFT, and breaks lines only where the line after reads back.
 TEST(BuiltInExport, TheWriterKeepsAnyTextExact)
@@ -78,13 +98,61 @@ TEST(BuiltInExport, TheWriterKeepsAnyTextExact)
     test.shuffle = true;
     test.gradeBands = {{1, 1, "зачёт"}, {0, 0, "незачёт"}};
     test.variants = {{"Вариант А", {{"З::аголовок", "Строка\n\nпосле пустой\n// не комментарий\n$CATEGORY: не категория\nA:\\n \\{ \\\\",
-                                     {"=а", "~б", "#в", "{г}", "A:\\WWW\\", "д -> е"}, 3, 0}}}};
+                                     {"=а", "~б", "#в", "{г}", "A:\\WWW\\", "д -> е", "C#", "с блоком в конце \t"}, 3, 0}}}};
     const TestReading reading = readGift(giftText(test), "другое");
     ASSERT_TRUE(reading.ok()) << describeProblems(reading) << giftText(test);
     EXPECT_EQ(describeQuestions(reading.test), describeQuestions(test));
     EXPECT_EQ(reading.test.title, test.title);
     EXPECT_TRUE(reading.test.shuffle);
     EXPECT_EQ(reading.test.gradeBands.size(), 2u);
+
+    const struct { const char *name; TeacherQuestion question; } cases[] = {
+        {"a heading that ends with a backslash", {"Путь C:\\", "Куда?", {"да", "нет"}, 1, 0}},
+        {"a comment's start on the first line, no heading", {"", "// это текст", {"да", "нет"}, 1, 0}},
+        {"a format's start, no heading", {"", "[html]<b>текст</b>", {"да", "нет"}, 1, 0}},
+        {"a format's start after a heading", {"Заголовок", "[plain] текст", {"да", "нет"}, 1, 0}},
+        {"a backslash before a line break written as \\n", {"", "Строка \\\n// ещё", {"да", "нет"}, 1, 0}},
+        {"a backslash before a line break as it is", {"", "Строка \\\nещё\\", {"да\\", "нет\\\n"}, 1, 0}},
+    };
+    for (const auto &c : cases)
+        expectReadsBack(oneQuestion(c.question), c.name);
+}
+
+// Random texts of the pieces GIFT gives a meaning, from a fixed seed: each
+// reads back exactly, within what GIFT can write (GiftWriter.h).
+TEST(BuiltInExport, RandomTextsReadBackExact)
+{
+    constexpr std::string_view Pieces[] = {"а", "b", " ", "\t", "\n", "\n\n", "\\", "~", "=", "#", "{", "}", ":", "::", "/",
+                                           "//", "n", "-", ">", "%", "T", "$CATEGORY:", "[html]", "[plain]", "_____"};
+    std::mt19937 random(2027);
+    const auto text = [&](std::size_t most) {
+        std::string out;
+        for (std::size_t n = 1 + random() % most; n > 0; --n)
+            out += Pieces[random() % std::size(Pieces)];
+        return out;
+    };
+    const auto withoutBlanksAtTheStart = [](std::string s) { return s.erase(0, std::min(s.find_first_not_of(" \t\n"), s.size())); };
+    const auto withoutBlanksAtEitherEnd = [&](std::string s) {
+        s = withoutBlanksAtTheStart(std::move(s));
+        return s.erase(s.find_last_not_of(" \t\n") + 1);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        TeacherQuestion question;
+        if (random() % 2)
+            question.heading = withoutBlanksAtEitherEnd(text(6));
+        do
+            question.prompt = withoutBlanksAtEitherEnd(text(10));
+        while (question.prompt.empty());
+        for (std::size_t count = 2 + random() % 3; question.options.size() < count;) {
+            const std::string option = withoutBlanksAtTheStart(text(5));
+            if (!option.empty() && std::find(question.options.begin(), question.options.end(), option) == question.options.end())
+                question.options.push_back(option);
+        }
+        question.correctPosition = 1 + static_cast<int>(random() % question.options.size());
+        expectReadsBack(oneQuestion(question), "round " + std::to_string(round));
+        if (HasFailure())
+            return;
+    }
 }
 
 } // namespace
