@@ -3,6 +3,8 @@
 #include "gift/QuestionReader.h"
 #include "gift/RussianCount.h"
 #include "gift/TestSettings.h"
+#include "text/Cp1251.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <tuple>
@@ -30,6 +32,7 @@ private:
     void startVariant(const SourceLine &line);
     void endQuestion();
     void checkVariants();
+    void checkTitleOfFile();
     // The first variant with questions, read or not; null when none has any.
     const VariantPlace *firstFilled() const;
 
@@ -57,6 +60,8 @@ TestReading GiftReader::read(std::string_view text)
 
     TestReading reading;
     reading.test.title = m_settings.title().value_or(std::string(m_defaultTitle));
+    if (!m_settings.title())
+        checkTitleOfFile();
     reading.test.shuffle = m_settings.shuffle();
     // The bands are checked against the questions written, also those that
     // did not read: a question's own problem is no problem of the bands.
@@ -155,6 +160,19 @@ void GiftReader::checkVariants()
                                                             std::to_string(filled->questionCount) +
                                                             ": во всех вариантах вопросов должно быть поровну"));
     }
+}
+
+// The title taken from the file's name goes into the results file as a
+// title written as a setting does, so it is held to the same code page.
+void GiftReader::checkTitleOfFile()
+{
+    for (const char32_t c : utf8Characters(m_defaultTitle))
+        if (!cp1251Holds(c)) {
+            m_problems.push_back({0, 0, "название теста «" + std::string(m_defaultTitle) + "» взято из имени файла, а " +
+                                            missingFromCp1251(c) + "; переименуйте файл или задайте название настройкой «" +
+                                            std::string(SettingsPrefix) + " название = …»"});
+            return;
+        }
 }
 
 const VariantPlace *GiftReader::firstFilled() const

@@ -76,15 +76,18 @@ TestProblem problemAt(const MarkedChar &where, std::string message)
     return {where.line, where.column, std::move(message)};
 }
 
+std::string missingFromCp1251(char32_t c)
+{
+    std::string character;
+    appendUtf8(character, c);
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return "символа «" + character + "» (" + code + ") нет в кодировке Windows-1251, в которой пишется файл результатов";
+}
+
 void checkCp1251(MarkedSpan text, std::vector<TestProblem> &problems)
 {
     for (const MarkedChar &m : text)
-        if (!cp1251Holds(m.c)) {
-            std::string character;
-            appendUtf8(character, m.c);
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(m.c));
-            problems.push_back(problemAt(m, "символа «" + character + "» (" + code +
-                                                ") нет в кодировке Windows-1251, в которой пишется файл результатов"));
-        }
+        if (!cp1251Holds(m.c))
+            problems.push_back(problemAt(m, missingFromCp1251(m.c)));
 }

@@ -54,6 +54,8 @@ bool hasText(MarkedSpan text); // anything but blanks
 // A problem at the character's place.
 TestProblem problemAt(const MarkedChar &where, std::string message);
 
-// A problem at each character of the text that Windows-1251 has not, the
-// code page of the results files.
+// What is wrong with a character that Windows-1251 has not, the code page
+// of the results files: "символа «★» (U+2605) нет в кодировке ...".
+std::string missingFromCp1251(char32_t c);
+// A problem at each character of the text that Windows-1251 has not.
 void checkCp1251(MarkedSpan text, std::vector<TestProblem> &problems);

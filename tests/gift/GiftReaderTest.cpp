@@ -222,6 +222,17 @@ TEST(GiftReader, SettingsAndTheirDefaults)
         EXPECT_EQ(describeSettings(readGift(std::string(c.header) + questions, "Тест")), c.expected) << c.name;
 }
 
+// A title taken from the file's name goes into the results file as a title
+// written does: one the code page lacks is refused unless a setting names another.
+TEST(GiftReader, TheTitleFromTheFileNameIsHeldToTheCodePage)
+{
+    EXPECT_EQ(describeSettings(readGift("Один {=а ~б}", "Тест ★")),
+              "0:0: название теста «Тест ★» взято из имени файла, а символа «★» (U+2605) нет в кодировке Windows-1251, "
+              "в которой пишется файл результатов; переименуйте файл или задайте название настройкой "
+              "«// school-test: название = …»\n");
+    EXPECT_EQ(describeSettings(readGift("// school-test: название = Тест\nОдин {=а ~б}", "Тест ★")), "Тест: 5 1-1 2 0-0");
+}
+
 // A test of one question, or of a few, still has its "5" and its "2".
 TEST(GiftReader, DefaultBandsOfFewQuestionsLeaveEmptyOnesOut)
 {
