@@ -2,14 +2,16 @@
 
 #include "gift/Fingerprint.h"
 
+#include <random>
+
 namespace {
 
-constexpr std::size_t HeaderSize = SealMagic.size() + 1 + 4 + 8;
+constexpr std::size_t SaltAt = SealMagic.size() + 1, LengthAt = SaltAt + 4, HashAt = LengthAt + 4, HeaderSize = HashAt + 8;
 
-std::string scrambled(std::string_view bytes)
+std::string scrambled(std::string_view bytes, std::uint32_t salt)
 {
     std::string out(bytes);
-    std::uint32_t state = SealSeed;
+    std::uint32_t state = (SealSeed ^ salt) != 0 ? SealSeed ^ salt : SealSeed;
     for (char &byte : out) {
         state ^= state << 13;
         state ^= state >> 17;
@@ -37,6 +39,12 @@ std::uint64_t littleEndian(std::string_view bytes)
 
 std::string sealTest(std::string_view title, std::string_view giftText)
 {
+    std::random_device random;
+    return sealTest(title, giftText, static_cast<std::uint32_t>(random()));
+}
+
+std::string sealTest(std::string_view title, std::string_view giftText, std::uint32_t salt)
+{
     std::string payload(title);
     payload += '\0';
     payload += giftText;
@@ -44,9 +52,10 @@ std::string sealTest(std::string_view title, std::string_view giftText)
     hash.add(payload);
     std::string out(SealMagic);
     out += static_cast<char>(SealVersion);
+    appendLittleEndian(out, salt, 4);
     appendLittleEndian(out, payload.size(), 4);
     appendLittleEndian(out, hash.value(), 8);
-    return out + scrambled(payload);
+    return out + scrambled(payload, salt);
 }
 
 bool isSealed(std::string_view bytes)
@@ -57,13 +66,17 @@ bool isSealed(std::string_view bytes)
 UnsealedTest unsealTest(std::string_view bytes)
 {
     constexpr std::string_view Damaged = "запечатанный файл теста повреждён: сделайте копию заново";
+    const int version = bytes.size() > SealMagic.size() ? static_cast<unsigned char>(bytes[SealMagic.size()]) : -1;
+    if (version == 1)
+        return {{}, {}, "копия запечатана прежней версией программы, которую эта не читает: запечатайте тест заново (--seal)"};
+    if (version >= 0 && version != SealVersion)
+        return {{}, {}, "запечатанный файл сделан другой версией программы"};
     if (bytes.size() < HeaderSize)
         return {{}, {}, std::string(Damaged)};
-    if (static_cast<unsigned char>(bytes[SealMagic.size()]) != SealVersion)
-        return {{}, {}, "запечатанный файл сделан другой версией программы"};
-    const std::uint64_t length = littleEndian(bytes.substr(SealMagic.size() + 1, 4));
-    const std::uint64_t expected = littleEndian(bytes.substr(SealMagic.size() + 5, 8));
-    const std::string payload = scrambled(bytes.substr(HeaderSize));
+    const auto salt = static_cast<std::uint32_t>(littleEndian(bytes.substr(SaltAt, 4)));
+    const std::uint64_t length = littleEndian(bytes.substr(LengthAt, 4));
+    const std::uint64_t expected = littleEndian(bytes.substr(HashAt, 8));
+    const std::string payload = scrambled(bytes.substr(HeaderSize), salt);
     Fnv1a64 hash;
     hash.add(payload);
     const std::size_t zero = payload.find('\0');

@@ -32,7 +32,7 @@ TEST(SealedTest, TheCopyIsTheSameTestWithNoAnswerToRead)
     for (const std::string &bytes : {std::string(Gift), utf8ToCp1251(Gift)}) {
         const SealedCopy copy = sealTestBytes(bytes, "Контрольная");
         ASSERT_TRUE(copy.problems.empty());
-        EXPECT_TRUE(copy.bytes.starts_with("\x89SCHTEST\x01"));
+        EXPECT_TRUE(copy.bytes.starts_with("\x89SCHTEST\x02"));
         const TestReading original = readTestBytes(bytes, "Контрольная");
         EXPECT_EQ(describeAll(readTestBytes(copy.bytes, "копия")), describeAll(original));
         for (const TeacherQuestion &question : original.test.variants[0].questions)
@@ -56,9 +56,10 @@ TEST(SealedTest, AFileWithProblemsIsNotSealed)
 TEST(SealedTest, ADamagedCopyIsRefused)
 {
     const std::string sealed = sealTestBytes(Gift, "Тест").bytes;
-    std::string flipped = sealed, otherVersion = sealed, longer = sealed;
+    std::string flipped = sealed, otherVersion = sealed, firstVersion = sealed, longer = sealed;
     flipped[sealed.size() / 2] ^= 0x20;
-    otherVersion[SealMagic.size()] = 2;
+    otherVersion[SealMagic.size()] = 3;
+    firstVersion[SealMagic.size()] = 1;
     longer += 'x';
     const std::string damaged = "запечатанный файл теста повреждён: сделайте копию заново\n";
     const struct { const char *name; std::string bytes; std::string expected; } cases[] = {
@@ -67,9 +68,27 @@ TEST(SealedTest, ADamagedCopyIsRefused)
         {"a byte more", longer, damaged},
         {"only the header", sealed.substr(0, 12), damaged},
         {"another version", otherVersion, "запечатанный файл сделан другой версией программы\n"},
+        {"the first version, with no salt", firstVersion,
+         "копия запечатана прежней версией программы, которую эта не читает: запечатайте тест заново (--seal)\n"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(describeProblems(readTestBytes(c.bytes, "Тест")), "0:0: " + c.expected) << c.name;
+}
+
+// A student who seals a long text of their own and so learns its scrambling
+// cannot unscramble the teacher's copy with it: each copy has its own.
+TEST(SealedTest, EachCopyIsScrambledItsOwnWay)
+{
+    const std::string own(4000, 'a');
+    const std::string ownCopy = sealTest("Тест", own), teachers = sealTest("Тест", Gift);
+    const std::size_t header = ownCopy.size() - (std::string_view("Тест").size() + 1 + own.size());
+    const std::string ownPayload = std::string("Тест") + '\0' + own;
+    std::string unscrambled;
+    for (std::size_t i = header; i < teachers.size(); ++i)
+        unscrambled += static_cast<char>(teachers[i] ^ ownCopy[i] ^ ownPayload[i - header]);
+    EXPECT_EQ(unscrambled.find("Москва"), std::string::npos);
+    EXPECT_NE(sealTest("Тест", Gift), teachers);
+    EXPECT_EQ(unsealTest(teachers).giftText, Gift);
 }
 
 TEST(Fingerprint, TheHashIsFnv1a64)
