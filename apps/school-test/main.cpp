@@ -8,10 +8,12 @@
 #include "gift/Fingerprint.h"
 #include "gift/GiftWriter.h"
 #include "gift/RussianCount.h"
+#include "gift/SealedTest.h"
 #include "gift/TestFile.h"
+#include "reports/OutputFile.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,6 +35,11 @@ Windows-1251.
   --export ТЕСТ         написать встроенный тест (test20 или test10) в формате
                         GIFT, с его названием и оценками: в ФАЙЛ после -o, иначе
                         в стандартный вывод.
+
+Файл после -o заменяется, только если это запечатанная копия (для --seal)
+или нетронутый выгруженный встроенный тест (для --export); любой другой
+файл, в том числе сам тест, не перезаписывается (код выхода 2). Новый файл
+пишется рядом и занимает место старого, только когда записан целиком.
 )";
 
 enum class Action { Window, Check, Seal, Export, Help };
@@ -99,14 +106,44 @@ std::string summary(const TeacherTest &test)
     return line + " отпечаток " + testFingerprint(test) + ".";
 }
 
+// Every built-in test as --export writes it.
+std::vector<std::string> builtInExports()
+{
+    std::vector<std::string> texts;
+    for (const BuiltInTest &builtIn : BuiltInTests)
+        texts.push_back(giftText(teacherTestOf(*builtIn.definition, builtIn.name)));
+    return texts;
+}
+
+// Whether what lies at the output may be replaced: nothing, or a file that
+// `isSameKind` knows as this program's output of the kind about to be
+// written (a teacher's own test never is); false with the reason said.
+template <class Kind>
+bool mayReplace(const std::string &output, std::string_view kindName, Kind isSameKind)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(CommandLine::path(output), error).type() == std::filesystem::file_type::not_found)
+        return true;
+    std::string bytes, reason;
+    if (!readWholeFile(CommandLine::path(output), bytes, reason)) {
+        std::cerr << "school-test: не перезаписываю " << output << ": " << reason << '\n';
+        return false;
+    }
+    if (isSameKind(bytes))
+        return true;
+    std::cerr << "school-test: не перезаписываю " << output << ": это не " << kindName
+              << "; укажите после -o другое имя или удалите файл сами\n";
+    return false;
+}
+
+// The bytes in the file, which takes the old one's place only once written
+// whole and on the disk: a full disk or a crash leaves the old file as it was.
 bool writeFile(const std::string &path, const std::string &bytes)
 {
-    std::ofstream out(CommandLine::path(path), std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    if (out)
+    OutputFile file(CommandLine::path(path));
+    if (file.create() && file.writeWith([&](std::ostream &out) { out << bytes; }) && file.replace())
         return true;
-    std::cerr << "school-test: не удалось записать " << path << '\n';
+    std::cerr << "school-test: не удалось записать " << path << ": " << file.error() << '\n';
     return false;
 }
 
@@ -129,6 +166,8 @@ int seal(const std::string &file, const std::string &output)
         std::cerr << "school-test: копия записывается в другой файл, не в " << file << '\n';
         return 2;
     }
+    if (!mayReplace(output, "запечатанная копия теста", [](std::string_view bytes) { return isSealed(bytes); }))
+        return 2;
     std::string bytes, reason;
     if (!readWholeFile(path, bytes, reason)) {
         printProblems(file, {{0, 0, reason}});
@@ -150,10 +189,16 @@ int exportBuiltIn(const std::string &name, const std::string &output)
     for (const BuiltInTest &builtIn : BuiltInTests)
         if (builtIn.name == name) {
             const std::string text = giftText(teacherTestOf(*builtIn.definition, builtIn.name));
-            if (!output.empty())
-                return writeFile(output, text) ? 0 : 1;
-            std::cout << text;
-            return 0;
+            if (output.empty()) {
+                std::cout << text;
+                return 0;
+            }
+            const std::vector<std::string> exports = builtInExports();
+            if (!mayReplace(output, "выгруженный встроенный тест (его изменили, или это другой файл)", [&](std::string_view bytes) {
+                    return std::find(exports.begin(), exports.end(), bytes) != exports.end();
+                }))
+                return 2;
+            return writeFile(output, text) ? 0 : 1;
         }
     std::cerr << "school-test: встроенного теста «" << name << "» нет; есть test20 и test10\n";
     return 2;

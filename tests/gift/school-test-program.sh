@@ -61,6 +61,31 @@ run --seal плохой.gift -o плохой.test
 run --seal 'Контрольная 8А.gift' -o 'Контрольная 8А.gift'
 [ "$status" = 2 ] && grep -q 'Москва' 'Контрольная 8А.gift' || fail "sealed over its own file: $status: $out"
 
+# -o replaces only a file of its own kind, written whole beside it first;
+# a teacher's test, a FIFO or anything else stays as it was.
+cp 'Контрольная 8А.gift' мой.gift
+mkfifo канал.gift
+keeps() { # the file run named after -o, and what is refused
+    expect 2 "school-test: не перезаписываю $1: $2"
+    cmp -s мой.gift 'Контрольная 8А.gift' || fail "the teacher's own test was overwritten: $out"
+}
+run --export test10 -o мой.gift
+keeps мой.gift 'это не выгруженный встроенный тест (его изменили, или это другой файл); укажите после -o другое имя или удалите файл сами'
+run --seal 'Контрольная 8А.gift' -o мой.gift
+keeps мой.gift 'это не запечатанная копия теста; укажите после -o другое имя или удалите файл сами'
+run --export test10 -o канал.gift
+keeps канал.gift 'не удалось прочитать файл: не обычный файл'
+run --seal 'Контрольная 8А.gift' -o ученикам.test
+[ "$status" = 0 ] || fail "a sealed copy sealed again: status $status: $out"
+"$program" --export test10 > test10-expected.gift
+run --export test20 -o выгрузка.gift
+[ "$status" = 0 ] || fail "an export to a new file: $status: $out"
+run --export test10 -o выгрузка.gift
+[ "$status" = 0 ] && cmp -s выгрузка.gift test10-expected.gift || fail "an earlier export not replaced: $status: $out"
+run --export test10 -o 'нет такой папки/выгрузка.gift'
+expect 1 'school-test: не удалось записать нет такой папки/выгрузка.gift: нет такого файла или папки (код 2)'
+[ -z "$(find . -name '.*.new-*')" ] || fail "a new file was left behind"
+
 # Each built-in test, exported, is a good file.
 for test in test20 test10; do
     "$program" --export $test > $test.gift || fail "--export $test"
