@@ -96,8 +96,11 @@ run --export test30
 expect 2 'school-test: встроенного теста «test30» нет; есть test20 и test10'
 
 # Giving a test is the window's, which is not there yet.
-for arguments in '' 'Контрольная 8А.gift'; do
-    run $arguments
+# Started with no argument, and with one file whose name holds a blank.
+for file in '' 'Контрольная 8А.gift'; do
+    arguments=()
+    [ -n "$file" ] && arguments=("$file")
+    run "${arguments[@]}"
     expect 1 'school-test: проведение теста в окне пока не готово; программа умеет --check, --seal и --export (school-test --help)'
 done
 run --check
