@@ -60,7 +60,7 @@ QAccessibleInterface *windowAccessible(const QString &className, QObject *object
 // border (MSWindowsFixedSizeDialogHint); no system menu and no buttons.
 MainWindow::MainWindow(const Program &program, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_profile(program.layout), m_run(program.test)
+      m_profile(program.layout), m_lockDeadline(LockDeadline), m_run(program.test)
 {
     QAccessible::installFactory(windowAccessible); // before the window is asked for its own
     setObjectName(QStringLiteral("Form1"));
@@ -152,6 +152,7 @@ void MainWindow::Button20Click()
 
     m_reportLines = buildReport(m_run);
     AppendOptions options;
+    options.lockDeadline = m_lockDeadline;
     // While another program holds the file the window repaints and takes
     // no click or key, but the desktop's close command ends the wait, and
     // the program, at once.

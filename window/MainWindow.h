@@ -29,6 +29,10 @@ public:
 
     const TestRun &run() const { return m_run; }
 
+    // How long a record waits for another program to let go of the results
+    // file: LockDeadline in the programs, shorter in tests.
+    void setLockDeadline(std::chrono::milliseconds deadline) { m_lockDeadline = deadline; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -57,6 +61,7 @@ private:
     void pauseAndClose();
 
     const WindowProfile &m_profile;
+    std::chrono::milliseconds m_lockDeadline;
     TestRun m_run;
     ResultReport m_reportLines;
     std::array<std::array<Page, MaxQuestionCount>, VariantCount> m_pages{};

@@ -118,6 +118,10 @@ void clickAsTheDesktopDoes(QWidget *w, const QString &name)
     click(w, name);
 }
 
+// The lock deadline of tests that wait it out: short, so that they do not
+// wait as long as a student would.
+constexpr std::chrono::milliseconds QuickLockDeadline{300};
+
 // Where in a run the student double-clicks or holds Enter down.
 enum class Stage { StartScreen, NamePrompt, VariantOk, Check, Report };
 enum class Input { DoubleClick, HeldEnter };
@@ -822,6 +826,7 @@ void MainWindowTest::aBusyFileIsTriedAgainFromTheErrorBox()
     };
 
     MainWindow *w = open(QStringLiteral("test10"));
+    w->setLockDeadline(QuickLockDeadline);
     startAnswering(QStringLiteral("Petrov"), QStringLiteral("Вариант 1"));
     QStringList texts, buttons;
     std::shared_ptr<bool> again;
