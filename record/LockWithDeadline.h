@@ -2,6 +2,7 @@
 // Waiting for a lock another program holds, for a limited time: what both
 // systems' appends share.
 
+#include "record/FailureReasons.h"
 #include "record/ResultsFile.h"
 
 #include <thread>
@@ -18,11 +19,11 @@ inline constexpr std::chrono::milliseconds LockRetryStep{50};
 // replaced it while this one waited for the lock.
 inline constexpr int OpenAttempts = 5;
 
-// The error for a file another program held past the deadline: trying
-// again later may work.
+// The error for a file another program held past the deadline: the student
+// is asked to try again once it is let go.
 inline ResultsFileError busyFileError(std::string text, std::string fileName)
 {
-    return {std::move(text), std::move(fileName), "Файл занят другой программой.", true};
+    return {std::move(text), std::move(fileName), FileBusy, true};
 }
 
 // Tries `tryOnce` until it gives anything but Busy, the deadline passes or

@@ -1,6 +1,7 @@
 // Appending a record with the POSIX file calls.
 #include "record/ResultsFile.h"
 
+#include "record/FailureReasons.h"
 #include "record/LockWithDeadline.h"
 #include "record/PosixFileCalls.h"
 
@@ -64,6 +65,29 @@ public:
 private:
     int m_fd = -1;
 };
+
+// Whether the working folder was removed while the program ran.
+bool folderIsGone()
+{
+    struct stat folder = {};
+    return ::stat(".", &folder) == 0 && folder.st_nlink == 0;
+}
+
+// What lies under the name where the file could not be opened with `code`,
+// in a student's words; empty where the error's text says enough.
+std::string whatLiesThere(const std::string &name, int code)
+{
+    struct stat there = {};
+    if (::lstat(name.c_str(), &there) != 0)
+        return code == ENOENT && folderIsGone() ? FolderGone : "";
+    if (S_ISDIR(there.st_mode))
+        return FolderUnderTheName;
+    if (S_ISLNK(there.st_mode))
+        return LinkUnderTheName;
+    if (!S_ISREG(there.st_mode))
+        return OtherThingUnderTheName;
+    return code == EACCES || code == EPERM ? WriteProtected : "";
+}
 
 // Opens the file for appending, creating it if need be, without following a
 // link in its place and without waiting on a pipe. Sets `created`. A new
@@ -188,17 +212,19 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
         bool created = false;
         OpenFile file(openForAppend(fileName, created));
-        if (file.fd() < 0)
-            return failure(errno);
+        if (file.fd() < 0) {
+            const int code = errno;
+            return failure(code, whatLiesThere(fileName, code));
+        }
         struct stat opened = {};
         if (::fstat(file.fd(), &opened) != 0)
             return failure(errno);
         if (!S_ISREG(opened.st_mode))
-            return failure(EACCES, "Это не обычный файл.");
+            return failure(EACCES, OtherThingUnderTheName);
         // A second name would take the record to a file elsewhere, as a
         // symbolic link would.
         if (opened.st_nlink > 1)
-            return failure(EACCES, "У файла есть другое имя (жёсткая ссылка).");
+            return failure(EACCES, SecondName);
         // A regular file: from now on writes may wait for the disk as usual.
         const int flags = ::fcntl(file.fd(), F_GETFL);
         if (flags < 0 || ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
@@ -220,5 +246,5 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
             return failure(errno);
         return std::nullopt;
     }
-    return failure(EAGAIN, "Файл всё время подменяют.");
+    return failure(EAGAIN, FileKeptReplaced);
 }

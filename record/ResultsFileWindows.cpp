@@ -1,6 +1,7 @@
 // Appending a record with the Windows file calls.
 #include "record/ResultsFile.h"
 
+#include "record/FailureReasons.h"
 #include "record/LockWithDeadline.h"
 #include "record/WindowsFileCalls.h"
 
@@ -55,6 +56,36 @@ public:
 private:
     HANDLE m_handle = INVALID_HANDLE_VALUE;
 };
+
+// What lies under the name where the file could not be opened with `code`,
+// in a student's words; empty where the error's text says enough. A
+// working folder removed while the program ran (a network folder gone, or
+// under Wine) can no longer be looked at itself.
+std::string whatLiesThere(const std::wstring &name, DWORD code)
+{
+    const DWORD there = ::GetFileAttributesW(name.c_str());
+    if (there == INVALID_FILE_ATTRIBUTES)
+        return (code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND)
+                       && ::GetFileAttributesW(L".") == INVALID_FILE_ATTRIBUTES
+                   ? FolderGone
+                   : "";
+    if (there & FILE_ATTRIBUTE_REPARSE_POINT)
+        return LinkUnderTheName;
+    if (there & FILE_ATTRIBUTE_DIRECTORY)
+        return FolderUnderTheName;
+    return code == ERROR_ACCESS_DENIED ? WriteProtected : "";
+}
+
+// What lies under the name, opened as itself, where it is no regular file;
+// null where it is one.
+const char *notARegularFile(HANDLE file, const BY_HANDLE_FILE_INFORMATION &opened)
+{
+    if (opened.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return LinkUnderTheName;
+    if (opened.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return FolderUnderTheName;
+    return ::GetFileType(file) == FILE_TYPE_DISK ? nullptr : OtherThingUnderTheName;
+}
 
 // Opens the file for appending, creating it if need be; a link in its place
 // is opened as itself, to be refused. Sets `created`. Others may open the
@@ -139,16 +170,19 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
         bool created = false;
         FileHandle file(openForAppend(name, created));
-        if (file.handle() == INVALID_HANDLE_VALUE)
-            return failure(::GetLastError());
+        if (file.handle() == INVALID_HANDLE_VALUE) {
+            const DWORD code = ::GetLastError();
+            return failure(code, whatLiesThere(name, code));
+        }
         BY_HANDLE_FILE_INFORMATION opened = {};
-        if (::GetFileType(file.handle()) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file.handle(), &opened)
-            || (opened.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)))
-            return failure(ERROR_ACCESS_DENIED, "Это не обычный файл.");
+        if (!::GetFileInformationByHandle(file.handle(), &opened))
+            return failure(ERROR_ACCESS_DENIED, OtherThingUnderTheName);
+        if (const char *what = notARegularFile(file.handle(), opened))
+            return failure(ERROR_ACCESS_DENIED, what);
         // A second name would take the record to a file elsewhere, as a
         // symbolic link would.
         if (opened.nNumberOfLinks > 1)
-            return failure(ERROR_ACCESS_DENIED, "У файла есть другое имя (жёсткая ссылка).");
+            return failure(ERROR_ACCESS_DENIED, SecondName);
 
         switch (lockForAppend(file.handle(), options)) {
         case Lock::Taken: break;
@@ -177,5 +211,5 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
             return failure(::GetLastError());
         return std::nullopt;
     }
-    return failure(ERROR_SHARING_VIOLATION, "Файл всё время подменяют.");
+    return failure(ERROR_SHARING_VIOLATION, FileKeptReplaced);
 }

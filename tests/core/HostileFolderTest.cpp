@@ -25,6 +25,11 @@ namespace {
 constexpr auto Deadline = 1000ms;
 constexpr auto Margin = 1500ms;
 
+// What the box tells the student lies under the name.
+const std::string Folder = "Под этим именем лежит папка, а не файл результатов.";
+const std::string Link = "Под этим именем лежит ссылка, а не файл результатов.";
+const std::string OtherThing = "Под этим именем лежит не обычный файл.";
+
 class HostileFolderTest : public ::testing::Test
 {
 protected:
@@ -42,16 +47,16 @@ TEST_F(HostileFolderTest, WhateverLiesUnderTheNameTheAppendEndsInTimeAndMisdirec
         std::chrono::milliseconds lockHeld; // 0: no lock
         const char *error;                  // null: the record is appended
         std::string fileAfterwards;         // what the name leads to then, if a file
-        const char *reason = nullptr;       // beside the error text
+        std::string reason = {};            // beside the error text
     } cases[] = {
-        {"a FIFO", [] { ::mkfifo("Иван Петров.txt", 0644); }, 0ms, "File access denied", {}},
+        {"a FIFO", [] { ::mkfifo("Иван Петров.txt", 0644); }, 0ms, "File access denied", {}, OtherThing},
         {"a link to a file elsewhere", [] { fs::create_symlink("elsewhere/target.txt", "Иван Петров.txt"); }, 0ms,
-         "File access denied", {}},
+         "File access denied", {}, Link},
         {"a dangling link", [] { fs::create_symlink("elsewhere/new.txt", "Иван Петров.txt"); }, 0ms,
-         "File access denied", {}},
+         "File access denied", {}, Link},
         {"a link to a folder", [] { fs::create_directory_symlink("elsewhere", "Иван Петров.txt"); }, 0ms,
-         "File access denied", {}},
-        {"a folder", [] { fs::create_directory("Иван Петров.txt"); }, 0ms, "File access denied", {}},
+         "File access denied", {}, Link},
+        {"a folder", [] { fs::create_directory("Иван Петров.txt"); }, 0ms, "File access denied", {}, Folder},
         {"a lock held past the deadline", [&] { writeFile("Иван Петров.txt", earlier); }, Deadline + Margin,
          "File access denied", earlier, "Файл занят другой программой."},
         {"a lock let go within the deadline", [&] { writeFile("Иван Петров.txt", earlier); }, Deadline / 3,
@@ -78,9 +83,7 @@ TEST_F(HostileFolderTest, WhateverLiesUnderTheNameTheAppendEndsInTimeAndMisdirec
             ASSERT_TRUE(error);
             EXPECT_EQ(error->text, c.error);
             EXPECT_EQ(error->fileName, "Иван Петров.txt");
-            if (c.reason) {
-                EXPECT_EQ(error->reason, c.reason);
-            }
+            EXPECT_EQ(error->reason, c.reason);
         } else {
             EXPECT_FALSE(error) << error->text;
         }

@@ -15,15 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST_F(ResultsFileTest, AVanishedWorkingDirectoryIsAnInvalidName)
+// The system's text says the name is wrong; the reason beside it, that the
+// folder is gone.
+TEST_F(ResultsFileTest, AVanishedWorkingDirectoryIsSaidToBeGone)
 {
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove("../gone");
     const auto error = appendToResultsFile("Иван", m_report);
+    fs::current_path(m_dir);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "Invalid filename");
-    fs::current_path(m_dir);
+    EXPECT_EQ(error->reason, "Папки, в которую записываются результаты, больше нет.");
 }
 
 // A disk that fills up half way through the record, for a file that held

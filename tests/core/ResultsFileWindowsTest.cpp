@@ -1,7 +1,7 @@
 // Appending on Windows with other programs at the same file: records of
 // programs appending at once stay apart, and a lock never let go ends in an
 // error within the deadline, the file as it was. A full disk and a second
-// name for the file leave every file as it was.
+// name for the file or a folder in its place leave every file as it was.
 
 #include "record/WindowsFileCalls.h"
 #include "support/Files.h"
@@ -118,6 +118,7 @@ TEST_F(ResultsFileTest, AFailedAppendLeavesEveryFileAsItWas)
         const char *name;
         std::function<void()> plant;
         const char *error;
+        std::string reason;                       // beside the error text
         std::map<std::string, std::string> files; // every file of the folder afterwards
     } cases[] = {
         {"a full disk under an earlier record",
@@ -125,17 +126,20 @@ TEST_F(ResultsFileTest, AFailedAppendLeavesEveryFileAsItWas)
              writeFile("Maria.txt", earlier);
              diskFillsUpHalfWay();
          },
-         "Disk full", {{"Maria.txt", earlier}}},
-        {"a full disk under a new file", diskFillsUpHalfWay, "Disk full", {}},
+         "Disk full", "", {{"Maria.txt", earlier}}},
+        {"a full disk under a new file", diskFillsUpHalfWay, "Disk full", "", {}},
         {"a hard link",
          [&] {
              writeFile("secret", secret);
              ::CreateHardLinkW(L"Maria.txt", L"secret", nullptr);
          },
-         "File access denied", {{"Maria.txt", secret}, {"secret", secret}}},
+         "File access denied", "У файла есть другое имя (жёсткая ссылка).", {{"Maria.txt", secret}, {"secret", secret}}},
+        {"a folder", [] { std::filesystem::create_directory("Maria.txt"); }, "File access denied",
+         "Под этим именем лежит папка, а не файл результатов.", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("Maria.txt");
         for (const auto &file : filesOfTheFolder())
             std::filesystem::remove(utf8Path(file.first));
         c.plant();
@@ -143,6 +147,7 @@ TEST_F(ResultsFileTest, AFailedAppendLeavesEveryFileAsItWas)
         windowsFileCalls() = systemFileCalls();
         ASSERT_TRUE(error);
         EXPECT_EQ(error->text, c.error);
+        EXPECT_EQ(error->reason, c.reason);
         EXPECT_EQ(filesOfTheFolder(), c.files);
     }
 }
