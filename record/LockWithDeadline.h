@@ -9,9 +9,10 @@
 
 enum class Lock {
     Taken,
-    Busy,   // another program holds it
+    Busy,    // another program held it past the deadline
+    GivenUp, // the caller gave the wait up
     Failed,
-    None,   // the file system keeps no locks
+    None,    // the file system keeps no locks
 };
 
 inline constexpr std::chrono::milliseconds LockRetryStep{50};
@@ -37,7 +38,7 @@ Lock lockWithDeadline(const AppendOptions &options, TryOnce tryOnce)
         if (lock != Lock::Busy || std::chrono::steady_clock::now() >= deadline)
             return lock;
         if (options.whileWaiting && !options.whileWaiting())
-            return Lock::Busy;
+            return Lock::GivenUp;
         std::this_thread::sleep_for(LockRetryStep);
     }
 }

@@ -115,6 +115,19 @@ Lock lockForAppend(int fd, const AppendOptions &options)
     });
 }
 
+// Whether the lock in the way is a read lock, which every account that may
+// read the file can take and keep for as long as it likes. A reader takes
+// nothing back from the file, so past the deadline the record may go out
+// without the lock; a writer's lock is waited for, since that writer may
+// yet cut its own failed record back.
+bool onlyReadersHold(int fd)
+{
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type == F_RDLCK;
+}
+
 // Whether the name still leads to the open file: another program may have
 // removed or replaced it while this one waited for the lock.
 bool nameStillLeadsTo(const std::string &name, const struct stat &open)
@@ -167,15 +180,15 @@ std::optional<Failure> writeLocked(int fd, const std::string &name, std::string_
 
 // Without a lock another program may append at any moment, and cutting the
 // file back would take its record with it. So the record goes out in one
-// write at the file's end, a short write is a failure, and nothing written
-// is ever taken back.
-std::optional<Failure> writeUnlocked(int fd, std::string_view record)
+// write at the file's end, a short write is a failure, said to be for
+// `withoutLock`, and nothing written is ever taken back.
+std::optional<Failure> writeUnlocked(int fd, std::string_view record, std::string_view withoutLock)
 {
     const ssize_t written = writeOnce(fd, record);
     if (written < 0)
         return Failure{errno};
     if (static_cast<std::size_t>(written) != record.size())
-        return Failure{ENOSPC, "Отчёт записан не целиком: файловая система не даёт блокировки."};
+        return Failure{ENOSPC, "Отчёт записан не целиком: " + std::string(withoutLock)};
     if (posixFileCalls().fsync(fd) != 0)
         return Failure{errno};
     return std::nullopt;
@@ -231,15 +244,18 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
             return failure(errno);
 
         const Lock lock = lockForAppend(file.fd(), options);
-        if (lock == Lock::Busy)
+        const bool onlyRead = lock == Lock::Busy && onlyReadersHold(file.fd());
+        if ((lock == Lock::Busy && !onlyRead) || lock == Lock::GivenUp)
             return busyFileError(errorText(EACCES), fileName);
         if (lock == Lock::Failed)
             return failure(errno);
         if (!nameStillLeadsTo(fileName, opened))
             continue; // open whatever the name leads to now
 
-        const auto written = lock == Lock::Taken ? writeLocked(file.fd(), fileName, record, created)
-                                                 : writeUnlocked(file.fd(), record);
+        const auto written =
+            lock == Lock::Taken ? writeLocked(file.fd(), fileName, record, created)
+            : onlyRead          ? writeUnlocked(file.fd(), record, "файл занят другой программой.")
+                                : writeUnlocked(file.fd(), record, "файловая система не даёт блокировки.");
         if (written)
             return failure(written->code, written->reason);
         if (file.close() != 0)

@@ -184,9 +184,11 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
         if (opened.nNumberOfLinks > 1)
             return failure(ERROR_ACCESS_DENIED, SecondName);
 
+        // Windows keeps every write out of a range another program locked,
+        // even for reading, so that no lock in the way can be written past.
         switch (lockForAppend(file.handle(), options)) {
         case Lock::Taken: break;
-        case Lock::Busy: return busyFileError(errorText(ERROR_ACCESS_DENIED), fileName);
+        case Lock::Busy: case Lock::GivenUp: return busyFileError(errorText(ERROR_ACCESS_DENIED), fileName);
         case Lock::Failed: case Lock::None: return failure(::GetLastError());
         }
         if (!nameStillLeadsTo(name, opened))

@@ -1,8 +1,9 @@
 // The faults a school's folders bring to the append, one case each: two
 // accounts at one file of a class folder (group, sticky, default ACL), a hard link, a share without
 // locks whose write fails while another program appends, a file-size
-// limit, a lock held past the deadline and then let go. After each, every
-// file of the folder is compared byte for byte.
+// limit, a lock held past the deadline and then let go, a read lock that
+// any reader may hold. After each, every file of the folder is compared
+// byte for byte.
 
 #include "content/BuiltInTests.h"
 #include "record/PosixFileCalls.h"
@@ -392,6 +393,26 @@ const AppendCase Cases[] = {
      },
      {"File access denied: Файл занят другой программой. [may retry]", "written"},
      {{"Иван.txt", Earlier + ThisRecord}}},
+
+    {"AReadLockHeldPastTheDeadlineIsWrittenPast", plantEarlier,
+     [] {
+         const LockHolder reader("Иван.txt", LockHolder::UntilReleased, LockHolder::Kind::Read);
+         return Outcomes{outcome(appendToResultsFile("Иван", ThisReport, {300ms, {}}))};
+     },
+     {"written"}, {{"Иван.txt", Earlier + ThisRecord}}},
+    {"PastAReadLockAShortWriteIsAFailureAndTakesNothingBack", plantEarlier,
+     [] {
+         const LockHolder reader("Иван.txt", LockHolder::UntilReleased, LockHolder::Kind::Read);
+         diskFillsUp(HalfRecord.size(), [] {});
+         return Outcomes{outcome(appendToResultsFile("Иван", ThisReport, {300ms, {}}))};
+     },
+     {"Disk full: Отчёт записан не целиком: файл занят другой программой."}, {{"Иван.txt", Earlier + HalfRecord}}},
+    {"AWaitForAReadLockGivenUpWritesNothing", plantEarlier,
+     [] {
+         const LockHolder reader("Иван.txt", LockHolder::UntilReleased, LockHolder::Kind::Read);
+         return Outcomes{outcome(appendToResultsFile("Иван", ThisReport, {300ms, [] { return false; }}))};
+     },
+     {"File access denied: Файл занят другой программой. [may retry]"}, {{"Иван.txt", Earlier}}},
 };
 
 class AppendFaultsTest : public ::testing::TestWithParam<AppendCase>

@@ -1,5 +1,6 @@
 #pragma once
-// Another program holding a write lock on a file: it takes the lock before
+// Another program holding a lock on a file, a write lock or, as any account
+// that may read the file can take, a read lock: it takes the lock before
 // the constructor returns and lets go after `hold`, when released, or when
 // it is destroyed, whichever comes first.
 
@@ -15,7 +16,9 @@ class LockHolder
 public:
     static constexpr std::chrono::milliseconds UntilReleased{-1};
 
-    LockHolder(const std::string &path, std::chrono::milliseconds hold = UntilReleased)
+    enum class Kind { Write, Read };
+
+    LockHolder(const std::string &path, std::chrono::milliseconds hold = UntilReleased, Kind kind = Kind::Write)
     {
         int ready[2], release[2];
         if (::pipe(ready) != 0 || ::pipe(release) != 0)
@@ -23,9 +26,9 @@ public:
         m_child = ::fork();
         if (m_child == 0) {
             ::close(release[1]);
-            const int fd = ::open(path.c_str(), O_WRONLY);
+            const int fd = ::open(path.c_str(), kind == Kind::Write ? O_WRONLY : O_RDONLY);
             struct flock lock = {};
-            lock.l_type = F_WRLCK;
+            lock.l_type = kind == Kind::Write ? F_WRLCK : F_RDLCK;
             lock.l_whence = SEEK_SET;
             ::fcntl(fd, F_SETLKW, &lock);
             (void)!::write(ready[1], "x", 1);
