@@ -50,9 +50,11 @@ struct AppendOptions
 // created and could not fill is removed again, and a lock keeps records of
 // programs writing the same file at once apart. Only a regular file with no
 // other name is written, never through a link, and the lock is awaited for
-// a limited time only. Where the file system keeps no locks, or only
-// readers still hold the file's lock at the deadline, the record goes out
-// in one write and nothing is taken back, since another program's record
-// may follow: a failed write may leave a part of the record there.
+// a limited time only. A record reported as written is on the disk, and so
+// is the name of a file the append made. Where the file system keeps no
+// locks, or only readers still hold the file's lock at the deadline, the
+// record goes out in one write and nothing is taken back, since another
+// program's record may follow: a failed write may leave a part of the
+// record there.
 std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const ResultReport &report,
                                                     const AppendOptions &options = {});

@@ -161,6 +161,22 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Syncs the record and, for a new file, its name, which is kept in its
+// folder: a power cut may lose the name unless the folder is synced too. A
+// folder the account may not read, or a file system that syncs no folders,
+// has nothing to sync. Gives 0, or the error.
+int syncAll(int fd, bool created)
+{
+    if (posixFileCalls().fsync(fd) != 0)
+        return errno;
+    if (!created)
+        return 0;
+    const OpenFile folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd() < 0 || posixFileCalls().fsync(folder.fd()) == 0)
+        return 0;
+    return errno == EINVAL || errno == EOPNOTSUPP ? 0 : errno;
+}
+
 // Under the lock no other program writes: the record goes out whole, or the
 // file is cut back to the length it had and, when this append made it,
 // removed again, so that no empty file is left behind.
@@ -169,9 +185,9 @@ std::optional<Failure> writeLocked(int fd, const std::string &name, std::string_
     struct stat before = {};
     if (::fstat(fd, &before) != 0)
         return Failure{errno};
-    if (writeAll(fd, record) && posixFileCalls().fsync(fd) == 0)
+    const int code = writeAll(fd, record) ? syncAll(fd, created) : errno;
+    if (code == 0)
         return std::nullopt;
-    const int code = errno;
     [[maybe_unused]] const int truncated = ::ftruncate(fd, before.st_size);
     if (created && before.st_size == 0)
         ::unlink(name.c_str());
@@ -182,15 +198,15 @@ std::optional<Failure> writeLocked(int fd, const std::string &name, std::string_
 // file back would take its record with it. So the record goes out in one
 // write at the file's end, a short write is a failure, said to be for
 // `withoutLock`, and nothing written is ever taken back.
-std::optional<Failure> writeUnlocked(int fd, std::string_view record, std::string_view withoutLock)
+std::optional<Failure> writeUnlocked(int fd, std::string_view record, bool created, std::string_view withoutLock)
 {
     const ssize_t written = writeOnce(fd, record);
     if (written < 0)
         return Failure{errno};
     if (static_cast<std::size_t>(written) != record.size())
         return Failure{ENOSPC, "Отчёт записан не целиком: " + std::string(withoutLock)};
-    if (posixFileCalls().fsync(fd) != 0)
-        return Failure{errno};
+    if (const int code = syncAll(fd, created))
+        return Failure{code};
     return std::nullopt;
 }
 
@@ -254,8 +270,8 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
 
         const auto written =
             lock == Lock::Taken ? writeLocked(file.fd(), fileName, record, created)
-            : onlyRead          ? writeUnlocked(file.fd(), record, "файл занят другой программой.")
-                                : writeUnlocked(file.fd(), record, "файловая система не даёт блокировки.");
+            : onlyRead          ? writeUnlocked(file.fd(), record, created, "файл занят другой программой.")
+                                : writeUnlocked(file.fd(), record, created, "файловая система не даёт блокировки.");
         if (written)
             return failure(written->code, written->reason);
         if (file.close() != 0)

@@ -1,8 +1,8 @@
 // The faults a school's folders bring to the append, one case each: two
 // accounts at one file of a class folder (group, sticky, default ACL), a hard link, a share without
 // locks whose write fails while another program appends, a file-size
-// limit, a lock held past the deadline and then let go, a read lock that
-// any reader may hold. After each, every file of the folder is compared
+// limit, the sync of a new file's folder, a lock held past the deadline and
+// then let go, a read lock that any reader may hold. After each, every file of the folder is compared
 // byte for byte.
 
 #include "content/BuiltInTests.h"
@@ -23,6 +23,7 @@
 #include <functional>
 #include <grp.h>
 #include <map>
+#include <memory>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -164,6 +165,26 @@ Outcomes failedWriteWhileAnotherAppends(std::size_t reaching)
     diskFillsUp(reaching, [&] { outcomes.push_back(inChild([] { return otherProgramAppends(); })); });
     outcomes.push_back(outcome(appendToResultsFile("Иван", ThisReport)));
     return outcomes;
+}
+
+// An append, and what it synced, in order: "file" or "folder" for each
+// sync. A folder's sync fails with `folderFails` unless it is 0.
+Outcomes appendAndItsSyncs(int folderFails = 0)
+{
+    auto synced = std::make_shared<std::string>();
+    posixFileCalls().fsync = [=](int fd) {
+        struct stat what = {};
+        ::fstat(fd, &what);
+        *synced += synced->empty() ? "" : ", ";
+        *synced += S_ISDIR(what.st_mode) ? "folder" : "file";
+        if (S_ISDIR(what.st_mode) && folderFails != 0) {
+            errno = folderFails;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+    const std::string said = outcome(appendToResultsFile("Иван", ThisReport));
+    return {said, "synced " + *synced};
 }
 
 // Under a file-size limit of `room` bytes more than the file holds.
@@ -382,6 +403,21 @@ const AppendCase Cases[] = {
      [] { return Outcomes{appendUnderASizeLimit(100)}; }, {"Disk full"}, {{"Иван.txt", Earlier}}},
     {"UnderAFileSizeLimitANewFileIsRemoved", [] {}, [] { return Outcomes{appendUnderASizeLimit(100)}; },
      {"Disk full"}, {}},
+
+    {"ANewFileHasItsFolderSyncedToo", [] {}, [] { return appendAndItsSyncs(); }, {"written", "synced file, folder"},
+     {{"Иван.txt", ThisRecord}}},
+    {"WithoutALockANewFileHasItsFolderSyncedToo", [] {},
+     [] {
+         noLocks();
+         return appendAndItsSyncs();
+     },
+     {"written", "synced file, folder"}, {{"Иван.txt", ThisRecord}}},
+    {"AnEarlierFileNeedsNoFolderSync", plantEarlier, [] { return appendAndItsSyncs(); }, {"written", "synced file"},
+     {{"Иван.txt", Earlier + ThisRecord}}},
+    {"AFolderSyncThatFailsTakesTheNewFileBack", [] {}, [] { return appendAndItsSyncs(EIO); },
+     {"I/O error 5", "synced file, folder"}, {}},
+    {"AFolderSyncTheFileSystemDoesNotOfferIsNoFailure", [] {}, [] { return appendAndItsSyncs(EINVAL); },
+     {"written", "synced file, folder"}, {{"Иван.txt", ThisRecord}}},
 
     {"ALockHeldPastTheDeadlineThenLetGoTakesTheRecordOnce", plantEarlier,
      [] {
