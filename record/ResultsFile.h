@@ -16,7 +16,7 @@ struct ResultsFileError
     std::string text;     // "File access denied", "Invalid filename", "Disk full", "I/O error N"
     std::string fileName; // the results file it concerns
     std::string reason{}; // what lay behind it, where the text alone would mislead
-    bool busy = false;    // another program held the file past the deadline: trying again may work
+    bool busy = false;    // another program held the file past the deadline
 };
 
 inline constexpr std::size_t MaxFileNameCharacters = 80;

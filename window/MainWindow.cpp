@@ -160,16 +160,21 @@ void MainWindow::Button20Click()
         QCoreApplication::processEvents();
         return isVisible();
     };
-    // A file another program holds may be tried again for as long as the
-    // window is open: the record stays with the run meanwhile.
+    // A record that could not be written may be tried again for as long as
+    // the window is open: it stays with the run meanwhile, and the box that
+    // offers it ends the program otherwise.
     for (;;) {
         std::optional<ResultsFileError> error;
         {
             const BlockedWindow blocked(this);
             error = appendToResultsFile(m_run.studentName(), m_reportLines, options);
         }
-        if (!error || !isVisible() || !tryAgainAfter(this, *error))
+        if (!error || !isVisible())
             break;
+        if (!tryAgainAfter(this, *error)) {
+            close();
+            break;
+        }
     }
 }
 

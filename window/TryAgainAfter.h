@@ -1,8 +1,8 @@
 #pragma once
 // The error box for a record that could not be written. It gives the
-// failure's text, the file and what lay behind it; for a file another
-// program held too long it offers "Повторить" instead of "OK", since the
-// run keeps its record until it is written or the program is closed.
+// failure's text, the file and what lay behind it, and offers "Повторить"
+// and "Закрыть": the run keeps its record until it is written, or until the
+// student closes the program, from the box or from the desktop.
 
 struct ResultsFileError;
 class QWidget;

@@ -189,9 +189,8 @@ private slots:
     void closeCommandEndsAtOnce();
     void everyExitButtonPausesThenCloses_data();
     void everyExitButtonPausesThenCloses();
-    void unwritableResultsFileShowsTheErrorAndKeepsTheReport();
-    void aBusyFileIsTriedAgainFromTheErrorBox_data();
-    void aBusyFileIsTriedAgainFromTheErrorBox();
+    void aFailedSaveIsTriedAgainFromTheErrorBox_data();
+    void aFailedSaveIsTriedAgainFromTheErrorBox();
     void errorBoxFitsItsTexts_data();
     void errorBoxFitsItsTexts();
     void cancelledPromptWritesToTheAnonymousFile();
@@ -775,104 +774,107 @@ void MainWindowTest::everyExitButtonPausesThenCloses()
     QCOMPARE(w->run().state(), RunState::Closing);
 }
 
-void MainWindowTest::unwritableResultsFileShowsTheErrorAndKeepsTheReport()
+void MainWindowTest::aFailedSaveIsTriedAgainFromTheErrorBox_data()
 {
-    QVERIFY(QDir().mkdir(QStringLiteral("Петров.txt")));
-    MainWindow *w = open(QStringLiteral("test10"));
-    startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 1"));
-    QString shownError;
-    bool panelShownMeanwhile = false;
-    const auto answered = whenDialog<QMessageBox>([&](QMessageBox *box) {
-        shownError = box->text();
-        panelShownMeanwhile = find(w, QStringLiteral("GroupBox41"))->isVisible();
-        press(Qt::Key_Return);
-    });
-    passAllPages(1);
-    QVERIFY(*answered);
-    QVERIFY2(shownError.startsWith(QStringLiteral("File access denied")), qPrintable(shownError));
-    QVERIFY(shownError.contains(QStringLiteral("Петров.txt")));
-    QVERIFY(panelShownMeanwhile);
-    QCOMPARE(shownChildren(w), QStringList{"GroupBox41"});
-    QCOMPARE(find<QLabel>(w, QStringLiteral("Label155"))->text(), QStringLiteral("10"));
-    QCOMPARE(w->run().state(), RunState::Report);
-    QTRY_VERIFY(w->isActiveWindow());
-    press(Qt::Key_Return); // the run goes on, from the keyboard too
-    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("ending");
+    for (const char *fault : {"a busy file", "a folder under the name"}) {
+        QTest::addRow("%s, then tried again", fault) << fault << "tried again";
+        QTest::addRow("%s, closed from the box", fault) << fault << "closed from the box";
+        QTest::addRow("%s, closed from the desktop", fault) << fault << "closed from the desktop";
+    }
 }
 
-void MainWindowTest::aBusyFileIsTriedAgainFromTheErrorBox_data()
+// A record that could not be written, because another program holds the
+// file past the deadline or a classmate left a folder under the name: the
+// error box says why and offers "Повторить" and "Закрыть", the report
+// shown behind it. The run keeps its record through a second refusal, and
+// once the fault is gone "Повторить" writes it, once, and the run goes on.
+// "Закрыть" and the desktop's close command end the program at once and
+// write nothing.
+void MainWindowTest::aFailedSaveIsTriedAgainFromTheErrorBox()
 {
-    QTest::addColumn<bool>("closedMeanwhile");
-    QTest::newRow("let go, then tried again") << false;
-    QTest::newRow("closed from the desktop meanwhile") << true;
-}
-
-// Another program holds the results file past the deadline: the error box
-// offers only to try again, the run keeps its record through a second
-// refusal, and once the file is let go "Повторить" writes it, once. The
-// desktop's close command still ends the program at once, the file as it was.
-void MainWindowTest::aBusyFileIsTriedAgainFromTheErrorBox()
-{
-    QFETCH(bool, closedMeanwhile);
-    const std::string earlier = "an earlier record\r\n";
-    writeFile("Petrov.txt", earlier);
+    QFETCH(QString, fault);
+    QFETCH(QString, ending);
+    const bool busy = fault == QLatin1String("a busy file");
+    const std::string earlier = busy ? "an earlier record\r\n" : "";
     QProcess holder;
-    holder.start(QStandardPaths::findExecutable(QStringLiteral("append-helper"), {QApplication::applicationDirPath()}),
-                 {QStringLiteral("hold"), QStringLiteral("Petrov"), QStringLiteral("600000")});
-    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 20000); // "locked"
-    const auto letGo = [&] {
+    if (busy) {
+        writeFile("Petrov.txt", earlier);
+        holder.start(QStandardPaths::findExecutable(QStringLiteral("append-helper"), {QApplication::applicationDirPath()}),
+                     {QStringLiteral("hold"), QStringLiteral("Petrov"), QStringLiteral("600000")});
+        QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 20000); // "locked"
+    } else {
+        QVERIFY(QDir().mkdir(QStringLiteral("Petrov.txt")));
+    }
+    const auto mendFault = [&] {
         holder.kill();
         holder.waitForFinished();
+        QDir().rmdir(QStringLiteral("Petrov.txt"));
     };
 
     MainWindow *w = open(QStringLiteral("test10"));
     w->setLockDeadline(QuickLockDeadline);
     startAnswering(QStringLiteral("Petrov"), QStringLiteral("Вариант 1"));
     QStringList texts, buttons;
+    bool reportShown = true;
     std::shared_ptr<bool> again;
     const auto seen = [&](QMessageBox *box) {
         texts << box->text();
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
+        reportShown = reportShown && find(w, QStringLiteral("GroupBox41"))->isVisible();
     };
     const auto first = whenDialog<QMessageBox>([&](QMessageBox *box) {
         seen(box);
-        if (closedMeanwhile) {
+        if (ending == QLatin1String("closed from the desktop")) {
             closeFromTheDesktop(w);
-            return;
+        } else if (ending == QLatin1String("closed from the box")) {
+            const QAbstractButton *close = box->buttons().value(1);
+            clickAt(close, close->rect().center());
+        } else {
+            // Not mended yet: refused once more, then the box is back.
+            again = whenDialog<QMessageBox>(
+                [&](QMessageBox *box) {
+                    seen(box);
+                    mendFault();
+                    clickAt(box->defaultButton(), box->defaultButton()->rect().center());
+                },
+                30000);
+            press(Qt::Key_Return);
         }
-        // Still held: the lock is awaited once more, then the box is back.
-        again = whenDialog<QMessageBox>(
-            [&](QMessageBox *box) {
-                seen(box);
-                letGo();
-                clickAt(box->defaultButton(), box->defaultButton()->rect().center());
-            },
-            30000);
-        press(Qt::Key_Return);
     }, 30000);
     passAllPages(1);
-    letGo();
+    mendFault();
 
     QVERIFY(*first);
-    const QString busy = QStringLiteral("File access denied\n\nPetrov.txt\nФайл занят другой программой.\n\n"
-                                        "Нажмите «Повторить», когда файл освободится.");
+    QVERIFY(reportShown);
+    const QString box = QStringLiteral("File access denied\n\nPetrov.txt\n")
+                        + (busy ? QStringLiteral("Файл занят другой программой.\n\n"
+                                                 "Нажмите «Повторить», когда файл освободится.")
+                                : QStringLiteral("Под этим именем лежит папка, а не файл результатов.\n\n"
+                                                 "Нажмите «Повторить», чтобы попробовать ещё раз."))
+                        + QStringLiteral("\n«Закрыть» закроет программу, и результат не будет записан.");
+    const QStringList boxButtons = {QStringLiteral("Повторить"), QStringLiteral("Закрыть")};
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<QMessageBox *>(top) || !top->isVisible(), "no box is left");
-    if (closedMeanwhile) {
-        QCOMPARE(texts, QStringList{busy});
+    if (ending != QLatin1String("tried again")) {
+        QCOMPARE(texts, QStringList{box});
+        QCOMPARE(buttons, boxButtons);
         QVERIFY(!w->isVisible());
-        QCOMPARE(readFile("Petrov.txt"), earlier);
+        QCOMPARE(filesOfTheFolder(), (busy ? std::map<std::string, std::string>{{"Petrov.txt", earlier}}
+                                           : std::map<std::string, std::string>{}));
         return;
     }
     QVERIFY(again && *again);
-    QCOMPARE(texts, (QStringList{busy, busy}));
-    QCOMPARE(buttons, (QStringList{"Повторить", "Повторить"}));
-    QCOMPARE(readFile("Petrov.txt"), earlier + expectedRecord(1, std::vector<bool>(10, false), "2"));
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Petrov.txt"});
+    QCOMPARE(texts, (QStringList{box, box}));
+    QCOMPARE(buttons, boxButtons + boxButtons);
+    QCOMPARE(filesOfTheFolder(), (std::map<std::string, std::string>{
+                                     {"Petrov.txt", earlier + expectedRecord(1, std::vector<bool>(10, false), "2")}}));
     QCOMPARE(shownChildren(w), QStringList{"GroupBox41"});
+    QCOMPARE(w->run().state(), RunState::Report);
     QTRY_VERIFY(w->isActiveWindow());
-    press(Qt::Key_Return); // the run goes on
+    press(Qt::Key_Return); // the run goes on, from the keyboard too
     QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
 }
 
