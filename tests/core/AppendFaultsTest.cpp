@@ -2,7 +2,8 @@
 // accounts at one file of a class folder (group, sticky, default ACL), a hard link, a share without
 // locks whose write fails while another program appends, a file-size
 // limit, the sync of a new file's folder, a lock held past the deadline and
-// then let go, a read lock that any reader may hold. After each, every file of the folder is compared
+// then let go, a read lock that any reader may hold; and each kind of
+// failure tried again once mended, as "Повторить" does. After each, every file of the folder is compared
 // byte for byte.
 
 #include "content/BuiltInTests.h"
@@ -185,6 +186,22 @@ Outcomes appendAndItsSyncs(int folderFails = 0)
     };
     const std::string said = outcome(appendToResultsFile("Иван", ThisReport));
     return {said, "synced " + *synced};
+}
+
+// The student presses "Повторить" once the fault is mended: an append that
+// meets `fault`, then one after `mend`.
+Outcomes triedAgainOnceMended(const std::function<void()> &fault, const std::function<void()> &mend)
+{
+    fault();
+    Outcomes outcomes = {outcome(appendToResultsFile("Иван", ThisReport))};
+    mend();
+    outcomes.push_back(outcome(appendToResultsFile("Иван", ThisReport)));
+    return outcomes;
+}
+
+void systemCallsAgain()
+{
+    posixFileCalls() = systemFileCalls();
 }
 
 // Under a file-size limit of `room` bytes more than the file holds.
@@ -418,6 +435,38 @@ const AppendCase Cases[] = {
      {"I/O error 5", "synced file, folder"}, {}},
     {"AFolderSyncTheFileSystemDoesNotOfferIsNoFailure", [] {}, [] { return appendAndItsSyncs(EINVAL); },
      {"written", "synced file, folder"}, {{"Иван.txt", ThisRecord}}},
+
+    {"AFullDiskTriedAgainOnceFreedTakesTheRecordOnce", plantEarlier,
+     [] { return triedAgainOnceMended([] { diskFillsUp(HalfRecord.size(), [] {}); }, systemCallsAgain); },
+     {"Disk full", "written"}, {{"Иван.txt", Earlier + ThisRecord}}},
+    {"WithoutALockAFullDiskTriedAgainKeepsThePartAndAddsTheWhole", plantEarlier,
+     [] {
+         noLocks();
+         return triedAgainOnceMended([] { diskFillsUp(HalfRecord.size(), [] {}); },
+                                     [] { posixFileCalls().write = systemFileCalls().write; });
+     },
+     {"Disk full: Отчёт записан не целиком: файловая система не даёт блокировки.", "written"},
+     {{"Иван.txt", Earlier + HalfRecord + ThisRecord}}},
+    {"AFolderUnderTheNameTriedAgainOnceRemovedTakesTheRecord", [] {},
+     [] {
+         return triedAgainOnceMended([] { fs::create_directory("Иван.txt"); }, [] { fs::remove("Иван.txt"); });
+     },
+     {"File access denied: Под этим именем лежит папка, а не файл результатов.", "written"},
+     {{"Иван.txt", ThisRecord}}},
+    {"ALinkUnderTheNameTriedAgainOnceRemovedTakesTheRecord", [] { writeFile("secret", "the secret's own text"); },
+     [] {
+         return triedAgainOnceMended([] { fs::create_symlink("secret", "Иван.txt"); }, [] { fs::remove("Иван.txt"); });
+     },
+     {"File access denied: Под этим именем лежит ссылка, а не файл результатов.", "written"},
+     {{"secret", "the secret's own text"}, {"Иван.txt", ThisRecord}}},
+    {"AFailedFolderSyncTriedAgainTakesTheRecordOnce", [] {},
+     [] {
+         Outcomes outcomes = appendAndItsSyncs(EIO);
+         systemCallsAgain();
+         outcomes.push_back(outcome(appendToResultsFile("Иван", ThisReport)));
+         return outcomes;
+     },
+     {"I/O error 5", "synced file, folder", "written"}, {{"Иван.txt", ThisRecord}}},
 
     {"ALockHeldPastTheDeadlineThenLetGoTakesTheRecordOnce", plantEarlier,
      [] {
