@@ -100,5 +100,16 @@ done <<'EOF'
 /S /RESULTS=\\учитель\Результаты\|\\учитель\Результаты
 EOF
 [ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "installing again touched the local results"
+
+# Over an install of the earlier kind, in the folder of the product's
+# Cyrillic name: its programs go, and its results folder is this one's.
+old="$c/Program Files/Школьный тест"
+mkdir -p "$old"
+for f in test20.exe test10.exe test-results.exe test-journal.exe README-ru.txt uninstall.exe; do cp "$programs/$f" "$old/"; done
+inWine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\school-cs-test' /v UninstallString \
+    /d '"C:\Program Files\Школьный тест\uninstall.exe"' /f >/dev/null 2>&1 || fail "cannot make the earlier install's key"
+install /S || fail "setup.exe /S over an earlier install failed"
+[ -e "$old" ] && fail "the earlier install's programs are still there"
+starts "Тест (10 вопросов)" "$programsOnWindows\\test10.exe" '\\учитель\Результаты'
 echo "installer ($codePage): installed, entries start in the results folder, uninstalled, results kept;" \
-     "/RESULTS= quoted either way and a class share; an unusable one refused"
+     "/RESULTS= quoted either way and a class share; an unusable one refused; an earlier install replaced"
