@@ -1,13 +1,33 @@
 #pragma once
-// Reads a whole results file: a regular file of at most 256 MB, larger than
-// any folder of results could hold (text/RegularFile.h).
+// Reads a whole regular file. Anything else under the name (a pipe, a
+// device, a folder) and a file larger than any folder of results could hold
+// is refused with the reason; nothing is waited for.
 
-#include "text/RegularFile.h"
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 inline constexpr std::uintmax_t MaxResultsFileBytes = 256u << 20;
 
-inline std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
-                                                  FileFacts *facts = nullptr)
+// Which file a name leads to: the device and the inode, or on Windows the
+// volume's serial number and the file's index. Two names of one file, links
+// or not, have the same.
+struct FileIdentity
 {
-    return readRegularFileUpTo(path, MaxResultsFileBytes, "больше 256 МБ: это не файл результатов", refusal, facts);
-}
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+
+    auto operator<=>(const FileIdentity &) const = default;
+};
+
+// What the system tells of a file as it is read, besides its bytes.
+struct FileFacts
+{
+    FileIdentity identity{};
+    std::filesystem::file_time_type written{}; // when it was last written
+};
+
+// `facts`, when given, are set to the file's as it was read.
+std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
+                                           FileFacts *facts = nullptr);

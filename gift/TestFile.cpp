@@ -2,7 +2,11 @@
 
 #include "gift/SealedTest.h"
 #include "gift/TestFileText.h"
-#include "text/RegularFile.h"
+#include "text/SystemError.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 
 std::string titleOfFile(const std::filesystem::path &path)
 {
@@ -51,12 +55,13 @@ bool readWholeFile(const std::filesystem::path &path, std::string &bytes, std::s
         error = "это папка, а не файл теста";
         return false;
     }
-    std::string refusal;
-    std::optional<std::string> read = readRegularFileUpTo(path, MaxTestFileBytes, "больше 16 МБ: это не файл теста", refusal);
-    if (!read) {
-        error = "не удалось прочитать файл: " + refusal;
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (in)
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        error = "не удалось прочитать файл: " + systemErrorText(errno);
         return false;
     }
-    bytes = std::move(*read);
     return true;
 }

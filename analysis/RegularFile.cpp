@@ -1,4 +1,4 @@
-#include "text/RegularFile.h"
+#include "analysis/RegularFile.h"
 
 #include "text/SystemError.h"
 
@@ -16,6 +16,9 @@
 #endif
 
 namespace {
+
+const char *const NotRegular = "не обычный файл";
+const char *const TooLarge = "больше 256 МБ: это не файл результатов";
 
 // The file clock's time of a moment after 1970 (before it, when negative). A
 // moment the clock cannot hold, centuries away, is taken as the earliest, as
@@ -49,8 +52,8 @@ std::filesystem::file_time_type writtenAt(FILETIME time)
 
 } // namespace
 
-std::optional<std::string> readRegularFileUpTo(const std::filesystem::path &path, std::uintmax_t maxBytes,
-                                               std::string_view tooLarge, std::string &refusal, FileFacts *facts)
+std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
+                                           FileFacts *facts)
 {
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -62,11 +65,11 @@ std::optional<std::string> readRegularFileUpTo(const std::filesystem::path &path
     BY_HANDLE_FILE_INFORMATION info = {};
     if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info)
         || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        refusal = NotRegularFile;
+        refusal = NotRegular;
         return std::nullopt;
     }
-    if ((std::uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow) > maxBytes) {
-        refusal = tooLarge;
+    if ((std::uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow) > MaxResultsFileBytes) {
+        refusal = TooLarge;
         return std::nullopt;
     }
     if (facts)
@@ -81,8 +84,8 @@ std::optional<std::string> readRegularFileUpTo(const std::filesystem::path &path
         }
         if (n == 0)
             return bytes;
-        if (bytes.size() + n > maxBytes) { // it may grow while read
-            refusal = tooLarge;
+        if (bytes.size() + n > MaxResultsFileBytes) { // it may grow while read
+            refusal = TooLarge;
             return std::nullopt;
         }
     }
@@ -99,8 +102,8 @@ std::filesystem::file_time_type writtenAt(timespec time)
 
 } // namespace
 
-std::optional<std::string> readRegularFileUpTo(const std::filesystem::path &path, std::uintmax_t maxBytes,
-                                               std::string_view tooLarge, std::string &refusal, FileFacts *facts)
+std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
+                                           FileFacts *facts)
 {
     // Without waiting: a pipe would otherwise hold the read until a writer came.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -111,11 +114,11 @@ std::optional<std::string> readRegularFileUpTo(const std::filesystem::path &path
     struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        refusal = NotRegularFile;
+        refusal = NotRegular;
         return std::nullopt;
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        refusal = tooLarge;
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxResultsFileBytes) {
+        refusal = TooLarge;
         return std::nullopt;
     }
     if (facts)
@@ -130,8 +133,8 @@ std::optional<std::string> readRegularFileUpTo(const std::filesystem::path &path
             refusal = systemErrorText(errno);
             return std::nullopt;
         }
-        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) { // it may grow while read
-            refusal = tooLarge;
+        if (bytes.size() + static_cast<std::size_t>(n) > MaxResultsFileBytes) { // it may grow while read
+            refusal = TooLarge;
             return std::nullopt;
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
