@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -16,69 +17,132 @@ using namespace ReportFormat;
 
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF"; // what Notepad may put before UTF-8 text
-constexpr std::size_t ShortestLinesAverage = 16; // bytes a line of a record, "Первый вопрос: +" and its line break
 
-// The file's lines, still in its own code page (only the texts a record or
-// a message shows are converted), each with its number in the file, and the
-// stretches of it that an interrupted write damaged.
-struct Lines
+// A line of the file, still in its own code page (only the texts a record
+// or a message shows are converted), with its number in the file.
+struct Line
 {
-    std::vector<std::string_view> text;
-    std::vector<int> numbers; // 1-based, as a text editor counts them; none where no damage shifts them
-    std::vector<ReadProblem> damage;
-    bool lastEnded = true; // by a line break
+    std::string_view text;
+    int number = 0;     // 1-based, as a text editor counts them
+    bool ended = true;  // by a line break
 };
 
-// An interrupted write leaves NUL bytes where its lines should be, and a
-// record written later often follows them on the same line. So a damaged
-// stretch runs from the start of its line to the line's last NUL byte, and
-// joins the stretch of the line before when nothing else was left of that;
-// what follows it on the line is a line of its own. Text has no NUL byte; a
-// stray control byte, such as the old end-of-file mark 0x1A, only spoils its
-// own line.
-Lines splitLines(std::string_view bytes)
+// The problems of one kind kept for a file: the first MostProblemsNamed,
+// and how many there were. A damaged or hostile file may have millions.
+struct KeptProblems
 {
-    constexpr auto npos = std::string_view::npos;
-    Lines lines;
-    lines.text.reserve(bytes.size() / ShortestLinesAverage + 1);
-    std::size_t nul = bytes.find('\0');
-    std::size_t stretchStart = 0, stretchEnd = 0;
-    bool joins = false; // the line before was nothing but damage
-    bool numbered = false; // lines numbered one by one since damage may shift them
-    int number = 0;
-    for (std::size_t pos = 0; pos < bytes.size(); ++number) {
-        const std::size_t newline = bytes.find('\n', pos);
-        const std::size_t end = newline == npos ? bytes.size() : newline;
-        std::size_t start = pos;
-        if (nul < end) {
-            if (!joins) {
-                stretchStart = pos;
-                lines.damage.push_back({number + 1, {}});
-            }
-            stretchEnd = bytes.rfind('\0', end - 1) + 1;
-            lines.damage.back().text = "повреждённый участок, " + std::to_string(stretchEnd - stretchStart) + " байт";
-            start = stretchEnd;
-            nul = bytes.find('\0', end);
-        }
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        joins = start != pos && line.empty();
-        if (start != pos && !numbered) { // so far each line was its index + 1
-            numbered = true;
-            for (std::size_t i = 0; i < lines.text.size(); ++i)
-                lines.numbers.push_back(int(i) + 1);
-        }
-        if (!joins) {
-            lines.text.push_back(line);
-            if (numbered)
-                lines.numbers.push_back(number + 1);
-            lines.lastEnded = newline != npos;
-        }
-        pos = newline == npos ? bytes.size() : newline + 1;
+    std::vector<ReadProblem> kept;
+    std::size_t count = 0;
+
+    void add(ReadProblem problem)
+    {
+        if (++count <= MostProblemsNamed)
+            kept.push_back(std::move(problem));
     }
-    return lines;
-}
+};
+
+// The file's lines one by one, and the stretches of it that an interrupted
+// write damaged. An interrupted write leaves NUL bytes where its lines
+// should be, and a record written later often follows them on the same
+// line. So a damaged stretch runs from the start of its line to the line's
+// last NUL byte, and joins the stretch of the line before when nothing else
+// was left of that; what follows it on the line is a line of its own. Text
+// has no NUL byte; a stray control byte, such as the old end-of-file mark
+// 0x1A, only spoils its own line.
+class LineSplitter
+{
+public:
+    explicit LineSplitter(std::string_view bytes) : m_bytes(bytes), m_nul(bytes.find('\0')) {}
+
+    // The next line, or none at the end of the file.
+    std::optional<Line> next()
+    {
+        constexpr auto npos = std::string_view::npos;
+        while (m_pos < m_bytes.size()) {
+            const std::size_t pos = m_pos, newline = m_bytes.find('\n', pos);
+            const std::size_t end = newline == npos ? m_bytes.size() : newline;
+            const int number = ++m_number;
+            m_pos = newline == npos ? m_bytes.size() : newline + 1;
+            std::size_t start = pos;
+            if (m_nul < end) {
+                if (!m_joins) {
+                    m_stretchStart = pos;
+                    damage.add({number, {}});
+                }
+                const std::size_t stretchEnd = m_bytes.rfind('\0', end - 1) + 1;
+                if (damage.count <= MostProblemsNamed)
+                    damage.kept.back().text =
+                        "повреждённый участок, " + std::to_string(stretchEnd - m_stretchStart) + " байт";
+                start = stretchEnd;
+                m_nul = m_bytes.find('\0', end);
+            }
+            std::string_view line = m_bytes.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            m_joins = start != pos && line.empty(); // nothing but damage: the next damage joins it
+            if (!m_joins)
+                return Line{line, number, newline != npos};
+        }
+        return std::nullopt;
+    }
+
+    KeptProblems damage;
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+    std::size_t m_nul;
+    std::size_t m_stretchStart = 0;
+    bool m_joins = false; // the line before was nothing but damage
+    int m_number = 0;
+};
+
+// The lines the parser may still look at, split as it asks for them and
+// forgotten once it has passed them: a record's lines at most, however
+// long the file, so that a file of newlines costs no more than its bytes.
+class Lines
+{
+public:
+    explicit Lines(std::string_view bytes) : m_splitter(bytes) {}
+
+    // Whether the file has line i (0-based, counting the lines kept apart).
+    bool has(std::size_t i)
+    {
+        while (m_first + m_count <= i) {
+            std::optional<Line> line = m_splitter.next();
+            if (!line)
+                return false;
+            m_lastNumber = line->number;
+            m_window[(m_first + m_count++) % Room] = *line;
+        }
+        return true;
+    }
+
+    const Line &operator[](std::size_t i) const { return m_window[i % Room]; }
+
+    // The number of line i, or for a line past the last that of the one after it.
+    int number(std::size_t i) { return has(i) ? (*this)[i].number : m_lastNumber + 1; }
+
+    void forgetBefore(std::size_t i)
+    {
+        const std::size_t forgotten = std::min(i - std::min(i, m_first), m_count);
+        m_first += forgotten;
+        m_count -= forgotten;
+    }
+
+    KeptProblems &damage() { return m_splitter.damage; }
+
+private:
+    // The parser looks ahead from the line it is at by a record's lines and
+    // the one after, at most.
+    static constexpr std::size_t Room = 64;
+    static_assert(Room > ReportFormat::lineCount(MaxQuestionCount) + 1);
+
+    LineSplitter m_splitter;
+    std::array<Line, Room> m_window{}; // lines m_first on, m_count of them
+    std::size_t m_first = 0, m_count = 0;
+    int m_lastNumber = 0;
+};
 
 // The captions as the file spells them.
 struct EncodedCaptions
@@ -114,17 +178,13 @@ std::optional<int> number(std::string_view text)
 class Parser
 {
 public:
-    Parser(const Lines &lines, std::span<const int> questionCounts)
-        : m_lines(lines.text), m_numbers(lines.numbers), m_endsWithNewline(lines.lastEnded),
-          m_questionCounts(questionCounts)
-    {
-    }
+    Parser(Lines &lines, std::span<const int> questionCounts) : m_lines(lines), m_questionCounts(questionCounts) {}
 
-    ResultsFileContents parse()
+    // The records, and the problems of the lines with how many there were.
+    std::pair<std::vector<ReadRecord>, KeptProblems> parse()
     {
-        if (!m_questionCounts.empty())
-            m_result.records.reserve(m_lines.size() / lineCount(std::ranges::min(m_questionCounts)) + 1);
-        while (m_next < m_lines.size()) {
+        while (m_lines.has(m_next)) {
+            m_lines.forgetBefore(m_next);
             if (!startsRecord(m_next)) {
                 problem(m_next, "не начало записи: " + quotedLine(m_next));
                 skipToNextRecord();
@@ -132,48 +192,35 @@ public:
             }
             readRecord();
         }
-        if (m_result.records.empty() && m_result.problems.empty())
-            m_result.problems.push_back({0, "в файле нет ни одной записи"});
-        return std::move(m_result);
+        return {std::move(m_records), std::move(m_problems)};
     }
 
 private:
     // A record starts with its variant line, followed by the wrong count.
-    bool startsRecord(std::size_t i) const
-    {
-        return i + 1 < m_lines.size() && m_lines[i + 1].starts_with(m_captions.wrongCount);
-    }
+    bool startsRecord(std::size_t i) { return m_lines.has(i + 1) && m_lines[i + 1].text.starts_with(m_captions.wrongCount); }
 
-    std::string quotedLine(std::size_t i) const { return quotedInMessage(cp1251ToUtf8(m_lines[i])); }
+    std::string quotedLine(std::size_t i) const { return quotedInMessage(cp1251ToUtf8(m_lines[i].text)); }
 
-    // A line past the last is numbered as the one after it.
-    int lineNumber(std::size_t i) const
-    {
-        if (m_numbers.empty()) // no damage: each line is its index + 1
-            return int(i) + 1;
-        return i < m_numbers.size() ? m_numbers[i] : m_numbers.back() + 1;
-    }
-
-    void problem(std::size_t index, std::string text) { m_result.problems.push_back({lineNumber(index), text}); }
+    void problem(std::size_t index, std::string text) { m_problems.add({m_lines.number(index), std::move(text)}); }
 
     void skipToNextRecord()
     {
         ++m_next;
-        while (m_next < m_lines.size() && !startsRecord(m_next))
-            ++m_next;
+        while (m_lines.has(m_next) && !startsRecord(m_next))
+            m_lines.forgetBefore(++m_next);
     }
 
     // The bytes after `encodedCaption` on line i, if the line starts with it.
-    std::optional<std::string_view> after(std::size_t i, std::string_view encodedCaption) const
+    std::optional<std::string_view> after(std::size_t i, std::string_view encodedCaption)
     {
-        if (i >= m_lines.size() || !m_lines[i].starts_with(encodedCaption))
+        if (!m_lines.has(i) || !m_lines[i].text.starts_with(encodedCaption))
             return std::nullopt;
-        return m_lines[i].substr(encodedCaption.size());
+        return m_lines[i].text.substr(encodedCaption.size());
     }
 
     bool expectLine(std::size_t i, std::string_view encoded, std::string_view shown)
     {
-        if (i < m_lines.size() && m_lines[i] == encoded)
+        if (m_lines.has(i) && m_lines[i].text == encoded)
             return true;
         failAt(i, quotedInMessage(shown));
         return false;
@@ -181,8 +228,8 @@ private:
 
     void failAt(std::size_t i, const std::string &expected)
     {
-        const bool pastTheEnd = i >= m_lines.size();
-        const bool lastLineCut = i + 1 == m_lines.size() && !m_endsWithNewline;
+        const bool pastTheEnd = !m_lines.has(i);
+        const bool lastLineCut = !pastTheEnd && !m_lines[i].ended && !m_lines.has(i + 1);
         if (pastTheEnd || lastLineCut)
             problem(i, "запись оборвана: файл кончился, а ожидалась строка " + expected);
         else
@@ -195,7 +242,7 @@ private:
     void readRecord()
     {
         const std::size_t first = m_next;
-        ReadRecord read{{cp1251ToUtf8(m_lines[first]), 0, 0, {}, {}}, lineNumber(first), ++m_begun};
+        ReadRecord read{{cp1251ToUtf8(m_lines[first].text), 0, 0, {}, {}}, m_lines[first].number, ++m_begun};
         const auto count = [&](std::size_t i, std::string_view encodedCaption, std::string_view caption, int &into) {
             const auto value = after(i, encodedCaption);
             const auto parsed = value ? number(*value) : std::nullopt;
@@ -220,8 +267,8 @@ private:
 
         std::size_t i = first + HeaderLines;
         read.record.marks.reserve(MaxQuestionCount);
-        for (std::size_t k = 0; k < MaxQuestionCount && i < m_lines.size(); ++k, ++i) {
-            const std::string_view line = m_lines[i], caption = m_captions.questionLines[k];
+        for (std::size_t k = 0; k < MaxQuestionCount && m_lines.has(i); ++k, ++i) {
+            const std::string_view line = m_lines[i].text, caption = m_captions.questionLines[k];
             const std::string_view mark = line.size() == caption.size() + 1 ? line.substr(caption.size()) : "";
             if ((mark != RightMark && mark != WrongMark) || !line.starts_with(caption))
                 break;
@@ -232,18 +279,17 @@ private:
             failAt(i, quotedInMessage(std::string(QuestionOrdinals[n].reportPrefix) + "+ или -"));
             return;
         }
-        m_result.records.push_back(std::move(read));
+        m_records.push_back(std::move(read));
         m_next = i;
     }
 
     const EncodedCaptions &m_captions = encoded();
-    const std::vector<std::string_view> &m_lines;
-    const std::vector<int> &m_numbers;
-    bool m_endsWithNewline = true;
+    Lines &m_lines;
     std::span<const int> m_questionCounts;
     std::size_t m_next = 0;
     int m_begun = 0; // records begun, whole or not
-    ResultsFileContents m_result;
+    std::vector<ReadRecord> m_records;
+    KeptProblems m_problems;
 };
 
 } // namespace
@@ -268,19 +314,26 @@ ResultsFileContents readResults(std::string_view bytes, std::span<const int> que
         converted = utf8ToCp1251(bytes);
         bytes = converted;
     }
-    const Lines lines = splitLines(bytes);
-    ResultsFileContents contents = Parser(lines, questionCounts).parse();
-    if (contents.records.empty() && !lines.damage.empty())
+    Lines lines(bytes);
+    auto [records, lineProblems] = Parser(lines, questionCounts).parse();
+    const KeptProblems &damage = lines.damage();
+    if (records.empty() && damage.count > 0)
         return {{}, {{0, "двоичные данные, а не файл результатов"}}};
-    if (!lines.damage.empty()) {
-        // In the order of their lines, the damage before what it broke.
-        std::vector<ReadProblem> &problems = contents.problems;
-        problems.insert(problems.begin(), lines.damage.begin(), lines.damage.end());
-        std::inplace_merge(problems.begin(), problems.begin() + std::ptrdiff_t(lines.damage.size()), problems.end(),
-                           [](const ReadProblem &a, const ReadProblem &b) { return a.line < b.line; });
-    }
+    if (records.empty() && lineProblems.count == 0)
+        return {{}, {{0, "в файле нет ни одной записи"}}};
+    // In the order of their lines, the damage before what it broke.
+    ResultsFileContents contents{std::move(records), {}};
+    std::vector<ReadProblem> &problems = contents.problems;
     if (utf8)
-        contents.problems.insert(contents.problems.begin(),
-                                 {0, "файл записан в UTF-8, а не в Windows-1251: прочитан с переводом"});
+        problems.push_back({0, "файл записан в UTF-8, а не в Windows-1251: прочитан с переводом"});
+    std::merge(damage.kept.begin(), damage.kept.end(), lineProblems.kept.begin(), lineProblems.kept.end(),
+               std::back_inserter(problems), [](const ReadProblem &a, const ReadProblem &b) { return a.line < b.line; });
+    const std::size_t lineProblemCount = damage.count + lineProblems.count;
+    if (lineProblemCount > MostProblemsNamed) {
+        problems.resize(problems.size() - (damage.kept.size() + lineProblems.kept.size() - MostProblemsNamed));
+        problems.push_back({0, "названы первые " + std::to_string(MostProblemsNamed)
+                                   + " мест, которые не прочитать; не названо ещё: "
+                                   + std::to_string(lineProblemCount - MostProblemsNamed)});
+    }
     return contents;
 }

@@ -28,6 +28,10 @@ struct ResultsFileContents
     std::vector<ReadProblem> problems;
 };
 
+// Of the lines a file could not be read at, the first so many are named,
+// and the rest counted: a damaged or hostile file may have millions.
+inline constexpr std::size_t MostProblemsNamed = 100;
+
 // A record ends after as many question lines as one of `questionCounts`,
 // the tests the reader is for.
 ResultsFileContents readResults(std::string_view bytes, std::span<const int> questionCounts);

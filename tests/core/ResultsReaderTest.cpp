@@ -88,6 +88,38 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
     }
 }
 
+// A file broken on every other line names the first of its problems in
+// line order and counts the rest, and still keeps the record after them.
+TEST(ResultsReader, AHostileFileNamesItsFirstProblemsAndCountsTheRest)
+{
+    const std::string good10 = encodeRecord(reportLines(checkedRecord(Test10, 1, {1, 2})));
+    std::string damaged, broken;
+    for (int i = 0; i < 1000; ++i) {
+        damaged += std::string("\0\nx\n", 4);
+        broken += countReplaced(good10.substr(0, good10.find(utf8ToCp1251("Правильных"))), "x");
+    }
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+        std::size_t problems; // in the file
+    } cases[] = {
+        {"damage on every other line", damaged + good10, 1000 + 1}, // and the stray lines between, named once
+        {"a thousand records broken at their second line", broken + good10, 1000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ResultsFileContents read = readResults(c.bytes, builtInQuestionCounts());
+        EXPECT_EQ(read.records.size(), 1u);
+        ASSERT_EQ(read.problems.size(), MostProblemsNamed + 1);
+        for (std::size_t i = 1; i < MostProblemsNamed; ++i)
+            EXPECT_LT(read.problems[i - 1].line, read.problems[i].line) << i;
+        EXPECT_EQ(read.problems.back().line, 0);
+        EXPECT_EQ(read.problems.back().text, "названы первые 100 мест, которые не прочитать; не названо ещё: "
+                                                 + std::to_string(c.problems - MostProblemsNamed));
+    }
+}
+
 // Lines keep the numbers a text editor shows, whatever the damage.
 TEST(ResultsReader, DamagedStretchesKeepTheLinesNumberedAsInTheFile)
 {
