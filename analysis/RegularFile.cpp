@@ -53,7 +53,7 @@ std::filesystem::file_time_type writtenAt(FILETIME time)
 } // namespace
 
 std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
-                                           FileFacts *facts)
+                                           FileFacts *facts, const ReadingRules &rules)
 {
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -68,14 +68,18 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         refusal = NotRegular;
         return std::nullopt;
     }
-    if ((std::uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow) > MaxResultsFileBytes) {
+    const std::uint64_t size = std::uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    if (size > MaxResultsFileBytes) {
         refusal = TooLarge;
         return std::nullopt;
     }
     if (facts)
         *facts = {{info.dwVolumeSerialNumber, std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow},
                   writtenAt(info.ftLastWriteTime)};
+    if (rules.sizeKnown)
+        rules.sizeKnown(size);
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
     for (DWORD n = 0;; bytes.append(buffer, n)) {
         if (!::ReadFile(file, buffer, sizeof buffer, &n, nullptr)) {
@@ -103,7 +107,7 @@ std::filesystem::file_time_type writtenAt(timespec time)
 } // namespace
 
 std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
-                                           FileFacts *facts)
+                                           FileFacts *facts, const ReadingRules &rules)
 {
     // Without waiting: a pipe would otherwise hold the read until a writer came.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -117,14 +121,18 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         refusal = NotRegular;
         return std::nullopt;
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > MaxResultsFileBytes) {
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (size > MaxResultsFileBytes) {
         refusal = TooLarge;
         return std::nullopt;
     }
     if (facts)
         *facts = {{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)},
                   writtenAt(info.st_mtim)};
+    if (rules.sizeKnown)
+        rules.sizeKnown(size);
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
     for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
         if (n < 0 && errno == EINTR)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,12 @@ struct FileFacts
     std::filesystem::file_time_type written{}; // when it was last written
 };
 
+// How a file is read.
+struct ReadingRules
+{
+    std::function<void(std::uintmax_t bytes)> sizeKnown{}; // told the file's size before its bytes are read
+};
+
 // `facts`, when given, are set to the file's as it was read.
 std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
-                                           FileFacts *facts = nullptr);
+                                           FileFacts *facts = nullptr, const ReadingRules &rules = {});

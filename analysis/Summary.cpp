@@ -2,6 +2,7 @@
 
 #include "content/BuiltInTests.h"
 #include "analysis/InputFiles.h"
+#include "analysis/MemoryBudget.h"
 #include "analysis/RegularFile.h"
 #include "analysis/WorkerThreads.h"
 #include "text/VisibleText.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <new>
 #include <system_error>
 #include <unordered_map>
 
@@ -19,6 +21,11 @@ namespace {
 
 constexpr std::size_t ReadingBatch = 1024; // files read before they join the summary
 constexpr std::size_t FilesATurn = 8;       // read by one thread at a time: a class's few start few threads
+constexpr std::uintmax_t MemoryAByte = 2; // of a file being read: its bytes, and once more converted from UTF-8
+// Files read side by side take no more at once: two of the largest a file may be.
+constexpr std::uintmax_t ReadingMemory = 2 * MemoryAByte * MaxResultsFileBytes;
+// A file smaller takes no share: one a thread, they are too few to count.
+constexpr std::uintmax_t UncountedBytes = 1 << 20;
 
 // A text of the file's own, shown safely, kept as long as the file.
 std::uint32_t ownText(StudentFile &file, std::string_view text)
@@ -57,31 +64,43 @@ fs::path normalPath(const fs::path &path)
     return path.lexically_normal();
 }
 
-// Touches nothing but its file, so that files can be read side by side.
-FileRead readFile(const InputFile &input)
+// Touches nothing but its file, so that files can be read side by side,
+// and no more memory at once than the budget.
+FileRead readFile(const InputFile &input, MemoryBudget &budget)
 {
     const fs::path path = normalPath(fs::path(input.path));
     const std::string shownPath = visibleText(utf8(path));
     std::string refusal;
     FileFacts facts;
-    const std::optional<std::string> bytes = readRegularFile(path, refusal, &facts);
-    if (!bytes)
-        return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
-    const std::string fileName = utf8(path.filename());
-    const bool txt = fileName.ends_with(".txt");
-    const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
-    if (!txt && !input.named && !beginsAsResults(contents))
-        return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
-    FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
-                                                shownPath, facts.written),
-                  {}, {}, facts.identity};
-    read.file->className = input.className;
-    for (const ReadProblem &p : contents.problems)
-        read.problems.push_back({shownPath, p.line, visibleText(p.text)});
-    read.records.reserve(contents.records.size());
-    for (const ReadRecord &record : contents.records)
-        read.records.emplace_back(*read.file, record.number, record);
-    return read;
+    MemoryBudget::Share memory;
+    ReadingRules rules;
+    rules.sizeKnown = [&](std::uintmax_t size) {
+        if (size >= UncountedBytes)
+            memory = budget.take(size * MemoryAByte);
+    };
+    try {
+        std::optional<std::string> bytes = readRegularFile(path, refusal, &facts, rules);
+        if (!bytes)
+            return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
+        const std::string fileName = utf8(path.filename());
+        const bool txt = fileName.ends_with(".txt");
+        const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
+        bytes.reset();
+        if (!txt && !input.named && !beginsAsResults(contents))
+            return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
+        FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
+                                                    shownPath, facts.written),
+                      {}, {}, facts.identity};
+        read.file->className = input.className;
+        for (const ReadProblem &p : contents.problems)
+            read.problems.push_back({shownPath, p.line, visibleText(p.text)});
+        read.records.reserve(contents.records.size());
+        for (const ReadRecord &record : contents.records)
+            read.records.emplace_back(*read.file, record.number, record);
+        return read;
+    } catch (const std::bad_alloc &) {
+        return {{}, {}, {{shownPath, 0, "не удалось прочитать: не хватило памяти", true, false, input.named}}};
+    }
 }
 
 // A file reached again under another name, through a link or a second
@@ -222,6 +241,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems);
     NamesRead namesRead;
     namesRead.reserve(files.size());
+    MemoryBudget budget(ReadingMemory);
     // Each batch joins the summary while the next one is read.
     std::vector<FileRead> joining, reading;
     bool goingOn = true;
@@ -244,7 +264,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
             reading.size(), FilesATurn,
             [&](std::size_t from, std::size_t to) {
                 for (std::size_t i = from; i < to; ++i)
-                    reading[i] = readFile(files[first + i]);
+                    reading[i] = readFile(files[first + i], budget);
             },
             [&] { join(first - joining.size()); });
         std::swap(joining, reading);

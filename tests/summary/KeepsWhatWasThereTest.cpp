@@ -311,6 +311,46 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
     }
 }
 
+// Files made to take the memory: a results file's largest size of newlines
+// or of damage, read under the address-space limit that once aborted the
+// tool, and one saved as UTF-8 under a limit too tight to convert it. Each
+// is named, the file beside it is read, and the tool ends as for any bad
+// file.
+TEST_F(KeepsWhatWasThereTest, FilesMadeToExhaustMemoryAreNamedAndTheRestRead)
+{
+    const struct
+    {
+        const char *name;
+        std::string pattern; // repeated to the largest size read
+        const char *shellPrefix;
+        const char *error;
+    } cases[] = {
+        {"newlines", "\n", "ulimit -v 3145728; ", "test-results: Большой.txt:1: не начало записи: «»"},
+        {"damage on every other line", std::string("\0\nx\n", 4), "ulimit -v 3145728; ",
+         "test-results: Большой.txt: двоичные данные, а не файл результатов"},
+        {"records saved as UTF-8", cp1251ToUtf8(Ivanov), "ulimit -v 500000; MALLOC_ARENA_MAX=1 ",
+         "test-results: Большой.txt: не удалось прочитать: не хватило памяти"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseFolder folder;
+        writeFile("Ivanov.txt", Ivanov);
+        {
+            std::string block;
+            while (block.size() < (1u << 20))
+                block += c.pattern;
+            std::ofstream large("Большой.txt", std::ios::binary);
+            for (std::uintmax_t size = 0; size + block.size() <= MaxResultsFileBytes; size += block.size())
+                large.write(block.data(), std::streamsize(block.size()));
+        }
+        int status = -1;
+        const std::string table = runTestResults(".", status, c.shellPrefix, ErrorLog);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(linesOf(readFile(ErrorLog)), std::vector<std::string>{c.error});
+        EXPECT_NE(table.find("Записей: 1, "), std::string::npos) << table.substr(0, 2000);
+    }
+}
+
 // One line of a million characters among ordinary files: the table stays
 // the width of a terminal, and the workbook cuts the cell and says so.
 TEST_F(KeepsWhatWasThereTest, AMillionCharacterLineIsCut)
