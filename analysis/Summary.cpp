@@ -34,15 +34,6 @@ std::uint32_t ownText(StudentFile &file, std::string_view text)
     return static_cast<std::uint32_t>(file.ownTexts.size() - 1);
 }
 
-// A file found in a folder that does not even begin like a record is some
-// other file the teacher keeps there, not a spoilt results file.
-bool beginsAsResults(const ResultsFileContents &contents)
-{
-    const auto firstLine = std::find_if(contents.problems.begin(), contents.problems.end(),
-                                        [](const ReadProblem &p) { return p.line > 0; });
-    return !contents.records.empty() || (firstLine != contents.problems.end() && firstLine->line >= 2);
-}
-
 // One file as read, before it joins the summary.
 struct FileRead
 {
@@ -86,7 +77,7 @@ FileRead readFile(const InputFile &input, MemoryBudget &budget)
         const bool txt = fileName.ends_with(".txt");
         const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
         bytes.reset();
-        if (!txt && !input.named && !beginsAsResults(contents))
+        if (!txt && !input.named && !contents.resultsFile)
             return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
         FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
                                                     shownPath, facts.written),

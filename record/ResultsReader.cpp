@@ -195,6 +195,8 @@ public:
         return {std::move(m_records), std::move(m_problems)};
     }
 
+    int recordsBegun() const { return m_begun; }
+
 private:
     // A record starts with its variant line, followed by the wrong count.
     bool startsRecord(std::size_t i) { return m_lines.has(i + 1) && m_lines[i + 1].text.starts_with(m_captions.wrongCount); }
@@ -301,11 +303,13 @@ std::string quotedInMessage(std::string_view utf8)
 }
 
 // A file saved again as UTF-8 (as Windows Notepad does) is read converted
-// back; one with NUL bytes keeps every whole record around the damage.
+// back; one with NUL bytes keeps every whole record around the damage. A
+// file in which no record even begins is no results file: none of its
+// lines is quoted, in case it is some private file.
 ResultsFileContents readResults(std::string_view bytes, std::span<const int> questionCounts)
 {
     if (bytes.empty())
-        return {{}, {{0, "файл пуст"}}};
+        return {{}, {{0, "файл пуст"}}, false};
     std::string converted;
     const bool utf8 = looksLikeUtf8(bytes); // a one-byte code page is hardly ever valid UTF-8
     if (utf8) {
@@ -315,12 +319,13 @@ ResultsFileContents readResults(std::string_view bytes, std::span<const int> que
         bytes = converted;
     }
     Lines lines(bytes);
-    auto [records, lineProblems] = Parser(lines, questionCounts).parse();
+    Parser parser(lines, questionCounts);
+    auto [records, lineProblems] = parser.parse();
     const KeptProblems &damage = lines.damage();
     if (records.empty() && damage.count > 0)
-        return {{}, {{0, "двоичные данные, а не файл результатов"}}};
-    if (records.empty() && lineProblems.count == 0)
-        return {{}, {{0, "в файле нет ни одной записи"}}};
+        return {{}, {{0, "двоичные данные, а не файл результатов"}}, false};
+    if (records.empty() && parser.recordsBegun() == 0)
+        return {{}, {{0, "ни одной записи: это не файл результатов"}}, false};
     // In the order of their lines, the damage before what it broke.
     ResultsFileContents contents{std::move(records), {}};
     std::vector<ReadProblem> &problems = contents.problems;

@@ -26,6 +26,7 @@ struct ResultsFileContents
 {
     std::vector<ReadRecord> records;
     std::vector<ReadProblem> problems;
+    bool resultsFile = true; // false when no record even begins in it: then no line of it is quoted
 };
 
 // Of the lines a file could not be read at, the first so many are named,

@@ -60,7 +60,7 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
          "запись оборвана"},
         {"a stray line between records", good10 + "заметка учителя\r\n" + good10, 2, 18, "не начало записи", 2},
         {"a count that is no number", countReplaced(good10, "x"), 0, 2, "ожидалась строка"},
-        {"plain text", "hello\nworld\n", 0, 1, "не начало записи"},
+        {"plain text, none of it quoted", "hello\nworld\n", 0, 0, "ни одной записи: это не файл результатов"},
         {"UTF-8", "Вариант 1\r\nНеправильных ответов: 3\r\n", 0, 0, "файл записан в UTF-8"},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 0, 0, "двоичные данные"},
         {"zeros an interrupted write left between records", good10 + std::string(4096, '\0') + good10, 2, 18,

@@ -325,7 +325,7 @@ TEST_F(KeepsWhatWasThereTest, FilesMadeToExhaustMemoryAreNamedAndTheRestRead)
         const char *shellPrefix;
         const char *error;
     } cases[] = {
-        {"newlines", "\n", "ulimit -v 3145728; ", "test-results: Большой.txt:1: не начало записи: «»"},
+        {"newlines", "\n", "ulimit -v 3145728; ", "test-results: Большой.txt: ни одной записи: это не файл результатов"},
         {"damage on every other line", std::string("\0\nx\n", 4), "ulimit -v 3145728; ",
          "test-results: Большой.txt: двоичные данные, а не файл результатов"},
         {"records saved as UTF-8", cp1251ToUtf8(Ivanov), "ulimit -v 500000; MALLOC_ARENA_MAX=1 ",

@@ -121,7 +121,7 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
 #else
     EXPECT_EQ(problemOf.size(), 5u);
 #endif
-    EXPECT_TRUE(problemOf["notes.txt"].starts_with("не начало записи"));
+    EXPECT_EQ(problemOf["notes.txt"], "ни одной записи: это не файл результатов");
     EXPECT_TRUE(problemOf["utf8.txt"].starts_with("файл записан в UTF-8"));
     EXPECT_TRUE(problemOf["binary.txt"].starts_with("двоичные данные"));
     EXPECT_TRUE(problemOf["Обрезан.txt"].starts_with("запись оборвана"));
@@ -264,7 +264,7 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
     runTestResults(".", status);
     EXPECT_EQ(status, 1);
     const std::string errors = readFile("errors.log");
-    EXPECT_NE(errors.find("test-results: notes.txt:1: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("test-results: notes.txt: ни одной записи"), std::string::npos) << errors;
     EXPECT_NE(errors.find("test-results: binary.txt: "), std::string::npos) << errors;
     for (const char *wrongCall : {"--frobnicate", "--csv", "-x ."}) {
         runTestResults(wrongCall, status);
