@@ -1,11 +1,14 @@
 #include "analysis/InputFiles.h"
 
+#include "analysis/RegularFile.h"
+
 #include "text/RussianOrder.h"
 #include "text/SystemError.h"
 #include "text/VisibleText.h"
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -70,7 +73,7 @@ void collectListed(std::deque<Listing> &listings, std::size_t at, const fs::path
         at == 0 ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
     if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
         for (fs::path::string_type &file : listing.files)
-            files.push_back({std::move(file), false, className});
+            files.push_back({std::move(file), false, false, className});
     for (std::size_t inner = 0; inner < listing.folders.size(); ++inner)
         collectListed(listings, listing.firstInner + inner, top, onlyClass, files, problems);
 }
@@ -84,20 +87,25 @@ std::string utf8(const fs::path &path)
 }
 
 std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const std::string &onlyClass,
-                                    WorkerThreads &threads, std::vector<FileProblem> &problems)
+                                    WorkerThreads &threads, std::vector<FileProblem> &problems,
+                                    std::vector<FolderRead> &folders)
 {
-    std::vector<InputFile> files;
+    std::vector<InputFile> files, links;
     for (const fs::path &path : paths.empty() ? std::vector<fs::path>{"."} : paths) {
         std::error_code error;
         if (fs::is_directory(path, error)) {
+            if (const auto resolved = finalPath(path, error))
+                folders.push_back({path, *resolved});
             std::deque<Listing> listings = listTree(path, threads);
             collectListed(listings, 0, path, onlyClass, files, problems);
         } else if (fs::exists(fs::symlink_status(path, error))) {
+            const bool link = isLink(path);
             if (onlyClass.empty())
-                files.push_back({path.native(), true});
+                (link ? links : files).push_back({path.native(), true, link});
         } else {
             problems.push_back({visibleText(utf8(path)), 0, "нет такого файла или папки", true, false, true});
         }
     }
+    std::move(links.begin(), links.end(), std::back_inserter(files));
     return files;
 }

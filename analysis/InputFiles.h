@@ -15,14 +15,24 @@ struct InputFile
 {
     std::filesystem::path::string_type path;
     bool named = false;      // named by the teacher rather than found in a folder
+    bool link = false;       // named, and a symbolic link
     std::string className{}; // the folder under the one named, shown safely
 };
 
-// In the order named; a folder's files in name order, then its folders'.
-// With `onlyClass`, only the files of that class. A folder that cannot be
-// listed, and a name that leads nowhere, become problems.
+// A folder named, and where it is with its links resolved.
+struct FolderRead
+{
+    std::filesystem::path named, resolved;
+};
+
+// In the order named; a folder's files in name order, then its folders';
+// the links named last, so that a file named both ways is read first under
+// its own name. With `onlyClass`, only the files of that class. A folder
+// that cannot be listed, and a name that leads nowhere, become problems;
+// `folders` are the folders named.
 std::vector<InputFile> collectFiles(const std::vector<std::filesystem::path> &paths, const std::string &onlyClass,
-                                    WorkerThreads &threads, std::vector<FileProblem> &problems);
+                                    WorkerThreads &threads, std::vector<FileProblem> &problems,
+                                    std::vector<FolderRead> &folders);
 
 // A path as UTF-8 text, whatever the system's own narrow encoding.
 std::string utf8(const std::filesystem::path &path);

@@ -19,6 +19,7 @@ namespace {
 
 const char *const NotRegular = "не обычный файл";
 const char *const TooLarge = "больше 256 МБ: это не файл результатов";
+const char *const Link = "символическая ссылка";
 
 // The file clock's time of a moment after 1970 (before it, when negative). A
 // moment the clock cannot hold, centuries away, is taken as the earliest, as
@@ -50,21 +51,41 @@ std::filesystem::file_time_type writtenAt(FILETIME time)
     return fileTime(since1970, ticks - From1601To1970 - since1970);
 }
 
+// A symbolic link or a junction, not some other reparse point such as a
+// file kept in the cloud, which reads as a file.
+bool isLinkTag(DWORD tag)
+{
+    return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT;
+}
+
 } // namespace
 
 std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
                                            FileFacts *facts, const ReadingRules &rules)
 {
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (rules.followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      nullptr, OPEN_EXISTING, flags, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         refusal = systemErrorText(std::error_code(static_cast<int>(::GetLastError()), std::system_category()));
         return std::nullopt;
     }
     struct Closer { HANDLE file; ~Closer() { ::CloseHandle(file); } } closer{file};
     BY_HANDLE_FILE_INFORMATION info = {};
-    if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info)
-        || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    const bool known = ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info);
+    if (known && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && !rules.followLinks) {
+        FILE_ATTRIBUTE_TAG_INFO tag = {};
+        if (::GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag) && isLinkTag(tag.ReparseTag)) {
+            if (facts)
+                facts->link = true;
+            refusal = Link;
+            return std::nullopt;
+        }
+        ReadingRules following = rules; // some other reparse point: read as the file it stands for
+        following.followLinks = true;
+        return readRegularFile(path, refusal, facts, following);
+    }
+    if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         refusal = NotRegular;
         return std::nullopt;
     }
@@ -95,6 +116,40 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     }
 }
 
+bool isLink(const std::filesystem::path &path)
+{
+    WIN32_FIND_DATAW found = {};
+    const HANDLE search = ::FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(search);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && isLinkTag(found.dwReserved0);
+}
+
+std::optional<std::filesystem::path> finalPath(const std::filesystem::path &path, std::error_code &error)
+{
+    const HANDLE file = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+        return std::nullopt;
+    }
+    struct Closer { HANDLE file; ~Closer() { ::CloseHandle(file); } } closer{file};
+    std::wstring text(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetFinalPathNameByHandleW(file, text.data(), static_cast<DWORD>(text.size()),
+                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) {
+            error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+            return std::nullopt;
+        }
+        const bool whole = length < text.size(); // else the room it needs
+        text.resize(length);
+        if (whole)
+            return std::filesystem::path(text);
+    }
+}
+
 #else
 
 namespace {
@@ -110,7 +165,13 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
                                            FileFacts *facts, const ReadingRules &rules)
 {
     // Without waiting: a pipe would otherwise hold the read until a writer came.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (rules.followLinks ? 0 : O_NOFOLLOW));
+    if (fd < 0 && errno == ELOOP && !rules.followLinks) {
+        if (facts)
+            facts->link = true;
+        refusal = Link;
+        return std::nullopt;
+    }
     if (fd < 0) {
         refusal = systemErrorText(errno);
         return std::nullopt;
@@ -148,6 +209,20 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;
+}
+
+bool isLink(const std::filesystem::path &path)
+{
+    struct stat info = {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+std::optional<std::filesystem::path> finalPath(const std::filesystem::path &path, std::error_code &error)
+{
+    std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    if (error)
+        return std::nullopt;
+    return resolved;
 }
 
 #endif

@@ -1,13 +1,15 @@
 #pragma once
 // Reads a whole regular file. Anything else under the name (a pipe, a
-// device, a folder) and a file larger than any folder of results could hold
-// is refused with the reason; nothing is waited for.
+// device, a folder), a link where none is to be followed and a file larger
+// than any folder of results could hold is refused with the reason;
+// nothing is waited for.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 inline constexpr std::uintmax_t MaxResultsFileBytes = 256u << 20;
 
@@ -27,14 +29,23 @@ struct FileFacts
 {
     FileIdentity identity{};
     std::filesystem::file_time_type written{}; // when it was last written
+    bool link = false; // refused as a link not to be followed
 };
 
 // How a file is read.
 struct ReadingRules
 {
+    bool followLinks = true; // a symbolic link (on Windows a junction too) is refused otherwise
     std::function<void(std::uintmax_t bytes)> sizeKnown{}; // told the file's size before its bytes are read
 };
 
 // `facts`, when given, are set to the file's as it was read.
 std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
                                            FileFacts *facts = nullptr, const ReadingRules &rules = {});
+
+// Whether the name itself is a symbolic link (on Windows a junction too).
+bool isLink(const std::filesystem::path &path);
+
+// The path with every link on the way to it resolved, as the system gives
+// it; none where it leads nowhere.
+std::optional<std::filesystem::path> finalPath(const std::filesystem::path &path, std::error_code &error);

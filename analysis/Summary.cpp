@@ -5,6 +5,7 @@
 #include "analysis/MemoryBudget.h"
 #include "analysis/RegularFile.h"
 #include "analysis/WorkerThreads.h"
+#include "text/SystemError.h"
 #include "text/VisibleText.h"
 #include "record/ResultRecord.h"
 
@@ -55,9 +56,29 @@ fs::path normalPath(const fs::path &path)
     return path.lexically_normal();
 }
 
+// A link found in a folder is not read: a link to a file among those read
+// would credit its records to a second name, and one to a file elsewhere
+// would put a file that is none of the teacher's into a report.
+FileProblem linkProblem(const fs::path &path, const std::string &shownPath, const std::vector<FolderRead> &folders)
+{
+    std::error_code error;
+    const std::optional<fs::path> target = finalPath(path, error);
+    if (!target)
+        return {shownPath, 0, "не удалось прочитать: " + systemErrorText(error)};
+    for (const FolderRead &folder : folders) {
+        const fs::path within = target->lexically_relative(folder.resolved);
+        if (!within.empty() && *within.begin() != "..")
+            return {shownPath, 0,
+                    "ссылка на " + visibleText(utf8(normalPath(folder.named / within)))
+                        + ": её записи посчитаны под тем именем",
+                    true, true};
+    }
+    return {shownPath, 0, "пропущен: ссылка ведёт за пределы читаемых папок"};
+}
+
 // Touches nothing but its file, so that files can be read side by side,
 // and no more memory at once than the budget.
-FileRead readFile(const InputFile &input, MemoryBudget &budget)
+FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders, MemoryBudget &budget)
 {
     const fs::path path = normalPath(fs::path(input.path));
     const std::string shownPath = visibleText(utf8(path));
@@ -65,12 +86,15 @@ FileRead readFile(const InputFile &input, MemoryBudget &budget)
     FileFacts facts;
     MemoryBudget::Share memory;
     ReadingRules rules;
+    rules.followLinks = input.named;
     rules.sizeKnown = [&](std::uintmax_t size) {
         if (size >= UncountedBytes)
             memory = budget.take(size * MemoryAByte);
     };
     try {
         std::optional<std::string> bytes = readRegularFile(path, refusal, &facts, rules);
+        if (facts.link)
+            return {{}, {}, {linkProblem(path, shownPath, folders)}};
         if (!bytes)
             return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
         const std::string fileName = utf8(path.filename());
@@ -229,7 +253,8 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
 {
     Summary summary;
     WorkerThreads threads(WorkerThreads::usefulCount());
-    std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems);
+    std::vector<FolderRead> folders;
+    std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems, folders);
     NamesRead namesRead;
     namesRead.reserve(files.size());
     MemoryBudget budget(ReadingMemory);
@@ -255,7 +280,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
             reading.size(), FilesATurn,
             [&](std::size_t from, std::size_t to) {
                 for (std::size_t i = from; i < to; ++i)
-                    reading[i] = readFile(files[first + i], budget);
+                    reading[i] = readFile(files[first + i], folders, budget);
             },
             [&] { join(first - joining.size()); });
         std::swap(joining, reading);

@@ -93,6 +93,7 @@ struct Case
     std::map<std::string, std::string> written{}; // each report written, with a text it holds
     std::string tableHolds{};
     std::string shellPrefix{};
+    std::string shownNowhere{}; // a text neither the table nor a report written holds
 };
 
 // Runs the case in the working folder and checks the status, the messages
@@ -110,9 +111,15 @@ std::string check(const Case &c)
     if (!c.tableHolds.empty()) {
         EXPECT_NE(table.find(c.tableHolds), std::string::npos) << table.substr(0, 2000);
     }
+    if (!c.shownNowhere.empty()) {
+        EXPECT_EQ(table.find(c.shownNowhere), std::string::npos) << table.substr(0, 2000);
+    }
     std::map<std::string, std::string> after = folderContents();
     for (const auto &[path, holds] : c.written) {
         EXPECT_NE(after[path].find(holds), std::string::npos) << path;
+        if (!c.shownNowhere.empty()) {
+            EXPECT_EQ(after[path].find(c.shownNowhere), std::string::npos) << path;
+        }
         before.erase(path);
         after.erase(path);
     }
@@ -145,9 +152,32 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
              fs::create_hard_link("Ivanov.txt", "Sidorov.txt");
          },
          ".", 3,
-         {"test-results: Petrov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз",
+         {"test-results: Petrov.txt: ссылка на Ivanov.txt: её записи посчитаны под тем именем",
           "test-results: Sidorov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз"},
          {}, "Записей: 1, файлов: 1"},
+        {"a link in a class folder to a classmate's file",
+         [] {
+             fs::create_directory("8А");
+             writeFile("8А/Иванов Иван.txt", Ivanov);
+             fs::create_symlink("Иванов Иван.txt", "8А/Аверин Антон.txt");
+             writeFile("../8a.txt", "Иванов Иван\r\n");
+         },
+         ". --roster 8А=../8a.txt --csv out.csv", 3,
+         {"test-results: 8А/Аверин Антон.txt: ссылка на 8А/Иванов Иван.txt: её записи посчитаны под тем именем"},
+         {{"out.csv", "\r\n8А;Иванов Иван;8А/Иванов Иван.txt;1;test10"}},
+         "Список класса 8А: в списке 1, нет записей — 0, не из списка — 0", {}, "Аверин"},
+        {"a link to a private file elsewhere, and a private file under a results file's name",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             writeFile("../shadow", "root:$y$секрет:19000:0:99999:7:::\n");
+             fs::create_symlink("../shadow", "Петров.txt");
+             writeFile("Заметки.txt", "пароль от журнала: секрет\r\n");
+         },
+         ". --html page.html --csv out.csv", 1,
+         {"test-results: Заметки.txt: ни одной записи: это не файл результатов",
+          "test-results: Петров.txt: пропущен: ссылка ведёт за пределы читаемых папок"},
+         {{"page.html", "<td>Ivanov</td>"}, {"out.csv", "\r\nIvanov;Ivanov.txt;1;test10"}}, "Записей: 1, файлов: 2",
+         {}, "секрет"},
         {"one file named twice", [] { writeFile("Ivanov.txt", Ivanov); }, "Ivanov.txt ./Ivanov.txt", 3,
          {"test-results: Ivanov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз"}, {},
          "Записей: 1, файлов: 1"},

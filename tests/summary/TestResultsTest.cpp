@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <regex>
@@ -192,6 +193,56 @@ TEST_F(TestResultsTest, ALongFileReadFirstTakesNoRoomForTheOthers)
     const Summary summary = summarize({});
     ASSERT_EQ(summary.records.size(), LongFile + Files + 4);
     EXPECT_LE(summary.records.capacity(), summary.records.size() * 3 / 2);
+}
+
+// A file reached through a link is its own name's: a link credits nothing
+// to the link's name.
+TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
+{
+    const std::string twoRuns =
+        encodeRecord(checkedReport(Test10, 1, {1, 2})) + encodeRecord(checkedReport(Test10, 1, {1, 2, 3}));
+    const std::string oneRun = encodeRecord(checkedReport(Test10, 1, {4}));
+    const struct
+    {
+        const char *name;
+        std::function<void()> plant;
+        std::vector<fs::path> paths;
+        std::map<std::string, std::size_t> runsOf; // each student shown, with the runs shown under the name
+        std::size_t records;                       // counted in the figures, each student's first attempts
+        std::size_t firstAttempts;
+    } cases[] = {
+#ifndef _WIN32
+        {"a link in a class folder",
+         [&] {
+             fs::create_directory("8А");
+             writeFile("8А/Иванов Иван.txt", twoRuns);
+             fs::create_symlink("Иванов Иван.txt", "8А/Аверин Антон.txt");
+         },
+         {"."}, {{"Иванов Иван", 2}}, 2, 1},
+        {"a link named before its file, as 8А/* names them",
+         [&] {
+             fs::create_directory("8А");
+             writeFile("8А/Иванов Иван.txt", twoRuns);
+             fs::create_symlink("Иванов Иван.txt", "8А/Аверин Антон.txt");
+         },
+         {"8А/Аверин Антон.txt", "8А/Иванов Иван.txt"}, {{"Иванов Иван", 2}}, 2, 1},
+#endif
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDirectory scratch;
+        c.plant();
+        const Summary summary = summarize(c.paths);
+        const Report report = makeReport(summary, {});
+        std::map<std::string, std::size_t> runsOf;
+        for (const GradebookRow &row : report.gradebook.rows)
+            runsOf[std::string(row.name())] = row.student->runs.size();
+        EXPECT_EQ(runsOf, c.runsOf);
+        EXPECT_EQ(report.variants[0].records, int(c.records));
+        ReportOptions firstOnly;
+        firstOnly.firstAttempts = true;
+        EXPECT_EQ(makeReport(summary, {}, firstOnly).variants[0].records, int(c.firstAttempts));
+    }
 }
 
 TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
@@ -413,7 +464,7 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
     EXPECT_EQ(recordsOf["Стёртый конец.txt"], 2) << "the whole records before the stray byte";
     EXPECT_NE(errors.find("Стёртый конец.txt:" + std::to_string(2 * 17 + 1) + ": "), std::string::npos) << errors;
     EXPECT_NE(errors.find("pipe.txt: не удалось прочитать: не обычный файл"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("zero.txt: не удалось прочитать: не обычный файл"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("zero.txt: пропущен: ссылка ведёт за пределы читаемых папок"), std::string::npos) << errors;
     EXPECT_NE(errors.find("notes.csv: пропущен: не файл результатов"), std::string::npos) << errors;
 
     // Nothing reaches the terminal raw, and the name still shows.
