@@ -39,6 +39,10 @@ GradebookRow rowOf(const StudentRuns &student)
     row.severalFiles = std::any_of(student.runs.begin(), student.runs.end(), [&](const StudentRecord *r) {
         return &r->file() != &student.runs.front()->file();
     });
+    const auto shared = std::find_if(student.runs.begin(), student.runs.end(),
+                                     [](const StudentRecord *r) { return r->file().otherName != nullptr; });
+    if (shared != student.runs.end())
+        row.sharedFile = &(*shared)->file();
     return row;
 }
 

@@ -26,6 +26,7 @@ struct GradebookRow
     const StudentRuns *student = nullptr;
     std::vector<TestAttempts> tests; // in the order of the built-in tests, those with a record
     bool severalFiles = false;       // the student's records come from more than one file
+    const StudentFile *sharedFile = nullptr; // a file of its records that has other names too, shown under each
 
     std::string_view className() const { return student->className; } // empty outside any class folder
     std::string_view name() const { return student->name; }

@@ -198,9 +198,10 @@ std::size_t indexOf(std::string key, Keys &keys, Index &index)
 }
 
 // The students of the summary's records, each with the runs of its files,
-// in the order the files were read. Only the files are gone through, one
-// by one: the records are a million, and their places are known without
-// reading them, so the runs are filled in side by side.
+// in the order the files were read; a file's other names show its runs
+// too. Only the files are gone through, one by one: the records are a
+// million, and their places are known without reading them, so the runs
+// are filled in side by side.
 Gathering gather(const Summary &summary, WorkerThreads &threads)
 {
     Gathering g;
@@ -211,11 +212,28 @@ Gathering gather(const Summary &summary, WorkerThreads &threads)
     std::unordered_map<std::string_view, std::size_t> classes, names;
     std::unordered_map<std::pair<std::size_t, std::size_t>, Gathered *, PairHash> byKey;
     byKey.reserve(summary.files.size()); // as many students at most: grown instead, it would be rehashed 20 times
-    // Whose each file is, and where its runs go among the student's.
+    // Whose each file is, and where its runs go among the student's; and
+    // the same for the files' other names.
     std::vector<Gathered *> studentOf(summary.files.size());
     std::vector<std::size_t> placeOf(summary.files.size());
+    struct OtherName
+    {
+        std::size_t file;
+        Gathered *student;
+        std::size_t place;
+    };
+    std::vector<OtherName> otherNames;
     const std::string *className = nullptr;
     std::size_t classIndex = 0;
+    const auto studentFor = [&](const StudentFile &file, std::string folded) {
+        if (!className || *className != file.className) // the files of a class follow each other
+            classIndex = indexOf(comparableName(*(className = &file.className)), g.classKeys, classes);
+        const std::size_t nameIndex = indexOf(std::move(folded), g.nameKeys, names);
+        Gathered *&student = byKey[{classIndex, nameIndex}];
+        if (!student)
+            student = &g.students.emplace_back(Gathered{classIndex, nameIndex, {studentLabel(file.student), {}, 0, 0, file.className}});
+        return student;
+    };
     // The names as compared are folded side by side, a batch of files at a time.
     std::vector<std::string> folded(std::min(FoldingBatch, summary.files.size()));
     for (std::size_t batch = 0; batch < summary.files.size(); batch += FoldingBatch) {
@@ -229,30 +247,36 @@ Gathering gather(const Summary &summary, WorkerThreads &threads)
             const StudentFile &file = *summary.files[f];
             if (recordsOf(f) == 0)
                 continue;
-            if (!className || *className != file.className) // the files of a class follow each other
-                classIndex = indexOf(comparableName(*(className = &file.className)), g.classKeys, classes);
-            const std::size_t nameIndex = indexOf(std::move(folded[i]), g.nameKeys, names);
-            Gathered *&student = byKey[{classIndex, nameIndex}];
-            if (!student)
-                student = &g.students.emplace_back(
-                    Gathered{classIndex, nameIndex, {studentLabel(file.student), {}, 0, 0, file.className}});
-            studentOf[f] = student;
+            Gathered *student = studentOf[f] = studentFor(file, std::move(folded[i]));
             placeOf[f] = student->runCount;
             student->runCount += recordsOf(f);
+            for (const StudentFile *other = file.otherName; other; other = other->otherName) {
+                Gathered *shown = studentFor(*other, comparableName(other->student));
+                auto &shownFiles = shown->student.shownUnderOtherName;
+                if (!shownFiles)
+                    shownFiles = std::make_unique<std::vector<const StudentFile *>>();
+                shownFiles->push_back(&file);
+                otherNames.push_back({f, shown, shown->runCount});
+                shown->runCount += recordsOf(f);
+            }
         }
     }
     threads.runInRanges(g.students.size(), StudentsARange, [&](std::size_t first, std::size_t end) {
         for (std::size_t s = first; s < end; ++s)
             g.students[s].student.runs.resize(g.students[s].runCount);
     });
+    const auto fill = [&](std::size_t f, Gathered &student, std::size_t place) {
+        auto record = summary.records.begin() + static_cast<std::ptrdiff_t>(summary.files[f]->firstRecord);
+        for (std::size_t i = 0; i < recordsOf(f); ++i, ++record)
+            student.student.runs[place + i] = &*record;
+    };
     threads.runInRanges(summary.files.size(), FilesARange, [&](std::size_t first, std::size_t end) {
-        for (std::size_t f = first; f < end; ++f) {
-            const StudentFile &file = *summary.files[f];
-            auto record = summary.records.begin() + static_cast<std::ptrdiff_t>(file.firstRecord);
-            for (std::size_t i = 0; i < recordsOf(f); ++i, ++record)
-                studentOf[f]->student.runs[placeOf[f] + i] = &*record;
-        }
+        for (std::size_t f = first; f < end; ++f)
+            if (studentOf[f])
+                fill(f, *studentOf[f], placeOf[f]);
     });
+    for (const OtherName &other : otherNames)
+        fill(other.file, *other.student, other.place);
     return g;
 }
 

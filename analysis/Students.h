@@ -5,7 +5,9 @@
 
 #include "analysis/Summary.h"
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,16 @@ struct StudentRuns
     std::size_t latest = 0;                  // index in runs
     std::size_t best = 0;                    // the most right answers, the first such
     std::string_view className{};            // the folder of its files; a student is a name in a class
+    // Files it shows under a second name of theirs, a hard link, if any:
+    // the figures count their runs under their first name only.
+    std::unique_ptr<std::vector<const StudentFile *>> shownUnderOtherName{};
+
+    bool countedHere(const StudentRecord &run) const
+    {
+        return !shownUnderOtherName
+               || std::find(shownUnderOtherName->begin(), shownUnderOtherName->end(), &run.file())
+                      == shownUnderOtherName->end();
+    }
 };
 
 struct ClassView

@@ -5,6 +5,7 @@
 #include "analysis/MemoryBudget.h"
 #include "analysis/RegularFile.h"
 #include "analysis/WorkerThreads.h"
+#include "text/RussianOrder.h"
 #include "text/SystemError.h"
 #include "text/VisibleText.h"
 #include "record/ResultRecord.h"
@@ -42,6 +43,7 @@ struct FileRead
     std::vector<StudentRecord> records; // of that file
     std::vector<FileProblem> problems;
     FileIdentity identity{};
+    bool link = false; // read through a link named
 };
 
 // The path without its "." and ".." parts. A Windows path that begins with
@@ -105,7 +107,7 @@ FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders
             return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
         FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
                                                     shownPath, facts.written),
-                      {}, {}, facts.identity};
+                      {}, {}, facts.identity, input.link};
         read.file->className = input.className;
         for (const ReadProblem &p : contents.problems)
             read.problems.push_back({shownPath, p.line, visibleText(p.text)});
@@ -125,19 +127,40 @@ struct IdentityHash
     std::size_t operator()(const FileIdentity &id) const { return std::hash<std::uint64_t>()(id.index * 31 + id.device); }
 };
 
-// The name each file was first read under, kept by the file itself.
-using NamesRead = std::unordered_map<FileIdentity, const std::string *, IdentityHash>;
+// The file each was first read as.
+using FilesRead = std::unordered_map<FileIdentity, StudentFile *, IdentityHash>;
 
-void add(FileRead &read, Summary &summary, NamesRead &namesRead)
+bool sameStudent(const StudentFile &a, const StudentFile &b)
+{
+    return foldedName(a.className) == foldedName(b.className) && foldedName(a.student) == foldedName(b.student);
+}
+
+// A file read again is counted once. Under a second name of its own, a hard
+// link, its records are shown under both names, neither credited silently;
+// under a link or a path given twice, under the first.
+void addAgain(FileRead &read, StudentFile &first, Summary &summary)
+{
+    if (read.link || sameStudent(*read.file, first)) {
+        summary.problems.push_back({read.file->fileName, 0,
+                                    "тот же файл, что и " + first.fileName + ": его записи посчитаны один раз", true,
+                                    true});
+        return;
+    }
+    StudentFile **last = &first.otherName;
+    while (*last)
+        last = &(*last)->otherName;
+    *last = read.file.get();
+    summary.problems.push_back({read.file->fileName, 0, otherNamesNote(first) + ": записи показаны под каждым", true,
+                                true});
+    summary.otherNames.push_back(std::move(read.file));
+}
+
+void add(FileRead &read, Summary &summary, FilesRead &filesRead)
 {
     if (read.file) {
-        const auto [first, isNew] = namesRead.emplace(read.identity, &read.file->fileName);
-        if (!isNew) {
-            summary.problems.push_back({read.file->fileName, 0,
-                                        "тот же файл, что и " + *first->second + ": его записи посчитаны один раз",
-                                        true, true});
-            return;
-        }
+        const auto [first, isNew] = filesRead.emplace(read.identity, read.file.get());
+        if (!isNew)
+            return addAgain(read, *first->second, summary);
     }
     std::move(read.problems.begin(), read.problems.end(), std::back_inserter(summary.problems));
     if (!read.file)
@@ -255,8 +278,8 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     WorkerThreads threads(WorkerThreads::usefulCount());
     std::vector<FolderRead> folders;
     std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems, folders);
-    NamesRead namesRead;
-    namesRead.reserve(files.size());
+    FilesRead filesRead;
+    filesRead.reserve(files.size());
     MemoryBudget budget(ReadingMemory);
     // Each batch joins the summary while the next one is read.
     std::vector<FileRead> joining, reading;
@@ -267,7 +290,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
             if (first == 0)
                 recordsAFile.push_back(joining[i].records.size());
             summary.inputs.push_back(std::move(files[first + i].path));
-            add(joining[i], summary, namesRead);
+            add(joining[i], summary, filesRead);
         }
         if (first == 0 && !joining.empty())
             makeRoomForRecords(summary.records, std::move(recordsAFile), files.size() - joining.size());
@@ -293,6 +316,15 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
 std::string_view studentLabel(const std::string &student)
 {
     return student.empty() ? "(без имени)" : std::string_view(student);
+}
+
+std::string otherNamesNote(const StudentFile &file)
+{
+    std::size_t names = 1;
+    std::string list = file.fileName;
+    for (const StudentFile *other = file.otherName; other; other = other->otherName, ++names)
+        list += (other->otherName ? ", " : " и ") + other->fileName;
+    return "один файл под " + (names == 2 ? std::string("двумя") : std::to_string(names)) + " именами: " + list;
 }
 
 Marks::Marks(const std::vector<bool> &marks) : m_count(static_cast<std::uint8_t>(marks.size()))

@@ -24,6 +24,9 @@ struct StudentFile
     std::vector<std::string> ownTexts{}; // what its records hold that no test does, shown safely
     std::string className{}; // the folder that holds it, under the folder named; none for a file named
     std::size_t firstRecord = 0; // its records' place among the summary's, up to the next file's
+    // The same file under another name of its own (a hard link), which
+    // shows its records too; that one's own is the next such name.
+    StudentFile *otherName = nullptr;
 
     StudentFile(std::string student, std::string fileName, std::filesystem::file_time_type written)
         : student(std::move(student)), fileName(std::move(fileName)), written(written)
@@ -120,6 +123,7 @@ struct Summary
     Summary(const Summary &) = delete;
 
     std::deque<std::unique_ptr<StudentFile>> files; // the results files read
+    std::deque<std::unique_ptr<StudentFile>> otherNames; // a file's second names: no records of their own
     std::vector<StudentRecord> records; // in one block: every figure and table goes through them in turn
     std::vector<FileProblem> problems;
     std::vector<std::filesystem::path::string_type> inputs; // every file looked at, as the system names it
@@ -145,4 +149,7 @@ Summary summarize(const std::vector<std::filesystem::path> &paths, const Reading
                   const std::string &onlyClass = {});
 
 std::string_view studentLabel(const std::string &student); // a name for the anonymous file
+
+// "один файл под двумя именами: 8А/Иванов.txt и 8А/Аверин.txt"
+std::string otherNamesNote(const StudentFile &file);
 void appendMarks(std::string &out, const Marks &marks); // "++-+…"

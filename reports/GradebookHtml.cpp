@@ -37,7 +37,9 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
             for (std::size_t i = first; i < end; ++i) {
                 const GradebookRow &row = book.rows[i];
                 for (const TestAttempts &t : row.tests) {
-                    rows += "<tr><td>" + html(row.className()) + "</td><td>" + html(row.name()) + "</td><td>"
+                    rows += "<tr><td>" + html(row.className()) + "</td><td>" + html(row.name())
+                            + (row.sharedFile ? "<br><small>" + html(otherNamesNote(*row.sharedFile)) + "</small>" : "")
+                            + "</td><td>"
                             + std::string(t.test->name) + "</td><td class=\"number\">" + std::to_string(t.attempts)
                             + "</td>" + attemptCells(t.first, row.severalFiles)
                             + attemptCells(t.latest, row.severalFiles) + attemptCells(t.best, row.severalFiles)

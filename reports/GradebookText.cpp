@@ -86,6 +86,8 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
             bool firstOfRow = true;
             for (const TestAttempts &t : row.tests) {
                 print(text, cellsOf(row, t, firstOfRow));
+                if (firstOfRow && row.sharedFile)
+                    note(text, otherNamesNote(*row.sharedFile));
                 firstOfRow = false;
                 if (row.severalFiles && t.first)
                     note(text, placesLine(t));

@@ -20,13 +20,15 @@ void addFigures(Report &report)
     // side by side; each class's counts are its parts' put together, and
     // the school's are its classes'.
     const auto eachCounted = [&](std::size_t s, auto count) {
+        const StudentRuns &student = report.students.students[s];
         if (!report.firstAttempts) {
-            for (const StudentRecord *r : report.students.students[s].runs)
-                count(*r);
+            for (const StudentRecord *r : student.runs)
+                if (student.countedHere(*r))
+                    count(*r);
             return;
         }
         for (const TestAttempts &t : report.gradebook.rows[s].tests)
-            if (t.first)
+            if (t.first && student.countedHere(*t.first))
                 count(*t.first);
     };
     struct Part

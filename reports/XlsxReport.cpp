@@ -230,7 +230,10 @@ void writeGradebook(lxw_workbook *book, const Formats &formats, const Report &re
                 }
                 c += 2;
             }
-            if (student.severalFiles)
+            if (student.sharedFile)
+                sheet.text(row, c, otherNamesNote(*student.sharedFile) + (student.severalFiles ? "; " + places : ""),
+                           formats.flagged);
+            else if (student.severalFiles)
                 sheet.text(row, c, places);
             for (const StudentRecord *r : t.notCounted)
                 notCounted += (notCounted.empty() ? "" : "; ") + attemptPlace(*r);

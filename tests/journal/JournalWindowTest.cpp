@@ -42,6 +42,7 @@
 #include <QPrinter>
 #endif
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -201,6 +202,7 @@ private slots:
     void classListShowsWhatTheToolPrints();
     void chartsShowTheQuestionsFigures();
     void problemOpensItsFilesFolder();
+    void fileUnderTwoNamesIsShownUnderBoth();
     void classFilterShowsTheToolsClass();
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
@@ -787,6 +789,30 @@ void JournalWindowTest::problemOpensItsFilesFolder()
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     for (const QUrl &url : opener.asked)
         QCOMPARE(url, QUrl::fromLocalFile(m_window->folder()));
+}
+
+// A file under two names of its own, a hard link: «Проблемы» names it, and
+// the gradebook shows its run under both names, crediting neither silently.
+void JournalWindowTest::fileUnderTwoNamesIsShownUnderBoth()
+{
+    m_window.reset();
+    m_folder.emplace();
+    QVERIFY(!appendToResultsFile("Анна", checkedReport(Test10, 2, {1, 2})));
+    std::filesystem::create_hard_link(std::filesystem::path(u8"Анна.txt"), std::filesystem::path(u8"Борис.txt"));
+    openWindow(1);
+    press(Qt::Key_4, Qt::ControlModifier);
+    QTableView *problems = table("problems");
+    QTRY_VERIFY(problems->isVisible());
+    QCOMPARE(problems->model()->rowCount(), 1);
+    const QString folder = QDir::toNativeSeparators(m_window->folder()) + QDir::separator();
+    QCOMPARE(cell(*problems->model(), 0, 2), QStringLiteral("один файл под двумя именами: %1Анна.txt и %1Борис.txt: "
+                                                            "записи показаны под каждым")
+                                                 .arg(folder));
+    const QAbstractItemModel &gradebook = *table("gradebook")->model();
+    QCOMPARE(gradebook.rowCount(), 2);
+    for (const QString &name : {QStringLiteral("Анна"), QStringLiteral("Борис")})
+        QVERIFY2(rowWhere(gradebook, {{QStringLiteral("Ученик"), name}, {QStringLiteral("Попыток"), QStringLiteral("1")}}) >= 0,
+                 qPrintable(name));
 }
 
 // The folder chooser's buttons and the print preview's commands are the

@@ -153,7 +153,8 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          },
          ".", 3,
          {"test-results: Petrov.txt: ссылка на Ivanov.txt: её записи посчитаны под тем именем",
-          "test-results: Sidorov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз"},
+          "test-results: Sidorov.txt: один файл под двумя именами: Ivanov.txt и Sidorov.txt: записи показаны под "
+          "каждым"},
          {}, "Записей: 1, файлов: 1"},
         {"a link in a class folder to a classmate's file",
          [] {
@@ -166,6 +167,18 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          {"test-results: 8А/Аверин Антон.txt: ссылка на 8А/Иванов Иван.txt: её записи посчитаны под тем именем"},
          {{"out.csv", "\r\n8А;Иванов Иван;8А/Иванов Иван.txt;1;test10"}},
          "Список класса 8А: в списке 1, нет записей — 0, не из списка — 0", {}, "Аверин"},
+        {"a hard link in a class folder",
+         [] {
+             fs::create_directory("8А");
+             writeFile("8А/Иванов Иван.txt", Ivanov);
+             fs::create_hard_link("8А/Иванов Иван.txt", "8А/Аверин Антон.txt");
+         },
+         ". --html page.html", 3,
+         {"test-results: 8А/Иванов Иван.txt: один файл под двумя именами: 8А/Аверин Антон.txt и 8А/Иванов "
+          "Иван.txt: записи показаны под каждым"},
+         {{"page.html", "<td>Иванов Иван<br><small>один файл под двумя именами: 8А/Аверин Антон.txt и 8А/Иванов "
+                        "Иван.txt</small>"}},
+         "\n      один файл под двумя именами: 8А/Аверин Антон.txt и 8А/Иванов Иван.txt\n"},
         {"a link to a private file elsewhere, and a private file under a results file's name",
          [] {
              writeFile("Ivanov.txt", Ivanov);

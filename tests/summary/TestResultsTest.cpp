@@ -22,6 +22,7 @@
 #ifndef _WIN32
 #include "summary/RunTestResults.h"
 #include "summary/SpreadsheetCells.h"
+#include "summary/WorkbookCells.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -195,8 +196,10 @@ TEST_F(TestResultsTest, ALongFileReadFirstTakesNoRoomForTheOthers)
     EXPECT_LE(summary.records.capacity(), summary.records.size() * 3 / 2);
 }
 
-// A file reached through a link is its own name's: a link credits nothing
-// to the link's name.
+// A file reached under a second name is its own name's: a link credits
+// nothing to the link's name, and a second name of its own, a hard link,
+// shows the file under both, counted once in the figures. A file of no
+// name is a student of its own, however many there are.
 TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
 {
     const std::string twoRuns =
@@ -210,6 +213,7 @@ TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
         std::map<std::string, std::size_t> runsOf; // each student shown, with the runs shown under the name
         std::size_t records;                       // counted in the figures, each student's first attempts
         std::size_t firstAttempts;
+        std::string flag{}; // beside each of its names in the gradebook of every output
     } cases[] = {
 #ifndef _WIN32
         {"a link in a class folder",
@@ -219,6 +223,14 @@ TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
              fs::create_symlink("Иванов Иван.txt", "8А/Аверин Антон.txt");
          },
          {"."}, {{"Иванов Иван", 2}}, 2, 1},
+        {"a hard link in a class folder",
+         [&] {
+             fs::create_directory("8А");
+             writeFile("8А/Иванов Иван.txt", twoRuns);
+             fs::create_hard_link("8А/Иванов Иван.txt", "8А/Аверин Антон.txt");
+         },
+         {"."}, {{"Иванов Иван", 2}, {"Аверин Антон", 2}}, 2, 1,
+         "один файл под двумя именами: 8А/Аверин Антон.txt и 8А/Иванов Иван.txt"},
         {"a link named before its file, as 8А/* names them",
          [&] {
              fs::create_directory("8А");
@@ -242,6 +254,24 @@ TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
         ReportOptions firstOnly;
         firstOnly.firstAttempts = true;
         EXPECT_EQ(makeReport(summary, {}, firstOnly).variants[0].records, int(c.firstAttempts));
+
+        const auto count = [](const std::string &text, const std::string &part) {
+            std::size_t n = 0;
+            for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+                ++n;
+            return n;
+        };
+        const std::size_t flagged = c.flag.empty() ? 0 : c.runsOf.size();
+        const std::string flag = c.flag.empty() ? "один файл под" : c.flag;
+        std::ostringstream table, page;
+        printGradebook(table, report);
+        writeGradebookHtml(page, report);
+        EXPECT_EQ(count(table.str(), flag), flagged) << table.str();
+        EXPECT_EQ(count(page.str(), flag), flagged) << page.str();
+#if defined(HAVE_XLSX) && !defined(_WIN32)
+        ASSERT_TRUE(writeXlsx("book.xlsx", report));
+        EXPECT_EQ(count(WorkbookFile("book.xlsx").sheet("Журнал"), flag), flagged);
+#endif
     }
 }
 

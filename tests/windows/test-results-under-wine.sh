@@ -54,4 +54,21 @@ for part in $(unzip -Z1 native.xlsx); do
     cmp -s <(unzip -p native.xlsx "$pattern") <(unzip -p "книга класса.xlsx" "$pattern") \
         || fail "the workbook's $part differs"
 done
+# Links in a class folder: a second name of a file shows its records
+# under both names, flagged, and a private file a link leads to is quoted
+# nowhere. (Wine shows a Unix link as a second name of its file.)
+mkdir -p links/8А
+cp "$data/test10-variant2-seven-right.txt" "links/8А/Иванов Иван.txt"
+ln "links/8А/Иванов Иван.txt" "links/8А/Аверин Антон.txt"
+printf 'root:секрет:19000:0:99999:7:::\n' >shadow
+ln -s "$scratch/shadow" "links/8А/Петров.txt"
+"$runner" "$windows" --html links.html links >links.out 2>links.err || true
+tr -d '\r' <links.out >links.txt
+for name in "Иванов Иван" "Аверин Антон"; do
+    grep -q "^8А *$name *test10" links.txt || fail "links: $name has no row"
+done
+[ "$(grep -c 'один файл под двумя именами' links.txt)" = 2 ] || fail "links: the two rows are not flagged"
+grep -q 'один файл под двумя именами' links.html || fail "links: the page does not flag the file"
+! grep -q 'секрет' links.txt links.err links.html || fail "links: the private file was quoted"
+
 echo "test-results.exe: a Cyrillic folder, \\\\?\\ and share paths, the class list, the console and the workbook read right"
