@@ -197,12 +197,18 @@ std::size_t indexOf(std::string key, Keys &keys, Index &index)
     return index.emplace(keys.back(), keys.size() - 1).first->second;
 }
 
+// "(без имени, «   .txt»)": a file of no name is a student of its own.
+std::string namelessLabel(const StudentFile &file)
+{
+    return "(без имени, «" + file.fileName.substr(file.fileName.find_last_of("/\\") + 1) + "»)";
+}
+
 // The students of the summary's records, each with the runs of its files,
 // in the order the files were read; a file's other names show its runs
 // too. Only the files are gone through, one by one: the records are a
 // million, and their places are known without reading them, so the runs
-// are filled in side by side.
-Gathering gather(const Summary &summary, WorkerThreads &threads)
+// are filled in side by side. The labels of files of no name go to `labels`.
+Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std::string> &labels)
 {
     Gathering g;
     const auto recordsOf = [&](std::size_t f) {
@@ -228,10 +234,15 @@ Gathering gather(const Summary &summary, WorkerThreads &threads)
     const auto studentFor = [&](const StudentFile &file, std::string folded) {
         if (!className || *className != file.className) // the files of a class follow each other
             classIndex = indexOf(comparableName(*(className = &file.className)), g.classKeys, classes);
+        if (folded.empty()) {
+            const std::string &label = labels.emplace_back(namelessLabel(file));
+            return &g.students.emplace_back(Gathered{
+                classIndex, indexOf(comparableName(label), g.nameKeys, names), {label, {}, 0, 0, file.className}});
+        }
         const std::size_t nameIndex = indexOf(std::move(folded), g.nameKeys, names);
         Gathered *&student = byKey[{classIndex, nameIndex}];
         if (!student)
-            student = &g.students.emplace_back(Gathered{classIndex, nameIndex, {studentLabel(file.student), {}, 0, 0, file.className}});
+            student = &g.students.emplace_back(Gathered{classIndex, nameIndex, {file.student, {}, 0, 0, file.className}});
         return student;
     };
     // The names as compared are folded side by side, a batch of files at a time.
@@ -306,7 +317,8 @@ std::vector<std::size_t> russianOrder(const Gathering &g)
         keys.emplace_back(classRanks[student.classIndex], nameRanks[student.nameIndex]);
     std::vector<std::size_t> order(g.students.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    // Files of no name in one class may share a label: they keep the order read.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     return order;
 }
 
@@ -333,7 +345,7 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
     ClassView view;
     WorkerThreads threads(WorkerThreads::usefulCount());
     // The same name in two classes is two students.
-    Gathering gathered = gather(summary, threads);
+    Gathering gathered = gather(summary, threads, view.labels);
     std::map<std::string, std::string> byName; // by name alone: near names, the class list without a class
     view.students.reserve(gathered.students.size());
     threads.runInRanges(gathered.students.size(), StudentsARange, [&](std::size_t first, std::size_t end) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ struct ClassView
     std::vector<std::pair<std::string, std::string>> maybeSame; // "возможно, один ученик"
     std::vector<std::string> withoutRecord;              // on the roster, no run
     std::vector<std::string> offRoster;                  // runs of names not on the roster
+    std::deque<std::string> labels; // the names shown of files of no name, where they stay put
 };
 
 // The name as names are compared: blanks round it gone, letters in lower

@@ -315,7 +315,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
 
 std::string_view studentLabel(const std::string &student)
 {
-    return student.empty() ? "(без имени)" : std::string_view(student);
+    return student.find_first_not_of(' ') == std::string::npos ? "(без имени)" : std::string_view(student);
 }
 
 std::string otherNamesNote(const StudentFile &file)

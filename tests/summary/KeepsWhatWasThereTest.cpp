@@ -191,6 +191,8 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
           "test-results: Петров.txt: пропущен: ссылка ведёт за пределы читаемых папок"},
          {{"page.html", "<td>Ivanov</td>"}, {"out.csv", "\r\nIvanov;Ivanov.txt;1;test10"}}, "Записей: 1, файлов: 2",
          {}, "секрет"},
+        {"two files of no name, of two runs", [] { writeFile(".txt", Ivanov); writeFile("   .txt", Petrov); }, ".", 0,
+         {}, {}, "(без имени, «   .txt»)  test20"},
         {"one file named twice", [] { writeFile("Ivanov.txt", Ivanov); }, "Ivanov.txt ./Ivanov.txt", 3,
          {"test-results: Ivanov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз"}, {},
          "Записей: 1, файлов: 1"},

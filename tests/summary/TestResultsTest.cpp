@@ -215,6 +215,8 @@ TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
         std::size_t firstAttempts;
         std::string flag{}; // beside each of its names in the gradebook of every output
     } cases[] = {
+        {"two files of no name", [&] { writeFile(".txt", oneRun); writeFile("   .txt", oneRun); }, {"."},
+         {{"(без имени, «.txt»)", 1}, {"(без имени, «   .txt»)", 1}}, 2, 2},
 #ifndef _WIN32
         {"a link in a class folder",
          [&] {
@@ -326,7 +328,7 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
     const std::string table = runTestResults("", status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(table.find("Мария"), std::string::npos);
-    EXPECT_NE(table.find("(без имени)"), std::string::npos);
+    EXPECT_NE(table.find("(без имени, «.txt»)"), std::string::npos);
     EXPECT_NE(table.find("самые трудные вопросы первыми"), std::string::npos);
 
     // The columns line up, counted in characters.
