@@ -1,5 +1,6 @@
 #include "analysis/ClassLists.h"
 
+#include "analysis/RegularFile.h"
 #include "text/RussianOrder.h"
 
 #include <algorithm>
@@ -87,4 +88,11 @@ std::vector<ClassListCheck> checkClassLists(const Gradebook &gradebook, const st
         checks.push_back(std::move(check));
     }
     return checks;
+}
+
+std::optional<std::string> readClassListFile(const std::filesystem::path &path, std::string &refusal)
+{
+    ReadingRules rules;
+    rules.tooLarge = "больше 256 МБ: слишком большой для списка класса";
+    return readRegularFile(path, refusal, nullptr, rules);
 }

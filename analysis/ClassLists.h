@@ -7,6 +7,8 @@
 
 #include "analysis/Gradebook.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,9 @@ struct ClassList
 // The names of a list file, UTF-8 or Windows-1251, one a line; a first line
 // "Класс: 8А" (or "Класс 8А") names the class unless `className` is given.
 ClassList readClassList(std::string_view bytes, const std::string &className = {});
+
+// The bytes of a class list file, or none with the reason it was refused.
+std::optional<std::string> readClassListFile(const std::filesystem::path &path, std::string &refusal);
 
 struct MissingTest
 {

@@ -18,7 +18,6 @@
 namespace {
 
 const char *const NotRegular = "не обычный файл";
-const char *const TooLarge = "больше 256 МБ: это не файл результатов";
 const char *const Link = "символическая ссылка";
 
 // The file clock's time of a moment after 1970 (before it, when negative). A
@@ -91,7 +90,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     }
     const std::uint64_t size = std::uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
     if (size > MaxResultsFileBytes) {
-        refusal = TooLarge;
+        refusal = rules.tooLarge;
         return std::nullopt;
     }
     if (facts)
@@ -110,7 +109,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         if (n == 0)
             return bytes;
         if (bytes.size() + n > MaxResultsFileBytes) { // it may grow while read
-            refusal = TooLarge;
+            refusal = rules.tooLarge;
             return std::nullopt;
         }
     }
@@ -184,7 +183,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     }
     const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > MaxResultsFileBytes) {
-        refusal = TooLarge;
+        refusal = rules.tooLarge;
         return std::nullopt;
     }
     if (facts)
@@ -203,7 +202,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
             return std::nullopt;
         }
         if (bytes.size() + static_cast<std::size_t>(n) > MaxResultsFileBytes) { // it may grow while read
-            refusal = TooLarge;
+            refusal = rules.tooLarge;
             return std::nullopt;
         }
         bytes.append(buffer, static_cast<std::size_t>(n));

@@ -36,6 +36,7 @@ struct FileFacts
 struct ReadingRules
 {
     bool followLinks = true; // a symbolic link (on Windows a junction too) is refused otherwise
+    const char *tooLarge = "больше 256 МБ: это не файл результатов"; // the refusal of a file over the limit
     std::function<void(std::uintmax_t bytes)> sizeKnown{}; // told the file's size before its bytes are read
 };
 

@@ -1,6 +1,5 @@
 #include "journal/ClassListFiles.h"
 
-#include "analysis/RegularFile.h"
 #include "desktop/QtText.h"
 
 #include <QDir>
@@ -12,7 +11,7 @@ ClassListFiles readClassListFiles(const QStringList &paths)
     ClassListFiles read;
     for (const QString &path : paths) {
         std::string refusal;
-        if (const auto bytes = readRegularFile(std::filesystem::path(path.toStdU16String()), refusal)) {
+        if (const auto bytes = readClassListFile(std::filesystem::path(path.toStdU16String()), refusal)) {
             read.lists.push_back(readClassList(*bytes));
             read.files << path;
         } else {

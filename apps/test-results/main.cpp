@@ -230,7 +230,7 @@ int main(int argc, char *argv[])
     for (const std::string &argument : rosterArguments) {
         const auto [className, path] = classAndPath(argument);
         std::string refusal;
-        const auto bytes = readRegularFile(CommandLine::path(path), refusal);
+        const auto bytes = readClassListFile(CommandLine::path(path), refusal);
         if (!bytes) {
             std::cerr << "test-results: не удалось прочитать список класса " << path << ": " << refusal << '\n';
             return 2;

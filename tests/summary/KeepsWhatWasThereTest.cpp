@@ -193,6 +193,15 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          {}, "секрет"},
         {"two files of no name, of two runs", [] { writeFile(".txt", Ivanov); writeFile("   .txt", Petrov); }, ".", 0,
          {}, {}, "(без имени, «   .txt»)  test20"},
+        {"a class list larger than any",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             writeFile("../8a.txt", "Иванов Иван\r\n");
+             fs::resize_file("../8a.txt", MaxResultsFileBytes + 1);
+         },
+         "--roster ../8a.txt .", 2,
+         {"test-results: не удалось прочитать список класса ../8a.txt: больше 256 МБ: слишком большой для списка "
+          "класса"}},
         {"one file named twice", [] { writeFile("Ivanov.txt", Ivanov); }, "Ivanov.txt ./Ivanov.txt", 3,
          {"test-results: Ivanov.txt: тот же файл, что и Ivanov.txt: его записи посчитаны один раз"}, {},
          "Записей: 1, файлов: 1"},
