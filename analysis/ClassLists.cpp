@@ -92,7 +92,7 @@ std::vector<ClassListCheck> checkClassLists(const Gradebook &gradebook, const st
 
 std::optional<std::string> readClassListFile(const std::filesystem::path &path, std::string &refusal)
 {
-    ReadingRules rules;
+    ReadingRules rules = resultsFileRules();
     rules.tooLarge = "больше 256 МБ: слишком большой для списка класса";
     return readRegularFile(path, refusal, nullptr, rules);
 }

@@ -87,7 +87,7 @@ FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders
     std::string refusal;
     FileFacts facts;
     MemoryBudget::Share memory;
-    ReadingRules rules;
+    ReadingRules rules = resultsFileRules();
     rules.followLinks = input.named;
     rules.sizeKnown = [&](std::uintmax_t size) {
         if (size >= UncountedBytes)

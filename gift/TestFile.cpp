@@ -2,11 +2,7 @@
 
 #include "gift/SealedTest.h"
 #include "gift/TestFileText.h"
-#include "text/SystemError.h"
-
-#include <cerrno>
-#include <fstream>
-#include <iterator>
+#include "text/RegularFile.h"
 
 std::string titleOfFile(const std::filesystem::path &path)
 {
@@ -55,13 +51,13 @@ bool readWholeFile(const std::filesystem::path &path, std::string &bytes, std::s
         error = "это папка, а не файл теста";
         return false;
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        error = "не удалось прочитать файл: " + systemErrorText(errno);
+    std::string refusal;
+    std::optional<std::string> read =
+        readRegularFile(path, refusal, nullptr, {.maxBytes = MaxTestFileBytes, .tooLarge = "больше 16 МБ: это не файл теста"});
+    if (!read) {
+        error = "не удалось прочитать файл: " + refusal;
         return false;
     }
+    bytes = std::move(*read);
     return true;
 }

@@ -27,5 +27,11 @@ struct SealedCopy
 // same test as the file.
 SealedCopy sealTestBytes(std::string_view bytes, std::string_view defaultTitle);
 
-// The whole file's bytes; false when it cannot be read, with the reason.
+// A test file is small: 200 questions of a few variants take a few hundred
+// kilobytes; a larger file is no test.
+inline constexpr std::uintmax_t MaxTestFileBytes = 16u << 20;
+
+// The whole file's bytes; false when it cannot be read, with the reason in
+// Russian: a regular file only (a pipe is not waited for), MaxTestFileBytes
+// at most.
 bool readWholeFile(const std::filesystem::path &path, std::string &bytes, std::string &error);

@@ -50,7 +50,7 @@ std::string whyNot(const Output &output, const std::vector<Output> &earlier, con
     if (isOwnReport(beginningOf(output.file))) // last time's report, kept among the results
         return {};
     std::string refusal;
-    const auto bytes = readRegularFile(output.file, refusal);
+    const auto bytes = readRegularFile(output.file, refusal, nullptr, resultsFileRules());
     if (!bytes)
         return "не удалось прочитать: " + refusal;
     if (isOwnReport(*bytes)) // last time's report, kept among the results

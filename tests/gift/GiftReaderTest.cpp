@@ -278,12 +278,32 @@ TEST(GiftReader, AFileOfNoOneEncodingIsRefused)
     }
 }
 
+// Whatever lies under the name, the check ends at once with the reason: a
+// pipe with no writer is not waited for, a device not read without end.
 TEST(GiftReader, AFileThatCannotBeRead)
 {
-    const TestReading reading = readTestFile(utf8Path(TEST_DATA_DIR "/gift/нет такого.gift"));
-    ASSERT_EQ(reading.problems.size(), 1u);
-    EXPECT_EQ(reading.problems[0].line, 0);
-    EXPECT_TRUE(reading.problems[0].message.starts_with("не удалось прочитать файл: ")) << reading.problems[0].message;
+    const ScratchDirectory scratch;
+    std::filesystem::create_directory(utf8Path("папка.gift"));
+    writeFile("большой.gift", "");
+    std::filesystem::resize_file(utf8Path("большой.gift"), MaxTestFileBytes + 1);
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo("канал.gift", 0644), 0);
+#endif
+    const struct { const char *name; std::string path; std::string expected; } cases[] = {
+        {"missing", "нет такого.gift", "не удалось прочитать файл: нет такого файла или папки"},
+        {"a folder", "папка.gift", "это папка, а не файл теста"},
+        {"past the size of any test", "большой.gift", "не удалось прочитать файл: больше 16 МБ: это не файл теста"},
+#ifndef _WIN32
+        {"a pipe", "канал.gift", "не удалось прочитать файл: не обычный файл"},
+        {"a device without end", "/dev/zero", "не удалось прочитать файл: не обычный файл"},
+#endif
+    };
+    for (const auto &c : cases) {
+        const TestReading reading = readTestFile(utf8Path(c.path));
+        ASSERT_EQ(reading.problems.size(), 1u) << c.name;
+        EXPECT_EQ(reading.problems[0].line, 0) << c.name;
+        EXPECT_EQ(reading.problems[0].message.substr(0, c.expected.size()), c.expected) << c.name;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "analysis/RegularFile.h"
+#include "text/RegularFile.h"
 
 #include "text/SystemError.h"
 
@@ -17,7 +17,6 @@
 
 namespace {
 
-const char *const NotRegular = "не обычный файл";
 const char *const Link = "символическая ссылка";
 
 // The file clock's time of a moment after 1970 (before it, when negative). A
@@ -85,11 +84,11 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         return readRegularFile(path, refusal, facts, following);
     }
     if (!known || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        refusal = NotRegular;
+        refusal = NotRegularFile;
         return std::nullopt;
     }
     const std::uint64_t size = std::uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
-    if (size > MaxResultsFileBytes) {
+    if (size > rules.maxBytes) {
         refusal = rules.tooLarge;
         return std::nullopt;
     }
@@ -108,7 +107,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
         }
         if (n == 0)
             return bytes;
-        if (bytes.size() + n > MaxResultsFileBytes) { // it may grow while read
+        if (bytes.size() + n > rules.maxBytes) { // it may grow while read
             refusal = rules.tooLarge;
             return std::nullopt;
         }
@@ -178,11 +177,11 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
     struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        refusal = NotRegular;
+        refusal = NotRegularFile;
         return std::nullopt;
     }
     const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > MaxResultsFileBytes) {
+    if (size > rules.maxBytes) {
         refusal = rules.tooLarge;
         return std::nullopt;
     }
@@ -201,7 +200,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &path, st
             refusal = systemErrorText(errno);
             return std::nullopt;
         }
-        if (bytes.size() + static_cast<std::size_t>(n) > MaxResultsFileBytes) { // it may grow while read
+        if (bytes.size() + static_cast<std::size_t>(n) > rules.maxBytes) { // it may grow while read
             refusal = rules.tooLarge;
             return std::nullopt;
         }
