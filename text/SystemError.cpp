@@ -7,7 +7,7 @@ namespace {
 
 using std::errc;
 
-constexpr std::array<std::pair<errc, const char *>, 17> Reasons = {{
+constexpr std::array<std::pair<errc, const char *>, 18> Reasons = {{
     {errc::no_such_file_or_directory, "нет такого файла или папки"},
     {errc::permission_denied, "нет доступа"},
     {errc::operation_not_permitted, "действие запрещено"},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<errc, const char *>, 17> Reasons = {{
     {errc::file_too_large, "файл слишком велик"},
     {errc::not_enough_memory, "не хватает памяти"},
     {errc::invalid_argument, "недопустимое имя или значение"},
+    {errc::bad_file_descriptor, "закрыт или не открыт для записи"}, // a standard output closed
 }};
 
 // Windows' own codes of the same reasons, as GetLastError gives them.

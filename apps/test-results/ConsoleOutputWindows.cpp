@@ -1,5 +1,7 @@
 #include "ConsoleOutput.h"
 
+#include "StdoutBuffer.h"
+#include "text/SystemError.h"
 #include "text/WideText.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -7,7 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <iostream>
 #include <optional>
 #include <streambuf>
@@ -42,6 +47,8 @@ class ConsoleBuffer : public std::streambuf
 public:
     explicit ConsoleBuffer(HANDLE console) : m_console(console) { setp(m_bytes.data(), m_bytes.data() + m_bytes.size()); }
 
+    DWORD error() const { return m_error; } // GetLastError of the first write that failed; 0 while none has
+
 protected:
     int_type overflow(int_type c) override
     {
@@ -59,13 +66,15 @@ protected:
         const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
         const std::size_t whole = wholeCharacters(pending);
         const std::wstring wide = utf16(pending.substr(0, whole));
-        bool written = true;
+        bool written = m_error == 0;
         for (std::wstring_view text = wide; written && !text.empty();) {
             std::size_t n = std::min(text.size(), MaxCharactersPerWrite);
             if (n < text.size() && IS_HIGH_SURROGATE(text[n - 1]))
                 --n; // a pair goes out together
             DWORD done = 0;
             written = ::WriteConsoleW(m_console, text.data(), static_cast<DWORD>(n), &done, nullptr);
+            if (!written)
+                m_error = std::max<DWORD>(::GetLastError(), 1);
             text.remove_prefix(n);
         }
         // The start of a character cut off waits for its rest.
@@ -78,6 +87,7 @@ protected:
 
 private:
     HANDLE m_console = INVALID_HANDLE_VALUE;
+    DWORD m_error = 0;
     std::array<char, 1 << 16> m_bytes{};
 };
 
@@ -111,6 +121,8 @@ struct ConsoleOutput::Streams
 {
     TakenStream out{std::cout, STD_OUTPUT_HANDLE};
     TakenStream error{std::cerr, STD_ERROR_HANDLE};
+    StdoutBuffer file; // where the output is a file or a pipe
+    std::streambuf *original = nullptr;
 };
 
 ConsoleOutput::ConsoleOutput() : m_streams(std::make_unique<Streams>())
@@ -118,7 +130,35 @@ ConsoleOutput::ConsoleOutput() : m_streams(std::make_unique<Streams>())
     if (!m_streams->out.taken()) {
         static char buffer[1 << 16];
         std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+        m_streams->original = std::cout.rdbuf(&m_streams->file);
     }
 }
 
-ConsoleOutput::~ConsoleOutput() = default;
+ConsoleOutput::~ConsoleOutput()
+{
+    if (m_streams->original) {
+        std::cout.flush();
+        std::cout.rdbuf(m_streams->original);
+    }
+}
+
+void ConsoleOutput::forReport()
+{
+    if (!m_streams->out.taken())
+        (void)::_setmode(::_fileno(stdout), _O_BINARY);
+}
+
+std::optional<std::string> ConsoleOutput::finish()
+{
+    std::cout.flush();
+    if (m_streams->out.taken()) {
+        const DWORD error = m_streams->out.buffer->error();
+        if (error == 0)
+            return std::nullopt;
+        return systemErrorText(std::error_code(static_cast<int>(error), std::system_category()));
+    }
+    const int error = m_streams->file.error();
+    if (error == 0 || error == EPIPE)
+        return std::nullopt;
+    return systemErrorText(error);
+}

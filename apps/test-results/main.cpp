@@ -100,7 +100,8 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 не пишутся.
 Код выхода: 0 — всё прочитано и сходится, отчёты записаны; 1 — что-то
 пропущено или не сходится, или отчёт не записан; 2 — неверный вызов, в том
-числе отчёт, который нельзя записать (ничего не записано); 3 — один файл
+числе отчёт, который нельзя записать (ничего не записано), или не удалось
+записать стандартный вывод (диск полон, вывод закрыт); 3 — один файл
 встретился под двумя именами (его записи посчитаны один раз), прочее как
 при коде 1.
 )";
@@ -164,11 +165,9 @@ std::pair<std::string, std::string> classAndPath(const std::string &argument)
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The whole run but the output's last flush; gives the exit status.
+int summarizeAndReport(int argc, char *argv[])
 {
-    const ConsoleOutput console;
     CommandLine commandLine(argc, argv);
     argc = commandLine.argc();
     argv = commandLine.argv();
@@ -330,4 +329,17 @@ int main(int argc, char *argv[])
     if (summary.anyFileTwice())
         return 3;
     return summary.allSound() && written ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ConsoleOutput console;
+    const int status = summarizeAndReport(argc, argv);
+    if (const auto failure = console.finish()) {
+        std::cerr << "test-results: не удалось записать стандартный вывод: " << *failure << '\n';
+        return 2;
+    }
+    return status;
 }

@@ -134,6 +134,12 @@ class KeepsWhatWasThereTest : public ::testing::Test
 TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
 {
     const std::string csvHeader = "\xEF\xBB\xBFУченик;Файл;Запись;Тест;Вариант";
+    const auto longTable = [] {
+        std::string records;
+        for (int i = 0; i < 2000; ++i)
+            records += Ivanov;
+        writeFile("Ivanov.txt", records);
+    };
     const Case cases[] = {
         {"five records, a NUL tail, one more",
          [] { writeFile("Ivanov.txt", Ivanov + Ivanov + Ivanov + Ivanov + Ivanov + Zeros + Ivanov); }, ". --csv out.csv",
@@ -347,6 +353,19 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
           "test-results: не удалось записать report.html: файл слишком велик (код 27); прежний файл не тронут",
           "test-results: не удалось записать book.xlsx; прежний файл не тронут"},
          {{"r.csv", "\r\nPetrov;Petrov.txt;1;test20"}}, {}, "ulimit -f 8; "},
+        // A table that cannot be written is an error, as for `cat`; the
+        // reports, written whole, still take their places.
+        {"a full disk under the table", longTable, "--csv r.csv Ivanov.txt >/dev/full", 2,
+         {"test-results: не удалось записать стандартный вывод: на диске нет места (код 28)"},
+         {{"r.csv", "\r\nIvanov;Ivanov.txt;2000;test10"}}},
+        {"a full disk under the last of a short table", [] { writeFile("Ivanov.txt", Ivanov); }, "Ivanov.txt >/dev/full",
+         2, {"test-results: не удалось записать стандартный вывод: на диске нет места (код 28)"}},
+        {"a full disk under the help", [] {}, "--help >/dev/full", 2,
+         {"test-results: не удалось записать стандартный вывод: на диске нет места (код 28)"}},
+        // No file the tool opens takes the closed output's number, and the table with it.
+        {"the output closed", longTable, "--csv r.csv --html r.html Ivanov.txt >&-", 2,
+         {"test-results: не удалось записать стандартный вывод: закрыт или не открыт для записи (код 9)"},
+         {{"r.csv", "\r\nIvanov;Ivanov.txt;2000;test10"}, {"r.html", "<td>Ivanov</td>"}}},
         // The page is written while the table is printed: a reader that stops
         // at the table's first byte ends the table, not the page.
         {"a reader of the table that stops at once",
