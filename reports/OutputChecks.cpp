@@ -35,7 +35,7 @@ std::string whyNot(const Output &output, const std::vector<Output> &earlier, con
                    const fs::path &rosterPath)
 {
     for (const Output &other : earlier)
-        if (sameFile(output.file, other.file))
+        if (!other.standardOutput && sameFile(output.file, other.file))
             return std::string("назван и для ") + other.option + ", и для " + output.option;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(output.file, error);
@@ -65,14 +65,32 @@ std::string whyNot(const Output &output, const std::vector<Output> &earlier, con
     return "это не отчёт test-results";
 }
 
+// Why `output` may not go to the standard output; empty when it may.
+std::string whyNotToStandardOutput(const Output &output, const std::vector<Output> &earlier)
+{
+    if (std::string_view(output.option) == "--xlsx")
+        return "--xlsx " + output.path + ": книга не выводится на стандартный вывод, назовите файл";
+    for (const Output &other : earlier)
+        if (other.standardOutput)
+            return std::string("на стандартный вывод названы и ") + other.option + ", и " + output.option
+                   + ": туда выводится один отчёт";
+    return {};
+}
+
 } // namespace
 
 std::optional<std::string> refusedOutput(const std::vector<Output> &outputs, const Summary &summary,
                                          const fs::path &rosterPath)
 {
-    for (auto output = outputs.begin(); output != outputs.end(); ++output)
-        if (const std::string why = whyNot(*output, {outputs.begin(), output}, summary, rosterPath); !why.empty())
+    for (auto output = outputs.begin(); output != outputs.end(); ++output) {
+        const std::vector<Output> earlier(outputs.begin(), output);
+        if (output->standardOutput) {
+            if (const std::string why = whyNotToStandardOutput(*output, earlier); !why.empty())
+                return why;
+        } else if (const std::string why = whyNot(*output, earlier, summary, rosterPath); !why.empty()) {
             return "не перезаписываю " + output->path + ": " + why;
+        }
+    }
     return std::nullopt;
 }
 

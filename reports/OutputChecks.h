@@ -17,10 +17,12 @@ struct Output
     const char *option = ""; // "--csv", ...
     std::string path;           // as named, for the messages
     std::filesystem::path file; // the file it names
+    bool standardOutput = false; // named "-": the report goes where the tables would
 };
 
 // Why the first output that may not be written may not: "не перезаписываю
-// ПУТЬ: причина". None when all may.
+// ПУТЬ: причина", or why it cannot go to the standard output. None when all
+// may.
 std::optional<std::string> refusedOutput(const std::vector<Output> &outputs, const Summary &summary,
                                          const std::filesystem::path &rosterPath);
 

@@ -25,6 +25,8 @@ public:
 
     // The path an argument, or a part of the program's own output, names.
     static std::filesystem::path path(const std::string &argument);
+    // Whether a report's argument names the standard output: "-".
+    static bool namesStandardOutput(const std::string &argument);
 
 private:
     static std::vector<std::string> systemArguments(int argc, char *argv[]);

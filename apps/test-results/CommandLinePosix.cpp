@@ -10,3 +10,9 @@ std::filesystem::path CommandLine::path(const std::string &argument)
 {
     return argument;
 }
+
+// /dev/stdout as well: a link to the output, which would take no report.
+bool CommandLine::namesStandardOutput(const std::string &argument)
+{
+    return argument == "-" || argument == "/dev/stdout";
+}

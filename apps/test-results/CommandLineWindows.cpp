@@ -50,3 +50,8 @@ std::filesystem::path CommandLine::path(const std::string &argument)
         text += u8'\\';
     return text;
 }
+
+bool CommandLine::namesStandardOutput(const std::string &argument)
+{
+    return argument == "-";
+}

@@ -85,6 +85,10 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
   --            дальше только пути, даже если начинаются с «-»
   --help        показать эту справку
 
+ФАЙЛ «-» у --csv, --html и --items — стандартный вывод: отчёт выводится
+туда вместо журнала и таблиц (test-results --csv - | sort); так выводится
+только один отчёт.
+
 Что не удалось прочитать, называется строкой «файл:строка: причина» и
 пропускается; остальное всё равно сводится: целые записи вокруг
 повреждённого участка (нулевых байтов, оставленных прерванной записью)
@@ -108,20 +112,39 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
 
 // Each report goes to a new file that takes the old one's place only when
 // it is whole; on failure the old file stays. The new files are written
-// while the console's table is printed, and put in place after it.
+// while the console's table is printed, and put in place after it. A report
+// sent to the standard output goes there in place of the tables.
 class ReportInWriting
 {
 public:
-    explicit ReportInWriting(const Output &output) : m_output(output), m_existed(exists(output.file)), m_file(output.file)
+    // How a report is written: through a stream, or, for the workbook, into
+    // the new file by its name.
+    struct Writer
+    {
+        std::function<void(std::ostream &)> stream;
+        std::function<bool(OutputFile &)> file{};
+    };
+
+    ReportInWriting(const Output &output, ConsoleOutput &console)
+        : m_output(output), m_console(console), m_existed(exists(output.file)), m_file(output.file)
     {
     }
 
     const Output &output() const { return m_output; }
-    void write(const std::function<bool(OutputFile &)> &write) { m_written = m_file.create() && write(m_file); }
+    void write(const Writer &writer)
+    {
+        if (m_output.standardOutput) {
+            m_console.forReport();
+            writer.stream(std::cout); // a failure there is the output's, told at the end
+            m_written = true;
+        } else {
+            m_written = m_file.create() && (writer.stream ? m_file.writeWith(writer.stream) : writer.file(m_file));
+        }
+    }
 
     bool putInPlace()
     {
-        if (m_written && m_file.replace())
+        if (m_output.standardOutput || (m_written && m_file.replace()))
             return true;
         std::cerr << "test-results: не удалось записать " << m_output.path
                   << (m_file.error().empty() ? "" : ": " + m_file.error())
@@ -137,6 +160,7 @@ private:
     }
 
     const Output &m_output;
+    ConsoleOutput &m_console;
     bool m_existed = false;
     OutputFile m_file;
     bool m_written = false;
@@ -166,7 +190,7 @@ std::pair<std::string, std::string> classAndPath(const std::string &argument)
 }
 
 // The whole run but the output's last flush; gives the exit status.
-int summarizeAndReport(int argc, char *argv[])
+int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
 {
     CommandLine commandLine(argc, argv);
     argc = commandLine.argc();
@@ -223,7 +247,7 @@ int summarizeAndReport(int argc, char *argv[])
     for (const auto &[option, path] : {std::pair{"--csv", &csvPath}, {"--html", &htmlPath}, {"--items", &itemsPath},
                                        {"--xlsx", &xlsxPath}})
         if (!path->empty())
-            outputs.push_back({option, *path, CommandLine::path(*path)});
+            outputs.push_back({option, *path, CommandLine::path(*path), CommandLine::namesStandardOutput(*path)});
 
     std::vector<std::filesystem::path> rosterPaths;
     for (const std::string &argument : rosterArguments) {
@@ -261,22 +285,19 @@ int summarizeAndReport(int argc, char *argv[])
     };
     std::optional<Report> report;
     std::size_t cutInWorkbook = 0;
-    const auto stream = [&](std::function<void(std::ostream &)> write) {
-        return [write](OutputFile &file) { return file.writeWith(write); };
-    };
-    const std::map<std::string_view, std::function<bool(OutputFile &)>> writers = {
-        {"--csv", stream([&](std::ostream &out) { writeCsv(out, summary, csvFormat); })},
-        {"--html", stream([&](std::ostream &out) { writeHtml(out, *report); })},
-        {"--items", stream([&](std::ostream &out) { writeItemsCsv(out, *report, csvFormat); })},
-        {"--xlsx", [&](OutputFile &file) {
+    const std::map<std::string_view, ReportInWriting::Writer> writers = {
+        {"--csv", {[&](std::ostream &out) { writeCsv(out, summary, csvFormat); }}},
+        {"--html", {[&](std::ostream &out) { writeHtml(out, *report); }}},
+        {"--items", {[&](std::ostream &out) { writeItemsCsv(out, *report, csvFormat); }}},
+        {"--xlsx", {{}, [&](OutputFile &file) {
              return writeWorkbookFile(file.temporaryPath(), *report, &cutInWorkbook);
-         }},
+         }}},
     };
     const auto whyNone = outputs.empty() ? std::nullopt : whyNoReport(summary);
     std::deque<ReportInWriting> reports;
     if (!whyNone)
         for (const Output &output : outputs)
-            reports.emplace_back(output);
+            reports.emplace_back(output, console);
     // The records' CSV and the page lay out a million rows each while the
     // console's table is laid out: the three share the cores.
     const RowChunks::SharedCores sharedCores(
@@ -302,11 +323,13 @@ int summarizeAndReport(int argc, char *argv[])
     std::thread withReportMade = writeAside(Stage::WithReportMade);
     report.emplace(makeReport(summary, {}, reportOptions));
     std::thread withConsole = writeAside(Stage::WithConsole);
-    printGradebook(std::cout, *report, wide);
-    printTable(std::cout, *report, wide);
-    printQuestionResults(std::cout, *report, wide);
-    printStudents(std::cout, *report);
-    std::cout.flush(); // the problems follow the table on a terminal too
+    if (std::none_of(outputs.begin(), outputs.end(), [](const Output &o) { return o.standardOutput; })) {
+        printGradebook(std::cout, *report, wide);
+        printTable(std::cout, *report, wide);
+        printQuestionResults(std::cout, *report, wide);
+        printStudents(std::cout, *report);
+        std::cout.flush(); // the problems follow the table on a terminal too
+    }
     printProblems(std::cerr, summary);
     for (auto [writing, stage] : {std::pair{&withReportMade, Stage::WithReportMade}, {&withConsole, Stage::WithConsole}})
         if (writing->joinable())
@@ -336,7 +359,7 @@ int summarizeAndReport(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     ConsoleOutput console;
-    const int status = summarizeAndReport(argc, argv);
+    const int status = summarizeAndReport(argc, argv, console);
     if (const auto failure = console.finish()) {
         std::cerr << "test-results: не удалось записать стандартный вывод: " << *failure << '\n';
         return 2;

@@ -251,6 +251,11 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          {"test-results: не перезаписываю res/damaged.txt: это один из прочитанных файлов"}},
         {"one path for two outputs", [] { writeFile("Ivanov.txt", Ivanov); }, "--csv same --html ./same Ivanov.txt",
          2, {"test-results: не перезаписываю ./same: назван и для --csv, и для --html"}},
+        {"two reports to the standard output", [] { writeFile("Ivanov.txt", Ivanov); },
+         "--csv - --html - Ivanov.txt", 2,
+         {"test-results: на стандартный вывод названы и --csv, и --html: туда выводится один отчёт"}},
+        {"a workbook to the standard output", [] { writeFile("Ivanov.txt", Ivanov); }, "--xlsx - Ivanov.txt", 2,
+         {"test-results: --xlsx -: книга не выводится на стандартный вывод, назовите файл"}},
         {"a document that is no report",
          [] {
              writeFile("Ivanov.txt", Ivanov);

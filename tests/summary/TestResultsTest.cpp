@@ -367,6 +367,27 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
     EXPECT_EQ(status, 0);
 }
 
+// "-" names the standard output, as for every Unix tool, and so does
+// /dev/stdout: the report goes there byte for byte, in place of the tables,
+// and no file is made.
+TEST_F(TestResultsTest, AReportGoesToTheStandardOutputWhenNamedSo)
+{
+    for (const char *option : {"--csv", "--html", "--items"}) {
+        int status = -1;
+        runTestResults(std::string(option) + " report Мария.txt", status);
+        ASSERT_EQ(status, 0) << option << ": " << readFile("errors.log");
+        const std::string report = readFile("report");
+        fs::remove("report");
+        for (const char *name : {"-", "/dev/stdout"}) {
+            SCOPED_TRACE(std::string(option) + " " + name);
+            EXPECT_EQ(runTestResults(std::string(option) + " " + name + " Мария.txt", status), report);
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(readFile("errors.log"), "");
+            EXPECT_FALSE(fs::exists("-"));
+        }
+    }
+}
+
 // The cells of a CSV line as a spreadsheet whose list separator is `separator`
 // reads them: quoted cells whole, their doubled quotes single.
 std::vector<std::string> spreadsheetCells(const std::string &line, char separator)
