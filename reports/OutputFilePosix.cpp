@@ -1,6 +1,7 @@
 #include "reports/OutputFile.h"
 
 #include "reports/FileWriteBuffer.h"
+#include "reports/InterruptedWrites.h"
 #include "text/SystemError.h"
 
 #include <cerrno>
@@ -28,27 +29,37 @@ struct Descriptor
 
 } // namespace
 
+OutputFile::~OutputFile()
+{
+    if (m_temporary.empty() || m_replaced)
+        return;
+    (void)::unlink(m_temporary.c_str());
+    InterruptedWrites::forget(m_temporary);
+}
+
 bool OutputFile::create()
 {
     std::signal(SIGXFSZ, SIG_IGN); // past a size limit the write fails instead of ending the program
-    const std::filesystem::path folder = m_path.parent_path().empty() ? "." : m_path.parent_path();
+    InterruptedWrites::removeLeftOver(m_path);
     struct stat old = {};
     const mode_t mode = ::stat(m_path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666; // the umask decides
     std::random_device random;
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const std::filesystem::path name =
-            folder / ("." + m_path.filename().string() + ".new-" + std::to_string(random() % 1000000));
+        const std::filesystem::path name = InterruptedWrites::newFileName(m_path, random() % 1000000);
+        InterruptedWrites::add(name); // before the file is there, so that no moment leaves it behind
         Descriptor file{::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)};
+        const int error = errno;
         if (file.fd >= 0) {
             m_temporary = name;
             if (old.st_mode)
                 (void)::fchmod(file.fd, mode); // as the old file was, whatever the umask
             return true;
         }
-        if (errno != EEXIST)
+        InterruptedWrites::forget(name);
+        m_error = systemErrorText(error);
+        if (error != EEXIST)
             break;
     }
-    m_error = systemErrorText(errno);
     return false;
 }
 
@@ -82,6 +93,7 @@ bool OutputFile::replace()
         return false;
     }
     m_replaced = true;
+    InterruptedWrites::forget(m_temporary);
     // The new name reaches the disk with its folder.
     const std::filesystem::path folder = m_path.parent_path().empty() ? "." : m_path.parent_path();
     Descriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};

@@ -19,6 +19,13 @@ std::string lastError()
 
 } // namespace
 
+OutputFile::~OutputFile()
+{
+    std::error_code ignored;
+    if (!m_temporary.empty() && !m_replaced)
+        std::filesystem::remove(m_temporary, ignored);
+}
+
 bool OutputFile::create()
 {
     const std::filesystem::path folder = m_path.parent_path().empty() ? "." : m_path.parent_path();

@@ -16,12 +16,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -479,6 +485,92 @@ TEST_F(KeepsWhatWasThereTest, AFullDiskLeavesTheEarlierReports)
            {"test-results: не удалось записать small/r.csv: на диске нет места (код 28); прежний файл не тронут",
             "test-results: не удалось записать small/report.html: на диске нет места (код 28); прежний файл не тронут",
             "test-results: не удалось записать small/book.xlsx; прежний файл не тронут"}});
+}
+
+// The new files of the working folder: what a run writes before they take
+// their reports' places.
+std::vector<std::string> newFiles()
+{
+    std::vector<std::string> found;
+    for (const fs::directory_entry &entry : fs::directory_iterator("."))
+        if (entry.path().filename().string().find(".new-") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+// Ctrl+C or kill while the reports are written: the earlier reports stay
+// as they were, and no new file is left beside them.
+TEST_F(KeepsWhatWasThereTest, AnInterruptedRunLeavesNoNewFile)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(::strsignal(signal));
+        CaseFolder folder;
+        std::string records;
+        for (int i = 0; i < 5000; ++i)
+            records += Ivanov;
+        writeFile("Ivanov.txt", records);
+        earlierReports("--html report.html --csv r.csv Ivanov.txt");
+        const std::map<std::string, std::string> before = folderContents();
+        // The table waits for a reader that does not read; the reports are
+        // written meanwhile and wait for it to end.
+        int table[2];
+        ASSERT_EQ(::pipe(table), 0);
+        const pid_t run = ::fork();
+        if (run == 0) {
+            ::dup2(table[1], STDOUT_FILENO);
+            ::close(table[0]);
+            ::close(table[1]);
+            std::signal(SIGINT, SIG_DFL); // as a shell in the foreground leaves them
+            std::signal(SIGTERM, SIG_DFL);
+            ::execl(TEST_RESULTS_BINARY, "test-results", "--html", "report.html", "--csv", "r.csv", "Ivanov.txt",
+                    static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(table[1]);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (newFiles().size() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(newFiles().size(), 2u) << "both reports in writing";
+        ::kill(run, signal);
+        int status = 0;
+        ::waitpid(run, &status, 0);
+        ::close(table[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(newFiles(), std::vector<std::string>());
+        EXPECT_TRUE(folderContents() == before) << "the earlier reports as they were";
+    }
+}
+
+// A run killed outright (kill -9, the power gone) leaves its new file; the
+// next run that writes the same report removes it, and nothing else: not a
+// new file of a run still going, nor one another computer made in a shared
+// folder, nor one of another report.
+TEST_F(KeepsWhatWasThereTest, TheNextRunRemovesWhatAKilledOneLeft)
+{
+    CaseFolder folder;
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    char host[HOST_NAME_MAX + 1] = {};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    const std::string here = std::string(host) + "-";
+    const std::string left = ".r.csv.new-" + here + std::to_string(ended) + "-12";
+    writeFile("Ivanov.txt", Ivanov);
+    earlierReports("--csv r.csv Ivanov.txt");
+    for (const std::string &name : {left, ".r.csv.new-" + here + std::to_string(::getpid()) + "-13",
+                                    ".r.csv.new-another-computer-" + std::to_string(ended) + "-14",
+                                    ".notes.txt.new-" + here + std::to_string(ended) + "-15"})
+        writeFile(name, "half a report");
+    std::map<std::string, std::string> before = folderContents();
+    int status = -1;
+    runTestResults("--csv r.csv Ivanov.txt", status, {}, ErrorLog);
+    EXPECT_EQ(status, 0) << readFile(ErrorLog);
+    std::map<std::string, std::string> after = folderContents();
+    EXPECT_EQ(before.erase("./" + left) + before.erase(left), 1u);
+    after.erase("r.csv");
+    before.erase("r.csv");
+    EXPECT_EQ(after, before);
 }
 
 } // namespace
