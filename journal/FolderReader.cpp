@@ -1,5 +1,7 @@
 #include "journal/FolderReader.h"
 
+#include "journal/FreeMemory.h"
+
 #include <QMetaObject>
 
 #include <filesystem>
@@ -66,7 +68,10 @@ void FolderReader::retire(std::shared_ptr<const Journal> journal)
         return;
     if (m_retiring.joinable())
         m_retiring.join(); // the last one, long since let go of: readings are seconds apart
-    m_retiring = std::jthread([journal = std::move(journal)]() mutable { journal.reset(); });
+    m_retiring = std::jthread([journal = std::move(journal)]() mutable {
+        journal.reset();
+        FreeMemory::giveBack();
+    });
 }
 
 void FolderReader::start(const Request &request)

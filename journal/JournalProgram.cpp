@@ -3,6 +3,7 @@
 #include "desktop/DesktopConnection.h"
 #include "desktop/ProgramSetup.h"
 #include "journal/FolderReader.h"
+#include "journal/FreeMemory.h"
 #include "journal/JournalWindow.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ QString folderToOpen(const QString &named, const QString &remembered, const QStr
 
 int runJournal(int argc, char *argv[])
 {
+    FreeMemory::keepLargeBlocksApart(); // before anything is read
     // The folder is known before the toolkit opens, and read while it does,
     // as the narrow command line names it.
     QCoreApplication::setOrganizationName(QStringLiteral("shkola-test"));
