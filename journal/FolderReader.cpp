@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 
+#include <chrono>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -89,7 +90,11 @@ void FolderReader::start(const Request &request)
     const std::string lastState = request.folder == m_lastFolder ? m_lastState : std::string();
     m_threads[id] = std::jthread([this, id, request, lastState](std::stop_token stop) {
         const fs::path folder = pathOf(request.folder);
+        const auto lookStart = std::chrono::steady_clock::now();
         std::string state = folderState(folder);
+        const qint64 lookMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now() - lookStart)
+                                  .count();
         std::shared_ptr<const Journal> journal;
         if (!request.onlyIfChanged || state != lastState) {
             const auto goOn = [&](std::size_t filesRead, std::size_t files) {
@@ -101,15 +106,17 @@ void FolderReader::start(const Request &request)
             };
             journal = readJournal(folder, goOn);
         }
-        later([this, id, journal = std::move(journal), state = std::move(state), folder = request.folder] {
-            ended(id, journal, state, folder);
+        later([this, id, journal = std::move(journal), state = std::move(state), lookMs, folder = request.folder] {
+            ended(id, journal, state, lookMs, folder);
         });
     });
 }
 
-void FolderReader::ended(std::uint64_t id, std::shared_ptr<const Journal> journal, std::string state, const QString &folder)
+void FolderReader::ended(std::uint64_t id, std::shared_ptr<const Journal> journal, std::string state, qint64 lookMs,
+                         const QString &folder)
 {
     m_threads.erase(id); // its last call: the thread is at its end
+    emit looked(lookMs);
     if (id != m_started)
         return; // cancelled, and another begun since
     // The files as they were when read, or when the reading was cancelled:

@@ -42,6 +42,8 @@ signals:
     void progressed(int filesRead, int files);
     void finished(std::shared_ptr<const Journal> journal, const QString &folder);
     void cancelled();
+    // The folder's files were looked at to tell whether they changed, in `ms`.
+    void looked(qint64 ms);
 
 private:
     struct Request
@@ -51,8 +53,9 @@ private:
     };
     void start(const Request &request);
     // The reading numbered `id` has ended, with `journal` unless it was
-    // cancelled or found the files unchanged.
-    void ended(std::uint64_t id, std::shared_ptr<const Journal> journal, std::string state, const QString &folder);
+    // cancelled or found the files unchanged; its look at the files took `lookMs`.
+    void ended(std::uint64_t id, std::shared_ptr<const Journal> journal, std::string state, qint64 lookMs,
+               const QString &folder);
     // Runs on this object's thread once the events before it are handled.
     template <class Call>
     void later(Call call)

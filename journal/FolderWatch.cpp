@@ -2,6 +2,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <limits>
+
 FolderWatch::FolderWatch(QObject *parent) : QObject(parent)
 {
     m_settle.setSingleShot(true);
@@ -10,6 +13,7 @@ FolderWatch::FolderWatch(QObject *parent) : QObject(parent)
     const auto settle = [this] { m_settle.start(); };
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, settle);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, settle);
+    connect(&m_notices, &ChangeNotices::changed, this, settle);
     connect(&m_settle, &QTimer::timeout, this, &FolderWatch::changed);
     connect(&m_check, &QTimer::timeout, this, &FolderWatch::checkDue);
     connect(&m_adding, &QTimer::timeout, this, &FolderWatch::addSome);
@@ -18,7 +22,7 @@ FolderWatch::FolderWatch(QObject *parent) : QObject(parent)
 void FolderWatch::watch(const QString &folder, const QStringList &files)
 {
     m_check.start();
-    const QStringList wanted = files.mid(0, MaxWatchedFiles);
+    const QStringList wanted = m_notices.watch(folder) ? QStringList() : files.mid(0, MaxWatchedFiles);
     const QSet<QString> keep(wanted.begin(), wanted.end());
     const QStringList watchedFiles = m_watcher.files();
     const QSet<QString> watched(watchedFiles.begin(), watchedFiles.end());
@@ -40,6 +44,13 @@ void FolderWatch::watch(const QString &folder, const QStringList &files)
         m_adding.stop();
     else
         m_adding.start();
+}
+
+void FolderWatch::checkTook(qint64 ms)
+{
+    const qint64 apart = std::clamp<qint64>(ms * CheckTimesItsCost, CheckEveryMs, std::numeric_limits<int>::max());
+    if (apart != m_check.interval())
+        m_check.setInterval(static_cast<int>(apart));
 }
 
 void FolderWatch::addSome()

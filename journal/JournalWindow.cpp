@@ -96,6 +96,7 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
         if (!m_folder.isEmpty())
             m_reader->readIfChanged(m_folder);
     });
+    connect(m_reader, &FolderReader::looked, m_watch, &FolderWatch::checkTook);
     openClassLists(QSettings().value(QStringLiteral("classLists")).toStringList());
     openFolder(folder);
 }

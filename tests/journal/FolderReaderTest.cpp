@@ -76,6 +76,7 @@ private slots:
     void readingAgainOvertakesTheOneCancelled();
     void readingStoppedMakesNoJournal();
     void fileWatchedStaysWatchedWhenTheWatchIsRenewed();
+    void anAppendAnywhereUnderTheFolderIsTold();
 
 private:
     std::optional<ScratchDirectory> m_folder;
@@ -167,6 +168,29 @@ void FolderReaderTest::fileWatchedStaysWatchedWhenTheWatchIsRenewed()
     watch.watch(folder, {first, second});
     appendIn(".", "Иванов Иван");
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, Deadline);
+}
+
+// However many files a school's folder holds, an append to any of them is
+// told at once, not at the next check: in a class folder, none of its files
+// named, and in a class folder made after the watch began.
+void FolderReaderTest::anAppendAnywhereUnderTheFolderIsTold()
+{
+#ifdef _WIN32
+    QSKIP("Windows tells of no write under a folder as a whole: the files named are watched");
+#endif
+    appendIn(u8"8Б", "Егорова Софья");
+    const QString folder = QString::fromStdString(fs::current_path().string());
+    FolderWatch watch;
+    QSignalSpy changed(&watch, &FolderWatch::changed);
+    watch.watch(folder, {}); // as for the files beyond the first MaxWatchedFiles
+    appendIn(u8"8Б", "Егорова Софья");
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, Deadline);
+    fs::create_directory(u8"8В");
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, Deadline);
+    appendIn(u8"8В", "Иванов Иван");
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 3, Deadline);
+    appendIn(u8"8В", "Иванов Иван");
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 4, Deadline);
 }
 
 QTEST_GUILESS_MAIN(FolderReaderTest)
