@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # test-results.exe under Wine and the native test-results, over one folder of
-# results files: the two CSV files must be the same to the byte.
+# results files: the two CSV files must be the same to the byte, and so must
+# the CSV sent through a pipe with "-".
 #   same-csv-as-native.sh NATIVE_TEST_RESULTS WINDOWS_TEST_RESULTS APPEND_HELPER DATA_DIR RUNNER
 set -euo pipefail
 native=$1 windows=$2 appendHelper=$3 data=$4 runner=$5
@@ -21,6 +22,8 @@ compare() {
     cmp ../native.csv ../windows.csv || { diff ../native.csv ../windows.csv >&2; fail "the CSV files differ"; }
 }
 compare
+{ "$runner" "$windows" --csv - 2>/dev/null || true; } | cat >../piped.csv
+cmp ../native.csv ../piped.csv || fail "the CSV through a pipe differs from the native one"
 # Each replaces its own earlier report; a file that is no report stays.
 rm "Мария, вторая ссылка.txt" # the programs append to no file that has a second name
 "$appendHelper" append "Мария" 1

@@ -34,6 +34,17 @@ for path in "$folder" "$(windowsPath "$scratch/$folder")" "\\\\?\\$(windowsPath 
     cmp -s expected.out windows.out || { diff expected.out windows.out >&2; fail "$path: the output differs"; }
 done
 
+# A table the output does not take is an error, as for the native tool.
+for output in full closed; do
+    status=0
+    case $output in
+    full) "$runner" "$windows" "$folder" >/dev/full 2>errors.txt || status=$? ;;
+    closed) "$runner" "$windows" "$folder" >&- 2>errors.txt || status=$? ;;
+    esac
+    [ "$status" = 2 ] && grep -q '^test-results: не удалось записать стандартный вывод: ' errors.txt \
+        || fail "the output $output: exit code $status, $(cat errors.txt)"
+done
+
 # The console shows every letter: output and problems as the native tool prints them.
 "$runner" "$consoleCapture" console.txt "$windows" "$folder" --roster "список 8б.txt" 2>/dev/null \
     || fail "console: exit code $?"
