@@ -14,6 +14,7 @@
 #include "window/VariantChooser.h"
 #include "window/VariantChooserAccessible.h"
 #include "window/WaitForAnswer.h"
+#include "window/WindowFitter.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -68,6 +69,7 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
     setAccessibleName(windowTitle());
     setFixedSize(m_profile.clientSize);
     move(m_profile.position);
+    new WindowFitter(this); // where the screen is too small for that place or size
     setFont(Look::msSansSerif(Look::DefaultFontPx));
     Look::setBackground(this, Look::Silver);
 
