@@ -7,6 +7,9 @@
 # a loaded machine could stay down past the repeat delay and come twice).
 # With SCREEN_READER=orca in the environment the Orca screen reader listens
 # to every key and window of the program (screen-reader.sh).
+# screenSize (1280x1024 unless set) is the screen's; taskbar="bottom 60"
+# or "left 72" keeps a strip of that many pixels free of windows, as a
+# taskbar does (the window manager's margins, in _NET_WORKAREA).
 for tool in Xvfb openbox xdotool setxkbmap wmctrl; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)" >&2; exit 1; }
 done
@@ -37,16 +40,22 @@ waitUntil() {
 }
 
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp $([ "${keyRepeat:-on}" = off ] && echo -r) \
+Xvfb -displayfd 3 -screen 0 "${screenSize:-1280x1024}x24" -nolisten tcp $([ "${keyRepeat:-on}" = off ] && echo -r) \
     >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
 waitUntil 10 test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$scratch/display")"
 # The window manager, started again should it end before it takes the
 # screen (now and then it ends at once, leaving no word, on a loaded machine).
+managerConfig=()
+if [ -n "${taskbar:-}" ]; then
+    read -r side pixels <<<"$taskbar"
+    sed "s|<$side>0</$side>|<$side>$pixels</$side>|" /etc/xdg/openbox/rc.xml >"$scratch/openbox.xml"
+    managerConfig=(--config-file "$scratch/openbox.xml")
+fi
 managerEnded=()
 for _ in 1 2 3; do
-    openbox >>"$scratch/openbox.log" 2>&1 &
+    openbox "${managerConfig[@]}" >>"$scratch/openbox.log" 2>&1 &
     pids+=($!)
     windowManager=$!
     waitUntil 60 eval 'wmctrl -m >/dev/null 2>&1 || ! kill -0 $windowManager 2>/dev/null' || break
