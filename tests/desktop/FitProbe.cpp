@@ -1,15 +1,15 @@
-// Opens a program's window at the X server and takes it through every
-// screen by clicks and keys sent through the server (xdotool), at the
-// points of the screen where the controls are drawn; on each screen it
-// checks that the window and every control lie inside the part of the
-// screen that windows may take. Prints what it found; status 0 if all did:
+// Opens a program's window at the X server, directly or under Wine, and
+// takes it through every screen by clicks and keys that the test's script
+// sends through the server (xdotool), at the points of the screen where the
+// controls are drawn; on each screen it checks that the window and every
+// control lie inside the part of the screen that windows may take. Prints
+// what it found; status 0 if all did:
 //   window-fit-probe test20|test10 VARIANT
 #include "support/EveryScreen.h"
 #include "window/Look.h"
 #include "desktop/ProgramSetup.h"
 
 #include <QApplication>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -25,10 +25,13 @@ QPoint drawnMiddle(const QWidget *control)
     return client + middle.toPoint();
 }
 
-void xdotool(const QStringList &arguments)
+// The hands are the X server's: each click, text and key goes out as a
+// line for the test's script, which sends it through the server with
+// xdotool, and the probe waits for what it does.
+void ask(const QString &line)
 {
-    if (QProcess::execute(QStringLiteral("xdotool"), arguments) != 0)
-        std::fprintf(stderr, "xdotool %s failed\n", qPrintable(arguments.join(QLatin1Char(' '))));
+    std::printf("%s\n", line.toUtf8().constData()); // the script reads UTF-8
+    std::fflush(stdout);
 }
 
 // The key's name for xdotool: Return, Home, End, with shift+ when shifted.
@@ -41,12 +44,10 @@ QString keyName(Qt::Key key, Qt::KeyboardModifiers modifiers)
 const EveryScreen::Hands XHands{
     [](const QWidget *control) {
         const QPoint at = drawnMiddle(control);
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        ask(QStringLiteral("click %1 %2").arg(at.x()).arg(at.y()));
     },
-    [](const QString &text) { xdotool({"type", "--delay", "60", text}); },
-    [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        xdotool({"key", "--clearmodifiers", keyName(key, modifiers)});
-    },
+    [](const QString &text) { ask(QStringLiteral("type ") + text); },
+    [](Qt::Key key, Qt::KeyboardModifiers modifiers) { ask(QStringLiteral("key ") + keyName(key, modifiers)); },
 };
 
 } // namespace
@@ -88,8 +89,8 @@ int main(int argc, char *argv[])
         faults << QStringLiteral("the window did not become active");
     else if (!EveryScreen::walk(&window, variant, XHands, look))
         faults << QStringLiteral("a screen did not come after %1 screens").arg(looked);
-    std::printf("%s: the window %s, %d screens looked at\n", qPrintable(name), qPrintable(placed), looked);
+    ask(QStringLiteral("%1: the window %2, %3 screens looked at").arg(name, placed).arg(looked));
     for (const QString &fault : faults)
-        std::printf("%s\n", qPrintable(fault));
+        ask(fault);
     return faults.isEmpty() ? 0 : 1;
 }
