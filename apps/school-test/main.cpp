@@ -1,7 +1,7 @@
 // school-test: the teacher's own test in a GIFT file, checked, sealed for the
 // students' computers, and the built-in tests written out as GIFT.
-#include "../test-results/CommandLine.h"
-#include "../test-results/ConsoleOutput.h"
+#include "console/CommandLine.h"
+#include "console/ConsoleOutput.h"
 #include "TestWindow.h"
 #include "content/BuiltInTests.h"
 #include "gift/BuiltInExport.h"

@@ -1,6 +1,6 @@
 // test-results: sums up the results files collected from test20 and test10.
-#include "CommandLine.h"
-#include "ConsoleOutput.h"
+#include "console/CommandLine.h"
+#include "console/ConsoleOutput.h"
 #include "analysis/RegularFile.h"
 #include "reports/OutputChecks.h"
 #include "reports/OutputFile.h"

@@ -1,6 +1,6 @@
-#include "ConsoleOutput.h"
+#include "console/ConsoleOutput.h"
 
-#include "StdoutBuffer.h"
+#include "console/StdoutBuffer.h"
 #include "text/SystemError.h"
 #include "text/WideText.h"
 

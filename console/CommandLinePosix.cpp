@@ -1,5 +1,5 @@
 // The arguments are bytes, and so are the names of files.
-#include "CommandLine.h"
+#include "console/CommandLine.h"
 
 std::vector<std::string> CommandLine::systemArguments(int argc, char *argv[])
 {

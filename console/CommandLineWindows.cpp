@@ -1,7 +1,7 @@
 // The arguments as Windows keeps them, in UTF-16: the ANSI argv of main()
 // loses every letter outside the code page, and a path made from narrow
 // text would be read in it.
-#include "CommandLine.h"
+#include "console/CommandLine.h"
 
 #include "text/WideText.h"
 

@@ -1,4 +1,4 @@
-#include "StdoutBuffer.h"
+#include "console/StdoutBuffer.h"
 
 #include <cerrno>
 #include <cstdio>
