@@ -343,6 +343,14 @@ TEST_F(TestResultsTest, TheCommandTellsAScriptWhatHappened)
     }
     EXPECT_EQ(testColumn.size(), 1u);
 
+    // A file that is no results file at all, beside the class's, is named as
+    // skipped and leaves the status as it was.
+    writeFile("заметки.odt", std::string("PK\x03\x04", 4) + "не журнал");
+    runTestResults("", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(readFile("errors.log").find("заметки.odt: пропущен: не файл результатов"), std::string::npos)
+        << readFile("errors.log");
+
     addBadFiles();
     runTestResults(".", status);
     EXPECT_EQ(status, 1);
