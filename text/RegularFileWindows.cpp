@@ -1,5 +1,6 @@
 #include "text/RegularFile.h"
 
+#include "text/RegularFileSides.h"
 #include "text/SystemError.h"
 
 #include <cerrno>
@@ -7,35 +8,10 @@
 #include <cstring>
 #include <system_error>
 
-#ifdef _WIN32
 #include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
-namespace {
-
-const char *const Link = "символическая ссылка";
-
-// The file clock's time of a moment after 1970 (before it, when negative). A
-// moment the clock cannot hold, centuries away, is taken as the earliest, as
-// the library's own look-up gives it.
-template <class Fraction>
-std::filesystem::file_time_type fileTime(std::chrono::seconds since1970, Fraction fraction)
-{
-    using namespace std::chrono;
-    using Time = std::filesystem::file_time_type;
-    const sys_seconds at(since1970);
-    if (at <= file_clock::to_sys(floor<seconds>(Time::min())) || at >= file_clock::to_sys(floor<seconds>(Time::max())))
-        return Time::min();
-    return time_point_cast<Time::duration>(file_clock::from_sys(at)) + duration_cast<Time::duration>(fraction);
-}
-
-} // namespace
-
-#ifdef _WIN32
+using RegularFileSides::fileTime;
+using RegularFileSides::Link;
 
 namespace {
 
@@ -147,80 +123,3 @@ std::optional<std::filesystem::path> finalPath(const std::filesystem::path &path
             return std::filesystem::path(text);
     }
 }
-
-#else
-
-namespace {
-
-std::filesystem::file_time_type writtenAt(timespec time)
-{
-    return fileTime(std::chrono::seconds(time.tv_sec), std::chrono::nanoseconds(time.tv_nsec));
-}
-
-} // namespace
-
-std::optional<std::string> readRegularFile(const std::filesystem::path &path, std::string &refusal,
-                                           FileFacts *facts, const ReadingRules &rules)
-{
-    // Without waiting: a pipe would otherwise hold the read until a writer came.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (rules.followLinks ? 0 : O_NOFOLLOW));
-    if (fd < 0 && errno == ELOOP && !rules.followLinks) {
-        if (facts)
-            facts->link = true;
-        refusal = Link;
-        return std::nullopt;
-    }
-    if (fd < 0) {
-        refusal = systemErrorText(errno);
-        return std::nullopt;
-    }
-    struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        refusal = NotRegularFile;
-        return std::nullopt;
-    }
-    const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > rules.maxBytes) {
-        refusal = rules.tooLarge;
-        return std::nullopt;
-    }
-    if (facts)
-        *facts = {{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)},
-                  writtenAt(info.st_mtim)};
-    if (rules.sizeKnown)
-        rules.sizeKnown(size);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
-    char buffer[1 << 16];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            refusal = systemErrorText(errno);
-            return std::nullopt;
-        }
-        if (bytes.size() + static_cast<std::size_t>(n) > rules.maxBytes) { // it may grow while read
-            refusal = rules.tooLarge;
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes;
-}
-
-bool isLink(const std::filesystem::path &path)
-{
-    struct stat info = {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-std::optional<std::filesystem::path> finalPath(const std::filesystem::path &path, std::error_code &error)
-{
-    std::filesystem::path resolved = std::filesystem::canonical(path, error);
-    if (error)
-        return std::nullopt;
-    return resolved;
-}
-
-#endif
