@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t StudentsARange = 1024; // rows made on one thread
+constexpr std::size_t StudentsPerRange = 1024; // rows made on one thread
 
 TestAttempts attemptsAt(const BuiltInTest &test, const StudentRuns &student)
 {
@@ -54,7 +54,7 @@ Gradebook makeGradebook(const ClassView &view)
 {
     Gradebook book;
     book.rows.resize(view.students.size());
-    WorkerThreads(WorkerThreads::usefulCount()).runInRanges(view.students.size(), StudentsARange,
+    WorkerThreads(WorkerThreads::usefulCount()).runInRanges(view.students.size(), StudentsPerRange,
                                                           [&](std::size_t first, std::size_t end) {
                                                               for (std::size_t s = first; s < end; ++s)
                                                                   book.rows[s] = rowOf(view.students[s]);

@@ -19,10 +19,10 @@ namespace {
 
 constexpr std::size_t NearNameLetters = 6; // shorter names differ by a letter too easily
 constexpr std::size_t NearNameDistance = 2;
-constexpr std::size_t FilesARange = 1024; // of a million, their runs filled in side by side
-constexpr std::size_t StudentsARange = 1024;
+constexpr std::size_t FilesPerRange = 1024; // of a million, their runs filled in side by side
+constexpr std::size_t StudentsPerRange = 1024;
 constexpr std::size_t FoldingBatch = 65'536; // names folded before they are looked up
-constexpr std::size_t GroupsARange = 16;      // of names compared with all after them on one thread
+constexpr std::size_t GroupsPerRange = 16;      // of names compared with all after them on one thread
 
 bool isLetter(char32_t c)
 {
@@ -139,7 +139,7 @@ std::vector<std::pair<const std::string *, const std::string *>> nearNames(const
     }();
     using Pair = std::pair<const std::string *, const std::string *>;
     std::vector<std::vector<Pair>> found(groups.size());
-    threads.runInRanges(groups.size(), GroupsARange, [&](std::size_t first, std::size_t end) {
+    threads.runInRanges(groups.size(), GroupsPerRange, [&](std::size_t first, std::size_t end) {
         for (std::size_t a = first; a < end; ++a)
             for (std::size_t b = a + 1; b < groups.size(); ++b)
                 if (nearLetters(groups[a]->first, groups[b]->first))
@@ -249,7 +249,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
     std::vector<std::string> folded(std::min(FoldingBatch, summary.files.size()));
     for (std::size_t batch = 0; batch < summary.files.size(); batch += FoldingBatch) {
         const std::size_t count = std::min(FoldingBatch, summary.files.size() - batch);
-        threads.runInRanges(count, FilesARange, [&](std::size_t first, std::size_t end) {
+        threads.runInRanges(count, FilesPerRange, [&](std::size_t first, std::size_t end) {
             for (std::size_t i = first; i < end; ++i)
                 folded[i] = comparableName(summary.files[batch + i]->student);
         });
@@ -272,7 +272,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
             }
         }
     }
-    threads.runInRanges(g.students.size(), StudentsARange, [&](std::size_t first, std::size_t end) {
+    threads.runInRanges(g.students.size(), StudentsPerRange, [&](std::size_t first, std::size_t end) {
         for (std::size_t s = first; s < end; ++s)
             g.students[s].student.runs.resize(g.students[s].runCount);
     });
@@ -281,7 +281,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
         for (std::size_t i = 0; i < recordsOf(f); ++i, ++record)
             student.student.runs[place + i] = &*record;
     };
-    threads.runInRanges(summary.files.size(), FilesARange, [&](std::size_t first, std::size_t end) {
+    threads.runInRanges(summary.files.size(), FilesPerRange, [&](std::size_t first, std::size_t end) {
         for (std::size_t f = first; f < end; ++f)
             if (studentOf[f])
                 fill(f, *studentOf[f], placeOf[f]);
@@ -348,7 +348,7 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
     Gathering gathered = gather(summary, threads, view.labels);
     std::map<std::string, std::string> byName; // by name alone: near names, the class list without a class
     view.students.reserve(gathered.students.size());
-    threads.runInRanges(gathered.students.size(), StudentsARange, [&](std::size_t first, std::size_t end) {
+    threads.runInRanges(gathered.students.size(), StudentsPerRange, [&](std::size_t first, std::size_t end) {
         for (std::size_t s = first; s < end; ++s)
             putInOrder(gathered.students[s].student);
     });

@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t ReadingBatch = 1024; // files read before they join the summary
-constexpr std::size_t FilesATurn = 8;       // read by one thread at a time: a class's few start few threads
-constexpr std::uintmax_t MemoryAByte = 2; // of a file being read: its bytes, and once more converted from UTF-8
+constexpr std::size_t FilesPerTurn = 8;       // read by one thread at a time: a class's few start few threads
+constexpr std::uintmax_t MemoryPerByte = 2; // of a file being read: its bytes, and once more converted from UTF-8
 // Files read side by side take no more at once: two of the largest a file may be.
-constexpr std::uintmax_t ReadingMemory = 2 * MemoryAByte * MaxResultsFileBytes;
+constexpr std::uintmax_t ReadingMemory = 2 * MemoryPerByte * MaxResultsFileBytes;
 // A file smaller takes no share: one a thread, they are too few to count.
 constexpr std::uintmax_t UncountedBytes = 1 << 20;
 
@@ -91,7 +91,7 @@ FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders
     rules.followLinks = input.named;
     rules.sizeKnown = [&](std::uintmax_t size) {
         if (size >= UncountedBytes)
-            memory = budget.take(size * MemoryAByte);
+            memory = budget.take(size * MemoryPerByte);
     };
     try {
         std::optional<std::string> bytes = readRegularFile(path, refusal, &facts, rules);
@@ -175,11 +175,11 @@ void add(FileRead &read, Summary &summary, FilesRead &filesRead)
 // them are not taken for all, and a fifth to spare. Grown step by step, the
 // records would be moved and their memory touched twice over; where the
 // room cannot be had, they are grown as they come.
-void makeRoomForRecords(std::vector<StudentRecord> &records, std::vector<std::size_t> recordsAFile,
+void makeRoomForRecords(std::vector<StudentRecord> &records, std::vector<std::size_t> recordsPerFile,
                         std::size_t filesToCome)
 {
-    const auto median = recordsAFile.begin() + static_cast<std::ptrdiff_t>(recordsAFile.size() / 2);
-    std::nth_element(recordsAFile.begin(), median, recordsAFile.end());
+    const auto median = recordsPerFile.begin() + static_cast<std::ptrdiff_t>(recordsPerFile.size() / 2);
+    std::nth_element(recordsPerFile.begin(), median, recordsPerFile.end());
     try {
         records.reserve(records.size() + filesToCome * *median * 6 / 5);
     } catch (const std::exception &) { // std::bad_alloc, std::length_error
@@ -285,22 +285,22 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     std::vector<FileRead> joining, reading;
     bool goingOn = true;
     const auto join = [&](std::size_t first) {
-        std::vector<std::size_t> recordsAFile;
+        std::vector<std::size_t> recordsPerFile;
         for (std::size_t i = 0; i < joining.size(); ++i) {
             if (first == 0)
-                recordsAFile.push_back(joining[i].records.size());
+                recordsPerFile.push_back(joining[i].records.size());
             summary.inputs.push_back(std::move(files[first + i].path));
             add(joining[i], summary, filesRead);
         }
         if (first == 0 && !joining.empty())
-            makeRoomForRecords(summary.records, std::move(recordsAFile), files.size() - joining.size());
+            makeRoomForRecords(summary.records, std::move(recordsPerFile), files.size() - joining.size());
         goingOn = joining.empty() || goOn(first + joining.size(), files.size());
     };
     for (std::size_t first = 0; first < files.size() && goingOn; first += ReadingBatch) {
         reading.clear();
         reading.resize(std::min(ReadingBatch, files.size() - first));
         threads.runInRanges(
-            reading.size(), FilesATurn,
+            reading.size(), FilesPerTurn,
             [&](std::size_t from, std::size_t to) {
                 for (std::size_t i = from; i < to; ++i)
                     reading[i] = readFile(files[first + i], folders, budget);

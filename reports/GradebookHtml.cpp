@@ -33,7 +33,7 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
                "<th>Попыток</th><th colspan=\"2\">Первая</th><th colspan=\"2\">Последняя</th>"
                "<th colspan=\"2\">Лучшая</th><th>Не учтены (не сходятся)</th></tr>\n";
         // The rows laid out on every core: a school of one-record files has a million.
-        RowChunks(book.rows.size(), RowChunks::WideRowsAChunk).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
+        RowChunks(book.rows.size(), RowChunks::WideRowsPerChunk).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
             for (std::size_t i = first; i < end; ++i) {
                 const GradebookRow &row = book.rows[i];
                 for (const TestAttempts &t : row.tests) {

@@ -49,7 +49,7 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
     Widths widths{};
     for (std::size_t c = 0; c < Columns; ++c)
         widths[c] = textWidth(Headers[c]);
-    RowChunks chunks(book.rows.size(), RowChunks::WideRowsAChunk);
+    RowChunks chunks(book.rows.size(), RowChunks::WideRowsPerChunk);
     widths = chunks.widest(widths, [&](std::size_t first, std::size_t end, Widths &wider) {
         for (std::size_t i = first; i < end; ++i)
             for (const TestAttempts &t : book.rows[i].tests) {

@@ -174,7 +174,7 @@ void gradeChart(std::ostream &out, const VariantAnalysis &a)
     out << "</svg>\n";
 }
 
-constexpr std::size_t SectionsAChunk = 4; // each with its charts and table
+constexpr std::size_t SectionsPerChunk = 4; // each with its charts and table
 
 // The records' cells are set out by their column's place: a class on each
 // of a million cells would make the page a fifth longer.
@@ -239,7 +239,7 @@ void writeHtml(std::ostream &out, const Report &report)
     out << "<p>Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << "</p>\n";
     // A school has thousands of classes: their sections too are laid out on every core.
     for (const std::vector<VariantAnalysis> *variants : {&report.variants, &report.classVariants})
-        RowChunks(variants->size(), SectionsAChunk).write(out, [&](std::size_t first, std::size_t end, std::string &sections) {
+        RowChunks(variants->size(), SectionsPerChunk).write(out, [&](std::size_t first, std::size_t end, std::string &sections) {
             std::ostringstream text;
             for (std::size_t i = first; i < end; ++i)
                 variantSection(text, (*variants)[i]);

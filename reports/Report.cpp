@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::size_t RecordsAPart = 65'536; // counted on one thread
-constexpr std::size_t PartsARound = 64;       // counted side by side, then put together
+constexpr std::size_t RecordsPerPart = 65'536; // counted on one thread
+constexpr std::size_t PartsPerRound = 64;       // counted side by side, then put together
 
 // The item analysis of every class together and, where there are two or
 // more, of each.
@@ -44,7 +44,7 @@ void addFigures(Report &report)
                               || (classNames.back() != className && foldedName(classNames.back()) != foldedName(className));
         if (newClass)
             classNames.emplace_back(className);
-        if (newClass || partRecords >= RecordsAPart) {
+        if (newClass || partRecords >= RecordsPerPart) {
             parts.push_back({classNames.size() - 1, s, s});
             partRecords = 0;
         }
@@ -62,9 +62,9 @@ void addFigures(Report &report)
         ofClass = {};
     };
     WorkerThreads threads(static_cast<unsigned>(std::min<std::size_t>(parts.size(), WorkerThreads::usefulCount())));
-    std::vector<ItemCounts> counts(std::min(PartsARound, parts.size()));
-    for (std::size_t first = 0; first < parts.size(); first += PartsARound) {
-        const std::size_t round = std::min(PartsARound, parts.size() - first);
+    std::vector<ItemCounts> counts(std::min(PartsPerRound, parts.size()));
+    for (std::size_t first = 0; first < parts.size(); first += PartsPerRound) {
+        const std::size_t round = std::min(PartsPerRound, parts.size() - first);
         threads.run(round, [&](std::size_t k) {
             counts[k] = {};
             for (std::size_t s = parts[first + k].first; s < parts[first + k].end; ++s)

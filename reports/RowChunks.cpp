@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr std::size_t ChunksAheadAThread = 2; // laid out ahead of the one being written
+constexpr std::size_t ChunksAheadPerThread = 2; // laid out ahead of the one being written
 
 std::atomic<unsigned> tablesAtOnce = 1;
 
 } // namespace
 
-RowChunks::RowChunks(std::size_t rows, std::size_t rowsAChunk)
-    : m_rows(rows), m_rowsAChunk(rowsAChunk), m_count((rows + rowsAChunk - 1) / rowsAChunk),
+RowChunks::RowChunks(std::size_t rows, std::size_t rowsPerChunk)
+    : m_rows(rows), m_rowsPerChunk(rowsPerChunk), m_count((rows + rowsPerChunk - 1) / rowsPerChunk),
       m_threadCount(static_cast<unsigned>(
           std::clamp<std::size_t>(m_count, 1, std::max(1U, WorkerThreads::usefulCount() / tablesAtOnce)))),
       m_threads(m_threadCount)
@@ -34,8 +34,8 @@ RowChunks::SharedCores::~SharedCores()
 
 void RowChunks::forEach(const std::function<void(std::size_t, std::size_t, std::size_t)> &visit)
 {
-    m_threads.runInRanges(m_rows, m_rowsAChunk,
-                          [&](std::size_t first, std::size_t end) { visit(first / m_rowsAChunk, first, end); });
+    m_threads.runInRanges(m_rows, m_rowsPerChunk,
+                          [&](std::size_t first, std::size_t end) { visit(first / m_rowsPerChunk, first, end); });
 }
 
 // The chunks are taken in order, no further than a window ahead of the one
@@ -103,8 +103,8 @@ private:
         std::string text = std::move(slot.text); // apart from the other slots' texts, whose sizes share cache lines
         lock.unlock();
         text.clear();
-        const std::size_t first = chunk * m_chunks.m_rowsAChunk;
-        m_lines(first, std::min(m_chunks.m_rows, first + m_chunks.m_rowsAChunk), text);
+        const std::size_t first = chunk * m_chunks.m_rowsPerChunk;
+        m_lines(first, std::min(m_chunks.m_rows, first + m_chunks.m_rowsPerChunk), text);
         lock.lock();
         slot.text = std::move(text);
         slot.laidOut = true;
@@ -123,7 +123,7 @@ private:
 
 void RowChunks::write(std::ostream &out, const Lines &lines)
 {
-    Pipeline pipeline(*this, lines, std::min<std::size_t>(m_count, ChunksAheadAThread * m_threadCount));
+    Pipeline pipeline(*this, lines, std::min<std::size_t>(m_count, ChunksAheadPerThread * m_threadCount));
     m_threads.run(
         m_threadCount, [&](std::size_t) { pipeline.layOutChunks(); }, [&] { pipeline.writeChunks(out); });
 }

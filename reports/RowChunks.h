@@ -14,11 +14,11 @@
 class RowChunks
 {
 public:
-    static constexpr std::size_t RowsAChunk = 2048; // of a million, shared out among the threads
-    static constexpr std::size_t WideRowsAChunk = 256; // of many cells each, as a student's in the gradebook
+    static constexpr std::size_t RowsPerChunk = 2048; // of a million, shared out among the threads
+    static constexpr std::size_t WideRowsPerChunk = 256; // of many cells each, as a student's in the gradebook
 
     // Rows of many lines each, such as a class's figures, go fewer to a chunk.
-    explicit RowChunks(std::size_t rows, std::size_t rowsAChunk = RowsAChunk);
+    explicit RowChunks(std::size_t rows, std::size_t rowsPerChunk = RowsPerChunk);
 
     // While one is held, so many tables are laid out at the same time, such
     // as the console's and a report file's, and each takes its share of the
@@ -63,7 +63,7 @@ private:
     void forEach(const std::function<void(std::size_t chunk, std::size_t first, std::size_t end)> &visit);
 
     std::size_t m_rows = 0;
-    std::size_t m_rowsAChunk = RowsAChunk;
+    std::size_t m_rowsPerChunk = RowsPerChunk;
     std::size_t m_count = 0;
     unsigned m_threadCount = 1;
     WorkerThreads m_threads;

@@ -162,12 +162,12 @@ void printVariant(std::ostream &out, const VariantAnalysis &a, bool wide)
     }
 }
 
-constexpr std::size_t VariantsAChunk = 16; // each some twenty lines
+constexpr std::size_t VariantsPerChunk = 16; // each some twenty lines
 
 // A school has thousands of classes: their figures are laid out on every core.
 void printVariants(std::ostream &out, const std::vector<VariantAnalysis> &variants, bool wide)
 {
-    RowChunks(variants.size(), VariantsAChunk).write(out, [&](std::size_t first, std::size_t end, std::string &lines) {
+    RowChunks(variants.size(), VariantsPerChunk).write(out, [&](std::size_t first, std::size_t end, std::string &lines) {
         std::ostringstream text;
         for (std::size_t i = first; i < end; ++i)
             printVariant(text, variants[i], wide);

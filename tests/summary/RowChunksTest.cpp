@@ -15,7 +15,7 @@ namespace {
 
 struct Shape
 {
-    std::size_t rows, rowsAChunk;
+    std::size_t rows, rowsPerChunk;
 };
 
 // None, one, a chunk exactly, one past it; and many more chunks than
@@ -34,7 +34,7 @@ TEST(RowChunks, WritesEveryRowOnceInOrder)
         for (std::size_t i = 0; i < shape.rows; ++i)
             expected += row(i);
         std::ostringstream out;
-        RowChunks(shape.rows, shape.rowsAChunk).write(out, [](std::size_t first, std::size_t end, std::string &text) {
+        RowChunks(shape.rows, shape.rowsPerChunk).write(out, [](std::size_t first, std::size_t end, std::string &text) {
             const std::size_t start = text.size();
             const int passes = first % 5 == 0 ? 300 : 1; // slower: done after chunks taken later
             for (int pass = 0; pass < passes; ++pass) {
@@ -43,7 +43,7 @@ TEST(RowChunks, WritesEveryRowOnceInOrder)
                     text += row(i);
             }
         });
-        EXPECT_EQ(out.str(), expected) << shape.rows << " rows, " << shape.rowsAChunk << " a chunk";
+        EXPECT_EQ(out.str(), expected) << shape.rows << " rows, " << shape.rowsPerChunk << " a chunk";
     }
 }
 
@@ -69,23 +69,23 @@ private:
 
 TEST(RowChunks, StopsLayingOutOnceTheStreamFails)
 {
-    constexpr std::size_t Rows = 20'000, RowsAChunk = 3;
+    constexpr std::size_t Rows = 20'000, RowsPerChunk = 3;
     FailingAfter failing(1'000);
     std::ostream out(&failing);
     std::atomic<std::size_t> laidOut = 0;
-    RowChunks(Rows, RowsAChunk).write(out, [&](std::size_t first, std::size_t end, std::string &text) {
+    RowChunks(Rows, RowsPerChunk).write(out, [&](std::size_t first, std::size_t end, std::string &text) {
         ++laidOut;
         for (std::size_t i = first; i < end; ++i)
             text += row(i);
     });
     EXPECT_TRUE(out.bad());
-    EXPECT_LT(laidOut.load(), Rows / RowsAChunk / 2);
+    EXPECT_LT(laidOut.load(), Rows / RowsPerChunk / 2);
 }
 
 TEST(RowChunks, FindsTheWidestOfEveryChunk)
 {
     for (const Shape &shape : Shapes) {
-        const auto widths = RowChunks(shape.rows, shape.rowsAChunk)
+        const auto widths = RowChunks(shape.rows, shape.rowsPerChunk)
                                 .widest(std::vector<std::size_t>{1, 0}, [](std::size_t first, std::size_t end,
                                                                            std::vector<std::size_t> &widths) {
                                     for (std::size_t i = first; i < end; ++i)
