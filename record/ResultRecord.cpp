@@ -2,11 +2,25 @@
 
 #include "content/TestDefinition.h"
 
+std::string ReportFormat::ownQuestionPrefix(int k)
+{
+    return std::string(OwnQuestionPrefix) + std::to_string(k) + ": ";
+}
+
+int ReportFormat::lineCount(const ResultRecord &record)
+{
+    return lineCount(record.questionCount()) + (record.ownTest() ? OwnTestLines : 0);
+}
+
 ResultReport reportLines(const ResultRecord &record)
 {
     using namespace ReportFormat;
     ResultReport lines;
-    lines.reserve(lineCount(record.questionCount()));
+    lines.reserve(lineCount(record));
+    if (record.ownTest()) {
+        lines.push_back(std::string(TestTitleCaption) + record.testTitle);
+        lines.push_back(std::string(FingerprintCaption) + record.testFingerprint);
+    }
     lines.push_back(record.variantName);
     lines.push_back(std::string(WrongCountCaption) + std::to_string(record.wrongCount));
     lines.push_back(std::string(RightCountCaption) + std::to_string(record.rightCount));
@@ -15,7 +29,7 @@ ResultReport reportLines(const ResultRecord &record)
     lines.emplace_back();
     lines.emplace_back(MarksCaption);
     for (int k = 1; k <= record.questionCount(); ++k)
-        lines.push_back(std::string(QuestionOrdinals.at(k - 1).reportPrefix)
+        lines.push_back((record.ownTest() ? ownQuestionPrefix(k) : std::string(QuestionOrdinals.at(k - 1).reportPrefix))
                         + std::string(record.marks[k - 1] ? RightMark : WrongMark));
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "text/Cp1251.h"
 #include "text/Utf8.h"
 #include "support/Cp1251Reference.h"
+#include "support/ExpectedRecord.h"
 #include "support/Files.h"
 #include "record/ResultsFile.h"
 #include "support/RunDriver.h"
@@ -27,6 +28,29 @@ TEST(ResultReport, RecordsAreByteExact)
         const ResultReport report = checkedReport(c.test, c.variant, c.right);
         EXPECT_EQ(report.size(), std::size_t(ReportFormat::lineCount(c.test.questionCount()))) << c.fixture;
         EXPECT_EQ(encodeRecord(report), readFile(c.fixture)) << c.fixture;
+    }
+}
+
+// A teacher's own test's record names the test, and numbers its question
+// lines with digits up to the largest test.
+TEST(ResultReport, OwnTestRecordsNameTheirTest)
+{
+    const struct { int questions; std::string variant; std::string grade; } cases[] = {
+        {1, "Вариант 1", "5"},
+        {12, "Осень", "хорошо"},
+        {ReportFormat::MaxOwnQuestionCount, "Весна «B»", "2"},
+    };
+    for (const auto &c : cases) {
+        ResultRecord record{c.variant, 0, 0, c.grade, {}, "Дроби, 6 «Б» класс", "0123456789abcdef"};
+        for (int k = 1; k <= c.questions; ++k) {
+            record.marks.push_back(k % 3 != 1);
+            ++(k % 3 != 1 ? record.rightCount : record.wrongCount);
+        }
+        const ResultReport report = reportLines(record);
+        EXPECT_EQ(report.size(), std::size_t(ReportFormat::lineCount(record))) << c.questions;
+        EXPECT_EQ(encodeRecord(report), expectedOwnRecord(record.testTitle, record.testFingerprint, c.variant,
+                                                          record.marks, c.grade))
+            << c.questions;
     }
 }
 
