@@ -3,7 +3,7 @@
 // class; of every class when none is chosen or the folder holds records of
 // one class only.
 
-#include "reports/Report.h"
+#include "analysis/Report.h"
 
 #include <string>
 #include <vector>

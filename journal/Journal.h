@@ -3,7 +3,7 @@
 // kept together, since the report points into the summary. A reading is
 // never changed; a new one replaces it.
 
-#include "reports/Report.h"
+#include "analysis/Report.h"
 
 #include <filesystem>
 #include <memory>

@@ -3,7 +3,7 @@
 // for spreadsheets, a self-contained HTML page and a workbook.
 
 #include "reports/CsvFormat.h"
-#include "reports/Report.h"
+#include "analysis/Report.h"
 
 #include <ostream>
 #include <string>

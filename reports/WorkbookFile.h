@@ -2,7 +2,7 @@
 // The workbook written to a file of any name: libxlsxwriter opens its file
 // by a narrow name, which Windows would read in the ANSI code page.
 
-#include "reports/Report.h"
+#include "analysis/Report.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "reports/Report.h"
+#include "analysis/Report.h"
 
 #include "analysis/WorkerThreads.h"
 #include "text/RussianOrder.h"
