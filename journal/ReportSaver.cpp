@@ -1,7 +1,7 @@
 #include "journal/ReportSaver.h"
 
-#include "reports/OutputChecks.h"
-#include "reports/OutputFile.h"
+#include "safewrite/OutputChecks.h"
+#include "safewrite/OutputFile.h"
 #include "reports/Reports.h"
 #include "reports/WorkbookFile.h"
 

@@ -10,7 +10,7 @@
 #include "gift/RussianCount.h"
 #include "gift/SealedTest.h"
 #include "gift/TestFile.h"
-#include "reports/OutputFile.h"
+#include "safewrite/OutputFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "reports/InterruptedWrites.h"
+#include "safewrite/InterruptedWrites.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "reports/FileWriteBuffer.h"
+#include "safewrite/FileWriteBuffer.h"
 
 #include <cerrno>
 #include <cstring>

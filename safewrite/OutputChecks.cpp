@@ -1,6 +1,6 @@
-#include "reports/OutputChecks.h"
+#include "safewrite/OutputChecks.h"
 
-#include "reports/OwnReport.h"
+#include "safewrite/OwnReport.h"
 #include "analysis/RegularFile.h"
 #include "content/BuiltInTests.h"
 

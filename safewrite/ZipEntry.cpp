@@ -1,4 +1,4 @@
-#include "reports/ZipEntry.h"
+#include "safewrite/ZipEntry.h"
 
 #include <zlib.h>
 

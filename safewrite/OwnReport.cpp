@@ -1,7 +1,7 @@
-#include "reports/OwnReport.h"
+#include "safewrite/OwnReport.h"
 
 #include "reports/Reports.h"
-#include "reports/ZipEntry.h"
+#include "safewrite/ZipEntry.h"
 
 #include <algorithm>
 #include <array>

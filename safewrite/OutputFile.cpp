@@ -1,4 +1,4 @@
-#include "reports/OutputFile.h"
+#include "safewrite/OutputFile.h"
 
 OutputFile::OutputFile(std::filesystem::path path) : m_path(std::move(path))
 {

@@ -1,4 +1,4 @@
-#include "reports/OutputFile.h"
+#include "safewrite/OutputFile.h"
 
 #include "text/SystemError.h"
 

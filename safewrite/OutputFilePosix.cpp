@@ -1,7 +1,7 @@
-#include "reports/OutputFile.h"
+#include "safewrite/OutputFile.h"
 
-#include "reports/FileWriteBuffer.h"
-#include "reports/InterruptedWrites.h"
+#include "safewrite/FileWriteBuffer.h"
+#include "safewrite/InterruptedWrites.h"
 #include "text/SystemError.h"
 
 #include <cerrno>
