@@ -26,7 +26,7 @@ std::filesystem::path pathOf(const QString &path)
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-Output outputOf(const QString &path)
+NamedOutput outputOf(const QString &path)
 {
     return {"«Сохранить как…»", path.toStdString(), pathOf(path)};
 }
@@ -62,7 +62,7 @@ QString withSuffix(const QString &path, const SaveFormat &format)
 
 QString refusalFor(const QString &path, const Journal &journal, const QStringList &classListFiles)
 {
-    const std::vector<Output> outputs{outputOf(path)};
+    const std::vector<NamedOutput> outputs{outputOf(path)};
     auto why = refusedOutput(outputs, journal.summary, {});
     for (qsizetype i = 0; !why && i < classListFiles.size(); ++i)
         why = refusedOutput(outputs, journal.summary, pathOf(classListFiles[i]));

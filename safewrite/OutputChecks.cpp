@@ -31,10 +31,10 @@ bool sameFile(const fs::path &a, const fs::path &b)
 }
 
 // Why `output` may not take a report; empty when it may.
-std::string whyNot(const Output &output, const std::vector<Output> &earlier, const Summary &summary,
+std::string whyNot(const NamedOutput &output, const std::vector<NamedOutput> &earlier, const Summary &summary,
                    const fs::path &rosterPath)
 {
-    for (const Output &other : earlier)
+    for (const NamedOutput &other : earlier)
         if (!other.standardOutput && sameFile(output.file, other.file))
             return std::string("назван и для ") + other.option + ", и для " + output.option;
     std::error_code error;
@@ -66,11 +66,11 @@ std::string whyNot(const Output &output, const std::vector<Output> &earlier, con
 }
 
 // Why `output` may not go to the standard output; empty when it may.
-std::string whyNotToStandardOutput(const Output &output, const std::vector<Output> &earlier)
+std::string whyNotToStandardOutput(const NamedOutput &output, const std::vector<NamedOutput> &earlier)
 {
     if (std::string_view(output.option) == "--xlsx")
         return "--xlsx " + output.path + ": книга не выводится на стандартный вывод, назовите файл";
-    for (const Output &other : earlier)
+    for (const NamedOutput &other : earlier)
         if (other.standardOutput)
             return std::string("на стандартный вывод названы и ") + other.option + ", и " + output.option
                    + ": туда выводится один отчёт";
@@ -79,11 +79,11 @@ std::string whyNotToStandardOutput(const Output &output, const std::vector<Outpu
 
 } // namespace
 
-std::optional<std::string> refusedOutput(const std::vector<Output> &outputs, const Summary &summary,
+std::optional<std::string> refusedOutput(const std::vector<NamedOutput> &outputs, const Summary &summary,
                                          const fs::path &rosterPath)
 {
     for (auto output = outputs.begin(); output != outputs.end(); ++output) {
-        const std::vector<Output> earlier(outputs.begin(), output);
+        const std::vector<NamedOutput> earlier(outputs.begin(), output);
         if (output->standardOutput) {
             if (const std::string why = whyNotToStandardOutput(*output, earlier); !why.empty())
                 return why;

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-struct Output
+// An output as the teacher named it: an option and its file, or the window's
+// «Сохранить как…».
+struct NamedOutput
 {
     const char *option = ""; // "--csv", ...
     std::string path;           // as named, for the messages
@@ -23,7 +25,7 @@ struct Output
 // Why the first output that may not be written may not: "не перезаписываю
 // ПУТЬ: причина", or why it cannot go to the standard output. None when all
 // may.
-std::optional<std::string> refusedOutput(const std::vector<Output> &outputs, const Summary &summary,
+std::optional<std::string> refusedOutput(const std::vector<NamedOutput> &outputs, const Summary &summary,
                                          const std::filesystem::path &rosterPath);
 
 // Why no report is written from this summary: a path named could not be

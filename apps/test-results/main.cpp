@@ -126,12 +126,12 @@ public:
         std::function<bool(OutputFile &)> file{};
     };
 
-    ReportInWriting(const Output &output, ConsoleOutput &console)
+    ReportInWriting(const NamedOutput &output, ConsoleOutput &console)
         : m_output(output), m_console(console), m_existed(exists(output.file)), m_file(output.file)
     {
     }
 
-    const Output &output() const { return m_output; }
+    const NamedOutput &output() const { return m_output; }
     void write(const Writer &writer)
     {
         if (m_output.standardOutput) {
@@ -160,7 +160,7 @@ private:
         return std::filesystem::exists(std::filesystem::symlink_status(path, error));
     }
 
-    const Output &m_output;
+    const NamedOutput &m_output;
     ConsoleOutput &m_console;
     bool m_existed = false;
     OutputFile m_file;
@@ -244,7 +244,7 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
     std::vector<std::filesystem::path> paths;
     std::transform(argv + optind, argv + argc, std::back_inserter(paths), CommandLine::path);
 
-    std::vector<Output> outputs;
+    std::vector<NamedOutput> outputs;
     for (const auto &[option, path] : {std::pair{"--csv", &csvPath}, {"--html", &htmlPath}, {"--items", &itemsPath},
                                        {"--xlsx", &xlsxPath}})
         if (!path->empty())
@@ -297,7 +297,7 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
     const auto whyNone = outputs.empty() ? std::nullopt : whyNoReport(summary);
     std::deque<ReportInWriting> reports;
     if (!whyNone)
-        for (const Output &output : outputs)
+        for (const NamedOutput &output : outputs)
             reports.emplace_back(output, console);
     // The records' CSV and the page lay out a million rows each while the
     // console's table is laid out: the three share the cores.
@@ -324,7 +324,7 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
     std::thread withReportMade = writeAside(Stage::WithReportMade);
     report.emplace(makeReport(summary, {}, reportOptions));
     std::thread withConsole = writeAside(Stage::WithConsole);
-    if (std::none_of(outputs.begin(), outputs.end(), [](const Output &o) { return o.standardOutput; })) {
+    if (std::none_of(outputs.begin(), outputs.end(), [](const NamedOutput &o) { return o.standardOutput; })) {
         printGradebook(std::cout, *report, wide);
         printTable(std::cout, *report, wide);
         printQuestionResults(std::cout, *report, wide);
