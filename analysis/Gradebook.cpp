@@ -68,11 +68,6 @@ Gradebook makeGradebook(const ClassView &view)
     return book;
 }
 
-std::string attemptPlace(const StudentRecord &record)
-{
-    return record.file().fileName + ", запись " + std::to_string(record.number());
-}
-
 std::vector<const StudentRecord *> firstAttempts(const Gradebook &gradebook)
 {
     std::vector<const StudentRecord *> firsts;

@@ -41,9 +41,5 @@ struct Gradebook
 // Points into the class view and its records, which must outlive it.
 Gradebook makeGradebook(const ClassView &view);
 
-// Where an attempt is: "Иванов.txt, запись 3" (the record's number counts
-// every record of its file, broken ones too).
-std::string attemptPlace(const StudentRecord &record);
-
 // The first consistent attempt of each student at each test.
 std::vector<const StudentRecord *> firstAttempts(const Gradebook &gradebook);

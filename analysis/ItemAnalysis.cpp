@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 
 namespace {
@@ -14,7 +13,6 @@ constexpr double ChanceLevel = 1.0 / OptionCount; // one of the options picked a
 constexpr double TooEasy = 0.90;
 constexpr double WeakDiscrimination = 0.20;
 constexpr int KeyCheckWrongAnswers = 5; // fewer make a negative correlation chance
-constexpr double LowReliability = 0.5;
 constexpr double UpperLowerShare = 0.27;
 
 // Pearson's correlation from sums over n pairs, exact until the last
@@ -228,17 +226,6 @@ std::vector<VariantAnalysis> analyse(const Summary &summary)
     return counts.analyses();
 }
 
-std::string reliabilityNote(const VariantAnalysis &a)
-{
-    if (!a.kr20 || *a.kr20 >= LowReliability || !a.sem)
-        return {};
-    char sem[16];
-    std::snprintf(sem, sizeof sem, "%.1f", *a.sem);
-    return "Надёжность низкая (KR-20 " + figure(a.kr20) + " ниже " + figure(LowReliability)
-           + "): балл ученика точен лишь до ±" + sem + " верных ответов (SEM), так что разница в "
-           + "столько верных между учениками может быть случайной.";
-}
-
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis)
 {
     std::vector<QuestionFigures> sorted = analysis.questions;
@@ -247,35 +234,3 @@ std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis)
     return sorted;
 }
 
-std::string figuresLine(const VariantAnalysis &a)
-{
-    std::string line = "средний балл " + figure(a.mean) + " из " + std::to_string(a.test->questionCount()) + ", SD "
-                       + figure(a.sd) + "; оценки";
-    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
-        line += (g ? ", «" : " «") + std::string(GradeMarks[g]) + "» " + std::to_string(a.grades[g]);
-    if (a.enoughRecords())
-        line += "; KR-20 " + figure(a.kr20) + ", SEM " + figure(a.sem);
-    return line;
-}
-
-std::string figuresHeadline(const VariantAnalysis &a)
-{
-    return (a.className.empty() ? "" : "Класс " + a.className + ": ") + a.testName + ", "
-           + std::string(a.test->variant(a.variant).name) + " — записей: " + std::to_string(a.records) + ", "
-           + figuresLine(a);
-}
-
-std::string minimumSampleNote()
-{
-    return "Надёжность, дискриминация и индекс 27% — от " + std::to_string(MinimumRecordsForAnalysis)
-           + " записей; пока только доли верных.";
-}
-
-std::string figure(const std::optional<double> &value)
-{
-    if (!value)
-        return "—";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", *value + 0.0); // + 0.0: no "-0.00"
-    return std::string(text) == "-0.00" ? "0.00" : text;
-}

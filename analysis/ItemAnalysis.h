@@ -16,6 +16,8 @@
 // Below this many records only the shares right are shown: the other
 // figures would say more about chance than about the questions.
 inline constexpr int MinimumRecordsForAnalysis = 10;
+// Below this KR-20 a student's count is only as exact as the SEM says.
+inline constexpr double LowReliability = 0.5;
 
 struct QuestionFigures
 {
@@ -88,17 +90,3 @@ std::string remarkFor(const QuestionFigures &question, int records);
 // The questions hardest first: fewest right, then by number.
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis);
 
-// "средний балл 6.46 из 10, SD 1.71; оценки «5» 1, «4» 9, «3» 3, «2» 0",
-// then "; KR-20 0.41, SEM 1.32" where the records suffice.
-std::string figuresLine(const VariantAnalysis &analysis);
-// "Класс 8А: test10, Вариант 1 — записей: 12, " and the figures line; the
-// class only where the figures are of one.
-std::string figuresHeadline(const VariantAnalysis &analysis);
-// Where KR-20 is below 0.5: how far the SEM makes a student's count uncertain;
-// empty otherwise.
-std::string reliabilityNote(const VariantAnalysis &analysis);
-// What the figures wait for below the minimum sample.
-std::string minimumSampleNote();
-
-// A figure with two decimals, or "—" when there is none.
-std::string figure(const std::optional<double> &value);

@@ -313,11 +313,6 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     return summary;
 }
 
-std::string_view studentLabel(const std::string &student)
-{
-    return student.find_first_not_of(' ') == std::string::npos ? "(без имени)" : std::string_view(student);
-}
-
 std::string otherNamesNote(const StudentFile &file)
 {
     std::size_t names = 1;

@@ -148,7 +148,6 @@ using ReadingProgress = std::function<bool(std::size_t filesRead, std::size_t fi
 Summary summarize(const std::vector<std::filesystem::path> &paths, const ReadingProgress &goOn,
                   const std::string &onlyClass = {});
 
-std::string_view studentLabel(const std::string &student); // a name for the anonymous file
 
 // "один файл под двумя именами: 8А/Иванов.txt и 8А/Аверин.txt"
 std::string otherNamesNote(const StudentFile &file);

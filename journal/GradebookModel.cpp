@@ -1,6 +1,7 @@
 #include "journal/GradebookModel.h"
 
 #include "desktop/QtText.h"
+#include "reports/Wording.h"
 
 namespace {
 

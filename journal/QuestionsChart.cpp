@@ -1,6 +1,7 @@
 #include "journal/QuestionsChart.h"
 
 #include "desktop/QtText.h"
+#include "reports/Wording.h"
 
 #include <QPainter>
 

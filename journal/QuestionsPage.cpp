@@ -5,6 +5,7 @@
 #include "journal/QuestionText.h"
 #include "journal/QuestionsChart.h"
 #include "journal/QuestionsModel.h"
+#include "reports/Wording.h"
 
 #include <QLabel>
 #include <QSplitter>

@@ -2,6 +2,7 @@
 
 #include "desktop/QtText.h"
 #include "record/ResultRecord.h"
+#include "reports/Wording.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "reports/Columns.h"
 
+#include "reports/Wording.h"
+
 namespace {
 
 using Out = std::string;

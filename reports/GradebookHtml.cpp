@@ -2,6 +2,7 @@
 #include "reports/Reports.h"
 
 #include "reports/RowChunks.h"
+#include "reports/Wording.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "reports/ClassListLines.h"
 #include "reports/RowChunks.h"
 #include "reports/TextLayout.h"
+#include "reports/Wording.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "reports/Columns.h"
 #include "reports/RepeatedCells.h"
 #include "reports/RowChunks.h"
+#include "reports/Wording.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 

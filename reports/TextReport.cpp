@@ -4,6 +4,7 @@
 #include "reports/RepeatedCells.h"
 #include "reports/RowChunks.h"
 #include "reports/TextLayout.h"
+#include "reports/Wording.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Students.h"

@@ -7,6 +7,7 @@
 
 #include "reports/Columns.h"
 #include "reports/SilencedStderr.h"
+#include "reports/Wording.h"
 #include "text/Utf8.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Students.h"

@@ -8,6 +8,7 @@
 #include "content/BuiltInTests.h"
 #include "record/ResultsFile.h"
 #include "reports/Reports.h"
+#include "reports/Wording.h"
 #include "support/Files.h"
 #include "support/RunDriver.h"
 #include "support/ScratchDirectory.h"

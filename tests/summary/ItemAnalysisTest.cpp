@@ -8,6 +8,7 @@
 #include "support/RunDriver.h"
 #include "analysis/ItemAnalysis.h"
 #include "reports/Reports.h"
+#include "reports/Wording.h"
 #include "record/ResultsFile.h"
 #include "support/ScratchDirectory.h"
 #include "summary/SpreadsheetCells.h"

@@ -1,0 +1,57 @@
+#include "reports/Wording.h"
+
+#include <cstdio>
+
+std::string figure(const std::optional<double> &value)
+{
+    if (!value)
+        return "—";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", *value + 0.0); // + 0.0: no "-0.00"
+    return std::string(text) == "-0.00" ? "0.00" : text;
+}
+
+std::string reliabilityNote(const VariantAnalysis &a)
+{
+    if (!a.kr20 || *a.kr20 >= LowReliability || !a.sem)
+        return {};
+    char sem[16];
+    std::snprintf(sem, sizeof sem, "%.1f", *a.sem);
+    return "Надёжность низкая (KR-20 " + figure(a.kr20) + " ниже " + figure(LowReliability)
+           + "): балл ученика точен лишь до ±" + sem + " верных ответов (SEM), так что разница в "
+           + "столько верных между учениками может быть случайной.";
+}
+
+std::string figuresLine(const VariantAnalysis &a)
+{
+    std::string line = "средний балл " + figure(a.mean) + " из " + std::to_string(a.test->questionCount()) + ", SD "
+                       + figure(a.sd) + "; оценки";
+    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+        line += (g ? ", «" : " «") + std::string(GradeMarks[g]) + "» " + std::to_string(a.grades[g]);
+    if (a.enoughRecords())
+        line += "; KR-20 " + figure(a.kr20) + ", SEM " + figure(a.sem);
+    return line;
+}
+
+std::string figuresHeadline(const VariantAnalysis &a)
+{
+    return (a.className.empty() ? "" : "Класс " + a.className + ": ") + a.testName + ", "
+           + std::string(a.test->variant(a.variant).name) + " — записей: " + std::to_string(a.records) + ", "
+           + figuresLine(a);
+}
+
+std::string minimumSampleNote()
+{
+    return "Надёжность, дискриминация и индекс 27% — от " + std::to_string(MinimumRecordsForAnalysis)
+           + " записей; пока только доли верных.";
+}
+
+std::string attemptPlace(const StudentRecord &record)
+{
+    return record.file().fileName + ", запись " + std::to_string(record.number());
+}
+
+std::string_view studentLabel(const std::string &student)
+{
+    return student.find_first_not_of(' ') == std::string::npos ? "(без имени)" : std::string_view(student);
+}
