@@ -2,8 +2,8 @@
 
 #include "desktop/QtText.h"
 #include "window/Look.h"
+#include "window/OptionRing.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -50,21 +50,16 @@ QuestionPage::QuestionPage(const Question &question, const PagePlacement &placem
         for (std::string_view line : column->lines())
             promptLines << qtText(line);
     const QString promptText = promptLines.join(QLatin1Char(' ')).simplified();
+    m_ring = new OptionRing(this);
+    connect(m_ring, &OptionRing::selected, this, &QuestionPage::optionSelected);
     int widestOption = 0;
     for (int position = 1; position <= OptionCount; ++position) {
         auto *option = new QRadioButton(qtText(question.optionText(position)), m_optionsFrame);
         option->setAccessibleDescription(promptText);
-        option->installEventFilter(this);
         widestOption = std::max(widestOption, option->sizeHint().width());
-        connect(option, &QRadioButton::toggled, this, [this, position](bool checked) {
-            if (!checked)
-                return;
-            updateTabStop();
-            emit optionSelected(position);
-        });
+        m_ring->add(option);
         m_options[position - 1] = option;
     }
-    updateTabStop();
 
     if (const FixedPage *fixed = placement.fixed) {
         setGeometry(PromptLeft, FrameTop, fixed->frame.width(), fixed->frame.height());
@@ -82,35 +77,7 @@ QuestionPage::QuestionPage(const Question &question, const PagePlacement &placem
 
 void QuestionPage::focusOptions()
 {
-    for (QRadioButton *option : m_options)
-        if (option->focusPolicy() == Qt::StrongFocus)
-            option->setFocus(Qt::TabFocusReason);
-}
-
-// The selected option, or the first while none is, is the one Tab stops at.
-void QuestionPage::updateTabStop()
-{
-    const auto checked = std::find_if(m_options.begin(), m_options.end(), [](QRadioButton *o) { return o->isChecked(); });
-    QRadioButton *stop = checked == m_options.end() ? m_options.front() : *checked;
-    for (QRadioButton *option : m_options)
-        option->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-bool QuestionPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QGroupBox::eventFilter(watched, event);
-    int step = 0;
-    switch (static_cast<QKeyEvent *>(event)->key()) {
-    case Qt::Key_Down: case Qt::Key_Right: step = 1; break;
-    case Qt::Key_Up: case Qt::Key_Left: step = -1; break;
-    default: return QGroupBox::eventFilter(watched, event);
-    }
-    const auto at = std::find(m_options.begin(), m_options.end(), watched) - m_options.begin();
-    QRadioButton *next = m_options[(at + step + OptionCount) % OptionCount];
-    next->setChecked(true);
-    next->setFocus(Qt::OtherFocusReason);
-    return true;
+    m_ring->focus();
 }
 
 // Adds one label per line; returns the right edge of the widest.

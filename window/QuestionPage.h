@@ -1,16 +1,15 @@
 #pragma once
 // One question's page: a frame captioned with the heading, the prompt lines,
 // and a "Варианты ответов" frame holding the five option buttons in display
-// order, which a screen reader so takes for one group of five. As in a
-// classic radio group, the keyboard reaches them as one stop: Tab lands on
-// the selected option (the first while none is), and the arrow keys move to
-// the next or previous option, wrapping round, and select it.
+// order, which a screen reader so takes for one group of five; the keyboard
+// reaches them as one stop (OptionRing).
 
 #include "content/TestDefinition.h"
 #include "window/WindowProfile.h"
 
 #include <QGroupBox>
 
+class OptionRing;
 class QRadioButton;
 
 // Where a page goes: laid out by hand, or fitted to its texts.
@@ -33,14 +32,11 @@ public:
 signals:
     void optionSelected(int position);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void updateTabStop();
     int addPromptColumn(const PromptColumn &column, int left, int top);
     void placeOptions(QRect optionsFrame, int firstOptionTop);
 
     QGroupBox *m_optionsFrame = nullptr;
+    OptionRing *m_ring = nullptr;
     std::array<QRadioButton *, OptionCount> m_options{};
 };

@@ -13,16 +13,6 @@ namespace {
 constexpr int PanelCaptionPx = 19;
 constexpr int PanelButtonPx = 15;
 
-// A captioned panel in the border colour, its caption teal.
-void setUpPanel(QGroupBox *panel, const char *name, QRect geometry)
-{
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(geometry);
-    panel->setFont(Look::msSansSerif(PanelCaptionPx, Look::Weight::Bold));
-    Look::setBackground(panel, Look::ActiveBorder);
-    Look::setTextColor(panel, Look::Teal);
-}
-
 QLabel *addLabel(QWidget *parent, const QString &caption, QPoint position)
 {
     auto *label = new QLabel(caption, parent);
@@ -40,19 +30,6 @@ QLabel *addValueLabel(QWidget *parent, const char *name, QRect geometry)
     return label;
 }
 
-// A panel appears under the pointer that pressed the button before it: the
-// second click of a double click there must not press a panel's button too.
-ClassicPushButton *addPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
-{
-    auto *button = new ClassicPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->ignoreClicksRightAfterShow();
-    button->setFont(Look::msSansSerif(PanelButtonPx, Look::Weight::Bold));
-    Look::setTextColor(button, Look::Navy);
-    return button;
-}
-
 // The column that holds question k: the last one starting at or before it.
 const DetailsColumn &columnOf(std::span<const DetailsColumn> columns, int k)
 {
@@ -65,18 +42,51 @@ const DetailsColumn &columnOf(std::span<const DetailsColumn> columns, int k)
 
 } // namespace
 
+void setUpResultPanel(QGroupBox *panel, const char *name, QRect geometry)
+{
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(geometry);
+    panel->setFont(Look::msSansSerif(PanelCaptionPx, Look::Weight::Bold));
+    Look::setBackground(panel, Look::ActiveBorder);
+    Look::setTextColor(panel, Look::Teal);
+}
+
+// A panel appears under the pointer that pressed the button before it: the
+// second click of a double click there must not press a panel's button too.
+ClassicPushButton *addResultPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
+{
+    auto *button = new ClassicPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->ignoreClicksRightAfterShow();
+    button->setFont(Look::msSansSerif(PanelButtonPx, Look::Weight::Bold));
+    Look::setTextColor(button, Look::Navy);
+    return button;
+}
+
+// "+" and "-" alone tell a screen reader's listener nothing: the mark and
+// its caption, which the keyboard reaches, say the result.
+void showMark(QLabel *caption, QLabel *mark, std::string_view markText, bool right)
+{
+    mark->setText(qtText(markText));
+    Look::setTextColor(mark, right ? Look::Red : Look::Black);
+    mark->setAccessibleName(caption->text() + QLatin1Char(' ')
+                            + (right ? QStringLiteral("правильно") : QStringLiteral("неправильно")));
+    caption->setAccessibleName(mark->accessibleName());
+}
+
 ReportPanel::ReportPanel(QPoint position, QWidget *parent) : QGroupBox(QStringLiteral("Отчет:"), parent)
 {
-    setUpPanel(this, "GroupBox41", {position, QSize(401, 201)});
+    setUpResultPanel(this, "GroupBox41", {position, QSize(401, 201)});
     m_wrongCaption = addLabel(this, QStringLiteral("Неправильных ответов:"), {16, 40});
     m_correctCaption = addLabel(this, QStringLiteral("Правильных ответов:"), {16, 80});
     m_gradeCaption = addLabel(this, QStringLiteral("Ваша оценка:"), {16, 120});
     m_wrongCount = addValueLabel(this, "Label155", {288, 40, 85, 24});
     m_correctCount = addValueLabel(this, "Label156", {288, 80, 85, 24});
     m_grade = addValueLabel(this, "Label157", {288, 120, 85, 24});
-    m_detailsButton = addPanelButton(this, "Button43", QStringLiteral("Просмотреть результаты подробно"),
+    m_detailsButton = addResultPanelButton(this, "Button43", QStringLiteral("Просмотреть результаты подробно"),
                                      {16, 160, 273, 25});
-    m_exitButton = addPanelButton(this, "Button44", QStringLiteral("Выход"), {312, 160, 75, 25});
+    m_exitButton = addResultPanelButton(this, "Button44", QStringLiteral("Выход"), {312, 160, 75, 25});
 }
 
 void ReportPanel::showResults(const TestRun &run)
@@ -98,7 +108,7 @@ void ReportPanel::showResults(const TestRun &run)
 DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &profile, QWidget *parent)
     : QGroupBox(QStringLiteral("Результаты теста"), parent)
 {
-    setUpPanel(this, "GroupBox42", {profile.detailsPanel, QSize(737, 217)});
+    setUpResultPanel(this, "GroupBox42", {profile.detailsPanel, QSize(737, 217)});
     const QFont captionFont = Look::arial(16, Look::Weight::Bold);
     const QFont markFont = Look::arial(19, Look::Weight::Bold);
     for (int k = 1; k <= test.questionCount(); ++k) {
@@ -115,20 +125,11 @@ DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &prof
         mark->setFont(markFont);
         m_marks.push_back(mark);
     }
-    m_exitButton = addPanelButton(this, "Button45", QStringLiteral("Выход"), {648, 184, 75, 17});
+    m_exitButton = addResultPanelButton(this, "Button45", QStringLiteral("Выход"), {648, 184, 75, 17});
 }
 
 void DetailsPanel::showMarks(const TestRun &run)
 {
-    for (int k = 1; k <= static_cast<int>(m_marks.size()); ++k) {
-        QLabel *mark = m_marks[k - 1];
-        const bool right = run.flags()[k - 1];
-        mark->setText(qtText(run.mark(k)));
-        Look::setTextColor(mark, right ? Look::Red : Look::Black);
-        // "+" and "-" alone tell a screen reader's listener nothing: the
-        // mark and its caption, which the keyboard reaches, say the result.
-        mark->setAccessibleName(qtText(run.definition().detailsCaption(k)) + QLatin1Char(' ')
-                                + (right ? QStringLiteral("правильно") : QStringLiteral("неправильно")));
-        m_captions[k - 1]->setAccessibleName(mark->accessibleName());
-    }
+    for (int k = 1; k <= static_cast<int>(m_marks.size()); ++k)
+        showMark(m_captions[k - 1], m_marks[k - 1], run.mark(k), run.flags()[k - 1]);
 }

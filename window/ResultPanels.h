@@ -9,10 +9,21 @@
 
 #include <vector>
 
+#include <string_view>
+
+class ClassicPushButton;
 class QLabel;
 class QPushButton;
 class TestDefinition;
 class TestRun;
+
+// The look the panels after the check share: a captioned panel in the
+// border colour, its caption teal; a button on it; a question's mark beside
+// its caption, "+" in red when right, "-" in black otherwise, both named for
+// a screen reader by the caption and the result.
+void setUpResultPanel(QGroupBox *panel, const char *name, QRect geometry);
+ClassicPushButton *addResultPanelButton(QWidget *parent, const char *name, const QString &caption, QRect geometry);
+void showMark(QLabel *caption, QLabel *mark, std::string_view markText, bool right);
 
 class ReportPanel : public QGroupBox
 {
