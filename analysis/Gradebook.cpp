@@ -67,13 +67,3 @@ Gradebook makeGradebook(const ClassView &view)
             book.tests.push_back(&test);
     return book;
 }
-
-std::vector<const StudentRecord *> firstAttempts(const Gradebook &gradebook)
-{
-    std::vector<const StudentRecord *> firsts;
-    for (const GradebookRow &row : gradebook.rows)
-        for (const TestAttempts &t : row.tests)
-            if (t.first)
-                firsts.push_back(t.first);
-    return firsts;
-}

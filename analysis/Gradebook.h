@@ -40,6 +40,3 @@ struct Gradebook
 
 // Points into the class view and its records, which must outlive it.
 Gradebook makeGradebook(const ClassView &view);
-
-// The first consistent attempt of each student at each test.
-std::vector<const StudentRecord *> firstAttempts(const Gradebook &gradebook);

@@ -218,14 +218,6 @@ std::vector<VariantAnalysis> ItemCounts::analyses(const std::string &className) 
     return analyses;
 }
 
-std::vector<VariantAnalysis> analyse(const Summary &summary)
-{
-    ItemCounts counts;
-    for (const StudentRecord &r : summary.records)
-        counts.add(r);
-    return counts.analyses();
-}
-
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis)
 {
     std::vector<QuestionFigures> sorted = analysis.questions;

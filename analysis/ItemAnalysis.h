@@ -79,10 +79,6 @@ private:
     std::array<std::array<VariantCounts, VariantCount>, BuiltInTests.size()> m_variants{};
 };
 
-// Per test and variant with at least one sound record; records with faults
-// are left out.
-std::vector<VariantAnalysis> analyse(const Summary &summary);
-
 // What a teacher should look at in a question of `records` runs, by the
 // remarks' thresholds, joined by "; "; empty when nothing.
 std::string remarkFor(const QuestionFigures &question, int records);

@@ -101,14 +101,6 @@ std::tm writtenTime(const StudentRecord &record)
     return local;
 }
 
-std::string writtenText(const StudentRecord &record)
-{
-    const std::tm local = writtenTime(record);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
-}
-
 namespace {
 
 // Letters a letter or two apart, long enough not to be so by chance.
@@ -237,12 +229,12 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
         if (folded.empty()) {
             const std::string &label = labels.emplace_back(namelessLabel(file));
             return &g.students.emplace_back(Gathered{
-                classIndex, indexOf(comparableName(label), g.nameKeys, names), {label, {}, 0, 0, file.className}});
+                classIndex, indexOf(comparableName(label), g.nameKeys, names), {label, {}, file.className}});
         }
         const std::size_t nameIndex = indexOf(std::move(folded), g.nameKeys, names);
         Gathered *&student = byKey[{classIndex, nameIndex}];
         if (!student)
-            student = &g.students.emplace_back(Gathered{classIndex, nameIndex, {file.student, {}, 0, 0, file.className}});
+            student = &g.students.emplace_back(Gathered{classIndex, nameIndex, {file.student, {}, file.className}});
         return student;
     };
     // The names as compared are folded side by side, a batch of files at a time.
@@ -322,7 +314,7 @@ std::vector<std::size_t> russianOrder(const Gathering &g)
     return order;
 }
 
-// The runs in the order written, and which is the latest and the best.
+// The runs in the order written.
 // Within a file records follow in the order written; across files the file
 // written last holds the latest. The records of each file came one after
 // another, so the first and the last share a file only when there is one.
@@ -332,10 +324,6 @@ void putInOrder(StudentRuns &student)
         std::stable_sort(student.runs.begin(), student.runs.end(), [](const StudentRecord *a, const StudentRecord *b) {
             return a->file().written < b->file().written;
         });
-    student.latest = student.runs.size() - 1;
-    for (std::size_t i = 0; i < student.runs.size(); ++i)
-        if (student.runs[i]->rightCount() > student.runs[student.best]->rightCount())
-            student.best = i;
 }
 
 } // namespace

@@ -19,8 +19,6 @@ struct StudentRuns
 {
     std::string_view name;                   // as the first file spells it
     std::vector<const StudentRecord *> runs; // in the order they were written
-    std::size_t latest = 0;                  // index in runs
-    std::size_t best = 0;                    // the most right answers, the first such
     std::string_view className{};            // the folder of its files; a student is a name in a class
     // Files it shows under a second name of theirs, a hard link, if any:
     // the figures count their runs under their first name only.
@@ -50,9 +48,8 @@ std::string comparableName(std::string_view name);
 // The names of a class list, one a line, UTF-8 or Windows-1251.
 std::vector<std::string> readRoster(std::string_view bytes);
 
-// When the record's file was last written, in local time; and as "2026-12-21 11:02".
+// When the record's file was last written, in local time.
 std::tm writtenTime(const StudentRecord &record);
-std::string writtenText(const StudentRecord &record);
 
 // The view points into the summary, which must outlive it.
 ClassView classView(const Summary &summary, const std::vector<std::string> &roster);

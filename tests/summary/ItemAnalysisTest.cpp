@@ -30,6 +30,15 @@
 
 namespace {
 
+// The figures of every sound record read, each test and variant.
+std::vector<VariantAnalysis> analyse(const Summary &summary)
+{
+    ItemCounts counts;
+    for (const StudentRecord &r : summary.records)
+        counts.add(r);
+    return counts.analyses();
+}
+
 // One run a row, question 1 to 10: everyone got question 1 right, and
 // question 10 goes the wrong way round.
 const char *const ClassMarks[] = {
@@ -297,9 +306,7 @@ TEST(Students, GroupedComparedAndListed)
         EXPECT_EQ(runsOf["петр сидоров"], 3u) << "«ё» is «е»";
         const StudentRuns &petr = *std::find_if(view.students.begin(), view.students.end(),
                                                 [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
-        EXPECT_EQ(petr.latest, 2u);
-        EXPECT_EQ(petr.best, 1u);
-        EXPECT_EQ(petr.runs[petr.best]->rightCount(), 8);
+        EXPECT_EQ(petr.runs[1]->rightCount(), 8) << "the runs in the order written";
         // "Олег" and "Олга" are too short to be taken for one student, and
         // numbered names are different students.
         ASSERT_EQ(view.maybeSame.size(), 1u);

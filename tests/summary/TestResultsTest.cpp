@@ -98,7 +98,8 @@ TEST_F(TestResultsTest, RecordsComeBackAsWritten)
 
 TEST_F(TestResultsTest, QuestionsAreCountedPerTestAndVariantHardestFirst)
 {
-    const std::vector<VariantAnalysis> groups = analyse(summarize({}));
+    const Summary summary = summarize({});
+    const std::vector<VariantAnalysis> groups = makeReport(summary, {}).variants;
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].testName, "test20");
     EXPECT_EQ(groups[0].records, 2);
