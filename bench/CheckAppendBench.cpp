@@ -26,9 +26,9 @@ int main(int argc, char *argv[])
         answerUpToCheck(run, questionsUpTo(i % 21));
         const long long start = bench::monotonicNs();
         run.check();
-        const ResultReport report = buildReport(run);
+        const RecordLines lines = recordLinesOf(run);
         const long long checked = bench::monotonicNs();
-        if (appendToResultsFile(run.studentName(), report)) {
+        if (appendToResultsFile(run.studentName(), lines)) {
             std::fprintf(stderr, "the record could not be appended\n");
             return 1;
         }

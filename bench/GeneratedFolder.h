@@ -29,7 +29,7 @@ inline void generate(const std::filesystem::path &dir, int records, int perFile 
                 if (((static_cast<unsigned>(seed) * 2654435761U) ^ (static_cast<unsigned>(k) * 40503U)) % 5 < 3)
                     right.insert(k);
             checkedRun(run, 1 + seed % 2, right);
-            bytes += encodeRecord(buildReport(run));
+            bytes += encodeRecord(recordLinesOf(run));
         }
         std::ofstream(dir / ("Ученик " + std::to_string(file) + ".txt"), std::ios::binary) << bytes;
     }

@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     const Timed schoolWindow = timed({JOURNAL_PROBE, school.string()}, 1, true);
     // Apart, since the window holds two readings while the second is made.
     const fs::path record = root / "record.txt"; // appended by the window's probe once the school is shown
-    std::ofstream(record, std::ios::binary) << encodeRecord(checkedReport(Test10, 1, {1, 2, 3}));
+    std::ofstream(record, std::ios::binary) << encodeRecord(checkedRecordLines(Test10, 1, {1, 2, 3}));
     ::setenv("JOURNAL_PROBE_APPEND", record.c_str(), 1);
     const Timed arrival = timed({JOURNAL_PROBE, school.string()}, 1, true);
     ::unsetenv("JOURNAL_PROBE_APPEND");

@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     const fs::path school = root / "school";
     bench::generate(school, files, 1);
     const fs::path record = root / "record.txt";
-    std::ofstream(record, std::ios::binary) << encodeRecord(checkedReport(Test10, 1, {1, 2, 3}));
+    std::ofstream(record, std::ios::binary) << encodeRecord(checkedRecordLines(Test10, 1, {1, 2, 3}));
     ::setenv("JOURNAL_PROBE_APPEND", record.c_str(), 1);
     ::setenv("JOURNAL_PROBE_REREADS", std::to_string(rereads).c_str(), 1);
     ::setenv("JOURNAL_PROBE_IDLE_S", std::to_string(IdleSeconds).c_str(), 1);

@@ -79,7 +79,7 @@ inline void generateSchool(const std::filesystem::path &root, int files, int rec
                                                     : lowerCaseName(surname, firstName);
         std::string bytes;
         for (int i = 0; i < recordsPerFile; ++i)
-            bytes += encodeRecord(reportLines(schoolRecord(seed++)));
+            bytes += encodeRecord(recordLinesOf(schoolRecord(seed++)));
         std::FILE *out = std::fopen((folder / (name + ".txt")).c_str(), "wb");
         if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fclose(out) != 0) {
             std::perror("school folder");

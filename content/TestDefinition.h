@@ -70,7 +70,7 @@ struct GradeBand
 struct OrdinalTexts
 {
     std::string_view detailsCaption; // beside the mark on the details screen
-    std::string_view reportPrefix;   // begins the question's line of the report
+    std::string_view recordPrefix;   // begins the question's line of the record
 };
 
 extern const std::array<OrdinalTexts, MaxQuestionCount> QuestionOrdinals;
@@ -108,7 +108,7 @@ public:
     }
 
     std::string_view detailsCaption(int k) const { return QuestionOrdinals.at(k - 1).detailsCaption; }
-    std::string_view reportPrefix(int k) const { return QuestionOrdinals.at(k - 1).reportPrefix; }
+    std::string_view recordPrefix(int k) const { return QuestionOrdinals.at(k - 1).recordPrefix; }
 
     // N questions in each variant, each with one correct position, and
     // bands that cover 0 to N without gap or overlap. Checked at compile time.

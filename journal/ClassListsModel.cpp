@@ -11,8 +11,8 @@ void ClassListsModel::setLists(std::vector<ClassList> lists)
 {
     beginResetModel();
     m_lists = std::move(lists);
-    if (journal())
-        check(*journal());
+    if (reading())
+        check(*reading());
     endResetModel();
 }
 
@@ -47,15 +47,15 @@ QString ClassListsModel::name(int row) const
     return qtText(m_rows[std::size_t(row)].line.name);
 }
 
-void ClassListsModel::aboutToShow(const Journal &next)
+void ClassListsModel::aboutToShow(const FolderReading &next)
 {
     check(next);
 }
 
 // The same check as the report makes of the lists given on the command line.
-void ClassListsModel::check(const Journal &journal)
+void ClassListsModel::check(const FolderReading &reading)
 {
-    m_checks = checkClassLists(journal.report.gradebook, m_lists);
+    m_checks = checkClassLists(reading.report.gradebook, m_lists);
     m_rows.clear();
     for (std::size_t c = 0; c < m_checks.size(); ++c) {
         const ClassListCheck &check = m_checks[c];

@@ -30,7 +30,7 @@ protected:
     QStringList tests(int row) const override;
     QString name(int row) const override;
     QVariant classOf(int row) const override { return text(row, 0); }
-    void aboutToShow(const Journal &next) override;
+    void aboutToShow(const FolderReading &next) override;
 
 private:
     struct Row
@@ -38,7 +38,7 @@ private:
         std::size_t check = 0;
         ClassListLine line;
     };
-    void check(const Journal &journal);
+    void check(const FolderReading &reading);
 
     std::vector<ClassList> m_lists;
     std::vector<ClassListCheck> m_checks;

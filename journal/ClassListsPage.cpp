@@ -30,9 +30,9 @@ const std::vector<ClassList> &ClassListsPage::lists() const
     return m_classLists->lists();
 }
 
-void ClassListsPage::showReading(const std::shared_ptr<const Journal> &journal)
+void ClassListsPage::showReading(const std::shared_ptr<const FolderReading> &reading)
 {
-    JournalPage::showReading(journal);
+    JournalPage::showReading(reading);
     showTotals();
 }
 

@@ -26,7 +26,7 @@ public:
     void setLists(ClassListFiles read);
     const std::vector<ClassList> &lists() const;
 
-    void showReading(const std::shared_ptr<const Journal> &journal) override;
+    void showReading(const std::shared_ptr<const FolderReading> &reading) override;
 
 private:
     void showTotals();

@@ -63,14 +63,14 @@ void FolderReader::cancel()
     emit cancelled();
 }
 
-void FolderReader::retire(std::shared_ptr<const Journal> journal)
+void FolderReader::retire(std::shared_ptr<const FolderReading> reading)
 {
-    if (!journal)
+    if (!reading)
         return;
     if (m_retiring.joinable())
         m_retiring.join(); // the last one, long since let go of: readings are seconds apart
-    m_retiring = std::jthread([journal = std::move(journal)]() mutable {
-        journal.reset();
+    m_retiring = std::jthread([reading = std::move(reading)]() mutable {
+        reading.reset();
         FreeMemory::giveBack();
     });
 }
@@ -95,7 +95,7 @@ void FolderReader::start(const Request &request)
         const qint64 lookMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   std::chrono::steady_clock::now() - lookStart)
                                   .count();
-        std::shared_ptr<const Journal> journal;
+        std::shared_ptr<const FolderReading> reading;
         if (!request.onlyIfChanged || state != lastState) {
             const auto goOn = [&](std::size_t filesRead, std::size_t files) {
                 later([this, id, filesRead, files] {
@@ -104,15 +104,15 @@ void FolderReader::start(const Request &request)
                 });
                 return !stop.stop_requested();
             };
-            journal = readJournal(folder, goOn);
+            reading = readFolder(folder, goOn);
         }
-        later([this, id, journal = std::move(journal), state = std::move(state), lookMs, folder = request.folder] {
-            ended(id, journal, state, lookMs, folder);
+        later([this, id, reading = std::move(reading), state = std::move(state), lookMs, folder = request.folder] {
+            ended(id, reading, state, lookMs, folder);
         });
     });
 }
 
-void FolderReader::ended(std::uint64_t id, std::shared_ptr<const Journal> journal, std::string state, qint64 lookMs,
+void FolderReader::ended(std::uint64_t id, std::shared_ptr<const FolderReading> reading, std::string state, qint64 lookMs,
                          const QString &folder)
 {
     m_threads.erase(id); // its last call: the thread is at its end
@@ -126,8 +126,8 @@ void FolderReader::ended(std::uint64_t id, std::shared_ptr<const Journal> journa
     if (!m_running)
         return; // cancelled
     m_running = false;
-    if (journal)
-        emit finished(journal, folder);
+    if (reading)
+        emit finished(reading, folder);
     if (m_next) {
         const Request next = *m_next;
         m_next.reset();

@@ -3,7 +3,7 @@
 // whatever the folder holds; tells how far it got, and can be cancelled at
 // once: a reading cancelled ends on its own, unseen, and makes no report.
 
-#include "journal/Journal.h"
+#include "journal/FolderReading.h"
 
 #include <QObject>
 #include <QString>
@@ -31,7 +31,7 @@ public:
     void cancel(); // tells `cancelled` before it returns
     // Lets go of a reading no longer shown on a thread of its own: a million
     // records take a tenth of a second to free.
-    void retire(std::shared_ptr<const Journal> journal);
+    void retire(std::shared_ptr<const FolderReading> reading);
     bool busy() const { return m_running; }
     // No thread of it runs, not even one cancelled.
     bool idle() const { return m_threads.empty(); }
@@ -40,7 +40,7 @@ public:
 
 signals:
     void progressed(int filesRead, int files);
-    void finished(std::shared_ptr<const Journal> journal, const QString &folder);
+    void finished(std::shared_ptr<const FolderReading> reading, const QString &folder);
     void cancelled();
     // The folder's files were looked at to tell whether they changed, in `ms`.
     void looked(qint64 ms);
@@ -52,9 +52,9 @@ private:
         bool onlyIfChanged = false;
     };
     void start(const Request &request);
-    // The reading numbered `id` has ended, with `journal` unless it was
+    // The reading numbered `id` has ended, with what it read unless it was
     // cancelled or found the files unchanged; its look at the files took `lookMs`.
-    void ended(std::uint64_t id, std::shared_ptr<const Journal> journal, std::string state, qint64 lookMs,
+    void ended(std::uint64_t id, std::shared_ptr<const FolderReading> reading, std::string state, qint64 lookMs,
                const QString &folder);
     // Runs on this object's thread once the events before it are handled.
     template <class Call>

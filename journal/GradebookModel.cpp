@@ -26,8 +26,8 @@ GradebookModel::GradebookModel(QObject *parent) : JournalTable(headers(), parent
 {
 }
 
-// The rows of the journal about to be shown, before it is.
-void GradebookModel::aboutToShow(const Journal &next)
+// The rows of the reading about to be shown, before it is.
+void GradebookModel::aboutToShow(const FolderReading &next)
 {
     m_rows.clear();
     for (const GradebookRow &row : next.report.gradebook.rows)

@@ -27,11 +27,11 @@ protected:
     QString name(int row) const override;
     QString grade(int row, int column) const override;
     QVariant classOf(int row) const override;
-    void aboutToShow(const Journal &next) override;
+    void aboutToShow(const FolderReading &next) override;
 
 private:
     using Row = std::pair<const GradebookRow *, const TestAttempts *>;
     const Row &rowOf(int row) const { return m_rows[std::size_t(row)]; }
 
-    std::vector<Row> m_rows; // of the journal shown
+    std::vector<Row> m_rows; // of the reading shown
 };

@@ -151,9 +151,9 @@ void JournalPage::keepingPlace(const std::function<void()> &change)
     m_table->horizontalScrollBar()->setValue(scrolledAcross);
 }
 
-void JournalPage::showReading(const std::shared_ptr<const Journal> &journal)
+void JournalPage::showReading(const std::shared_ptr<const FolderReading> &reading)
 {
-    keepingPlace([&] { m_model->setJournal(journal); });
+    keepingPlace([&] { m_model->setReading(reading); });
     fitColumns();
 }
 

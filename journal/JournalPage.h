@@ -3,7 +3,7 @@
 // sorted by a click on a header and filtered as the window's filters say,
 // with what the page shows of its current row.
 
-#include "journal/Journal.h"
+#include "journal/FolderReading.h"
 
 #include <QWidget>
 
@@ -32,7 +32,7 @@ public:
 
     // The new reading, the current row still current where it is there and
     // the view scrolled as it was.
-    virtual void showReading(const std::shared_ptr<const Journal> &journal);
+    virtual void showReading(const std::shared_ptr<const FolderReading> &reading);
     // Each column fitted to its texts in sight and its header once the first
     // rows show; from then on only widened where they need more room, so
     // that a column the teacher widened stays.

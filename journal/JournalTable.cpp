@@ -24,20 +24,20 @@ JournalTable::JournalTable(QStringList headers, QObject *parent)
 {
 }
 
-void JournalTable::setJournal(std::shared_ptr<const Journal> journal)
+void JournalTable::setReading(std::shared_ptr<const FolderReading> reading)
 {
     beginResetModel();
-    if (journal)
-        aboutToShow(*journal);
-    m_journal = std::move(journal);
+    if (reading)
+        aboutToShow(*reading);
+    m_reading = std::move(reading);
     endResetModel();
 }
 
 void JournalTable::showAgain()
 {
     beginResetModel();
-    if (m_journal)
-        aboutToShow(*m_journal);
+    if (m_reading)
+        aboutToShow(*m_reading);
     endResetModel();
 }
 
@@ -51,7 +51,7 @@ int JournalTable::rowWithKey(const QString &key) const
 
 int JournalTable::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_journal ? 0 : rows();
+    return parent.isValid() || !m_reading ? 0 : rows();
 }
 
 int JournalTable::columnCount(const QModelIndex &parent) const

@@ -3,7 +3,7 @@
 // each row with a key that finds it again in the next reading, so that the
 // teacher's selection survives the records that arrive.
 
-#include "journal/Journal.h"
+#include "journal/FolderReading.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -25,8 +25,8 @@ public:
 
     explicit JournalTable(QStringList headers, QObject *parent = nullptr);
 
-    void setJournal(std::shared_ptr<const Journal> journal);
-    const Journal *journal() const { return m_journal.get(); }
+    void setReading(std::shared_ptr<const FolderReading> reading);
+    const FolderReading *reading() const { return m_reading.get(); }
 
     virtual QString rowKey(int row) const = 0;
     virtual int rowWithKey(const QString &key) const; // -1 when no row has it
@@ -46,11 +46,11 @@ protected:
     virtual bool isNew(int /*row*/) const { return false; }
     virtual QVariant classOf(int /*row*/) const { return {}; }
     // Before the rows change to those of `next`.
-    virtual void aboutToShow(const Journal & /*next*/) {}
+    virtual void aboutToShow(const FolderReading & /*next*/) {}
     // The rows of the reading shown made again, after a change of what they show.
     void showAgain();
 
 private:
     QStringList m_headers;
-    std::shared_ptr<const Journal> m_journal;
+    std::shared_ptr<const FolderReading> m_reading;
 };

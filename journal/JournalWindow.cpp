@@ -267,21 +267,21 @@ void JournalWindow::readingEnded()
 
 // The new reading on every page, each keeping its current row and its
 // scroll position.
-void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QString &folder)
+void JournalWindow::showReading(std::shared_ptr<const FolderReading> reading, const QString &folder)
 {
     if (folder != m_folder)
         return; // a reading of the folder left
     readingEnded();
     for (JournalPage *page : m_pages)
-        page->showReading(journal);
-    m_reader->retire(std::exchange(m_journal, std::move(journal))); // the pages hold it no longer
+        page->showReading(reading);
+    m_reader->retire(std::exchange(m_reading, std::move(reading))); // the pages hold it no longer
     showClasses();
     QStringList files;
-    const auto &inputs = m_journal->summary.inputs;
+    const auto &inputs = m_reading->summary.inputs;
     for (std::size_t i = 0; i < std::min(inputs.size(), std::size_t(FolderWatch::MaxWatchedFiles)); ++i)
         files << QString::fromStdU16String(std::filesystem::path(inputs[i]).u16string());
     m_watch->watch(m_folder, files);
-    const Summary &summary = m_journal->summary;
+    const Summary &summary = m_reading->summary;
     m_status->setText(QStringLiteral("%1 — записей: %2, файлов: %3, проблем: %4")
                           .arg(QDir::toNativeSeparators(m_folder))
                           .arg(summary.records.size())
@@ -296,7 +296,7 @@ void JournalWindow::showReading(std::shared_ptr<const Journal> journal, const QS
 void JournalWindow::showClasses()
 {
     std::set<std::string, RussianLess> classes;
-    for (const auto &file : m_journal->summary.files)
+    for (const auto &file : m_reading->summary.files)
         if (!file->className.empty())
             classes.insert(file->className);
     const QString chosen = m_class->currentData().toString();
@@ -328,7 +328,7 @@ void JournalWindow::openProblemFolder(const QModelIndex &index)
 
 void JournalWindow::saveAs()
 {
-    if (!m_journal)
+    if (!m_reading)
         return;
     QStringList filters;
     for (const SaveFormat &format : reportFormats())
@@ -350,7 +350,7 @@ void JournalWindow::saveAs()
                 break;
             }
     const QString target = withSuffix(path, *format);
-    if (refusalFor(target, *m_journal, m_classListFiles).isEmpty() && QFileInfo::exists(target)
+    if (refusalFor(target, *m_reading, m_classListFiles).isEmpty() && QFileInfo::exists(target)
         && QMessageBox::question(this, QStringLiteral("Сохранить как"),
                                  QStringLiteral("Файл %1 уже есть. Заменить его?").arg(QDir::toNativeSeparators(target)))
                != QMessageBox::Yes)
@@ -358,7 +358,7 @@ void JournalWindow::saveAs()
     // The lists open go into the report as test-results --roster adds them.
     ReportOptions options;
     options.classLists = m_classLists->lists();
-    if (const QString why = saveReport(target, format->kind, *m_journal, options, m_classListFiles); !why.isEmpty())
+    if (const QString why = saveReport(target, format->kind, *m_reading, options, m_classListFiles); !why.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Не сохранено"),
                              QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), why));
     else

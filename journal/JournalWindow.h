@@ -3,7 +3,7 @@
 // gradebook, the records, the questions and the problems, each a sortable
 // table filtered by test and name; saved and printed as test-results writes.
 
-#include "journal/Journal.h"
+#include "journal/FolderReading.h"
 
 #include <QMainWindow>
 
@@ -44,7 +44,7 @@ public:
     // Those that cannot be read are named on the page, and returned.
     QStringList openClassLists(const QStringList &files);
     QString folder() const { return m_folder; }
-    const Journal *journal() const { return m_journal.get(); }
+    const FolderReading *reading() const { return m_reading.get(); }
 #ifdef HAVE_PRINT
     // The current view as a table on A4 pages, numbered.
     void printCurrentView(QPrinter *printer) const;
@@ -64,7 +64,7 @@ private:
     void readAgain();
     void saveAs();
     void showProgress(int filesRead, int files);
-    void showReading(std::shared_ptr<const Journal> journal, const QString &folder);
+    void showReading(std::shared_ptr<const FolderReading> reading, const QString &folder);
 #ifdef HAVE_PRINT
     void print();
 #endif
@@ -74,7 +74,7 @@ private:
     void showClasses();
 
     QString m_folder;
-    std::shared_ptr<const Journal> m_journal;
+    std::shared_ptr<const FolderReading> m_reading;
     FolderReader *m_reader = nullptr;
     FolderWatch *m_watch = nullptr;
     RecordsModel *m_records = nullptr;

@@ -14,7 +14,7 @@ QString ProblemsModel::rowKey(int row) const
 
 int ProblemsModel::rows() const
 {
-    return int(journal()->summary.problems.size());
+    return int(reading()->summary.problems.size());
 }
 
 QString ProblemsModel::text(int row, int column) const

@@ -10,7 +10,7 @@ class ProblemsModel : public JournalTable
 public:
     explicit ProblemsModel(QObject *parent = nullptr);
 
-    const FileProblem &problem(int row) const { return journal()->summary.problems[std::size_t(row)]; }
+    const FileProblem &problem(int row) const { return reading()->summary.problems[std::size_t(row)]; }
 
     QString rowKey(int row) const override;
 

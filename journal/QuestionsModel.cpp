@@ -76,7 +76,7 @@ void QuestionsModel::setClass(const std::string &className)
     showAgain();
 }
 
-void QuestionsModel::aboutToShow(const Journal &next)
+void QuestionsModel::aboutToShow(const FolderReading &next)
 {
     m_rows.clear();
     for (const VariantAnalysis *a : classFigures(next.report, m_class))

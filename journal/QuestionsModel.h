@@ -29,7 +29,7 @@ protected:
     bool numeric(int column) const override;
     QStringList tests(int row) const override;
     QString name(int) const override { return {}; }
-    void aboutToShow(const Journal &next) override;
+    void aboutToShow(const FolderReading &next) override;
 
 private:
     std::vector<const ItemColumn *> m_columns;

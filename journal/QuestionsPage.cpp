@@ -28,9 +28,9 @@ QuestionsPage::QuestionsPage(QWidget *parent)
     layOut(m_figures, below, 16); // the question's text and the charts beside it
 }
 
-void QuestionsPage::showReading(const std::shared_ptr<const Journal> &journal)
+void QuestionsPage::showReading(const std::shared_ptr<const FolderReading> &reading)
 {
-    JournalPage::showReading(journal);
+    JournalPage::showReading(reading);
     showFigures();
     showCurrent();
 }
@@ -46,7 +46,7 @@ void QuestionsPage::setFilters(const QString &className, const QString &test, co
 
 std::vector<const VariantAnalysis *> QuestionsPage::shownFigures() const
 {
-    const Journal *shown = m_questions->journal();
+    const FolderReading *shown = m_questions->reading();
     return shown ? classFigures(shown->report, m_class.toStdString()) : std::vector<const VariantAnalysis *>();
 }
 

@@ -20,7 +20,7 @@ class QuestionsPage : public JournalPage
 public:
     explicit QuestionsPage(QWidget *parent = nullptr);
 
-    void showReading(const std::shared_ptr<const Journal> &journal) override;
+    void showReading(const std::shared_ptr<const FolderReading> &reading) override;
     void setFilters(const QString &className, const QString &test, const QString &name) override;
 
 private:

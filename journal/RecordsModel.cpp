@@ -43,7 +43,7 @@ int RecordsModel::rowWithKey(const QString &key) const
     const qsizetype split = key.lastIndexOf(QLatin1Char('\n'));
     const std::string fileName = key.left(split).toStdString();
     const int number = key.mid(split + 1).toInt();
-    const auto &records = journal()->summary.records;
+    const auto &records = reading()->summary.records;
     for (std::size_t row = 0; row < records.size(); ++row)
         if (records[row].number() == number && records[row].file().fileName == fileName)
             return int(row);
@@ -52,7 +52,7 @@ int RecordsModel::rowWithKey(const QString &key) const
 
 int RecordsModel::rows() const
 {
-    return int(journal()->summary.records.size());
+    return int(reading()->summary.records.size());
 }
 
 QString RecordsModel::text(int row, int column) const
@@ -102,7 +102,7 @@ bool RecordsModel::isNew(int row) const
     return seen == m_seenByFile->end() || r.number() > seen->second;
 }
 
-void RecordsModel::aboutToShow(const Journal &next)
+void RecordsModel::aboutToShow(const FolderReading &next)
 {
     if (m_seenByFile && !m_forgetSeen)
         return;

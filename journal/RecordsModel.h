@@ -20,7 +20,7 @@ public:
     // The next reading is of another folder: none of its records is new.
     // Until then the rows stay as they are, being read by a sorting perhaps.
     void forgetSeen() { m_forgetSeen = true; }
-    const StudentRecord &record(int row) const { return journal()->summary.records[std::size_t(row)]; }
+    const StudentRecord &record(int row) const { return reading()->summary.records[std::size_t(row)]; }
 
     QString rowKey(int row) const override;
     int rowWithKey(const QString &key) const override; // without a text made for each of a million rows
@@ -34,11 +34,11 @@ protected:
     QVariant classOf(int row) const override;
     QString grade(int row, int column) const override;
     bool isNew(int row) const override;
-    void aboutToShow(const Journal &next) override;
+    void aboutToShow(const FolderReading &next) override;
 
 private:
     std::vector<const Column *> m_columns; // then the questions, then «Новая»
     // How many records each file held at the first reading.
-    std::shared_ptr<const Journal::LastNumbers> m_seenByFile;
+    std::shared_ptr<const FolderReading::LastNumbers> m_seenByFile;
     bool m_forgetSeen = false;
 };

@@ -60,26 +60,26 @@ QString withSuffix(const QString &path, const SaveFormat &format)
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(format.suffix) : path;
 }
 
-QString refusalFor(const QString &path, const Journal &journal, const QStringList &classListFiles)
+QString refusalFor(const QString &path, const FolderReading &reading, const QStringList &classListFiles)
 {
     const std::vector<NamedOutput> outputs{outputOf(path)};
-    auto why = refusedOutput(outputs, journal.summary, {});
+    auto why = refusedOutput(outputs, reading.summary, {});
     for (qsizetype i = 0; !why && i < classListFiles.size(); ++i)
-        why = refusedOutput(outputs, journal.summary, pathOf(classListFiles[i]));
+        why = refusedOutput(outputs, reading.summary, pathOf(classListFiles[i]));
     return why ? QString::fromStdString(*why) : QString();
 }
 
-QString saveReport(const QString &path, ReportKind kind, const Journal &journal, const ReportOptions &options,
+QString saveReport(const QString &path, ReportKind kind, const FolderReading &reading, const ReportOptions &options,
                    const QStringList &classListFiles)
 {
-    if (const QString why = refusalFor(path, journal, classListFiles); !why.isEmpty())
+    if (const QString why = refusalFor(path, reading, classListFiles); !why.isEmpty())
         return why;
     // The reading's own report is the one without lists.
     std::optional<Report> withLists;
     if (!options.classLists.empty() || options.firstAttempts)
-        withLists.emplace(makeReport(journal.summary, {}, options));
+        withLists.emplace(makeReport(reading.summary, {}, options));
     OutputFile file(pathOf(path));
-    if (file.create() && write(file, kind, withLists ? *withLists : journal.report) && file.replace())
+    if (file.create() && write(file, kind, withLists ? *withLists : reading.report) && file.replace())
         return {};
     return QStringLiteral("не удалось записать") + (file.error().empty() ? QString() : QStringLiteral(": ")
                                                        + QString::fromStdString(file.error()));

@@ -2,7 +2,7 @@
 // «Сохранить как…»: the reports test-results writes, by the same writers,
 // and, as it does, never over a file that was read or holds records.
 
-#include "journal/Journal.h"
+#include "journal/FolderReading.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,10 +25,10 @@ QString withSuffix(const QString &path, const SaveFormat &format);
 
 // Why the report may not go to `path`, in Russian; empty when it may. Never
 // over a class list file either, as with test-results --roster.
-QString refusalFor(const QString &path, const Journal &journal, const QStringList &classListFiles = {});
+QString refusalFor(const QString &path, const FolderReading &reading, const QStringList &classListFiles = {});
 
 // Writes the report, with the class lists held against the reading as
 // test-results --roster adds them; the reason in Russian when it was not
 // written.
-QString saveReport(const QString &path, ReportKind kind, const Journal &journal, const ReportOptions &options = {},
+QString saveReport(const QString &path, ReportKind kind, const FolderReading &reading, const ReportOptions &options = {},
                    const QStringList &classListFiles = {});

@@ -2,20 +2,20 @@
 
 #include "content/TestDefinition.h"
 
-std::string ReportFormat::ownQuestionPrefix(int k)
+std::string RecordLayout::ownQuestionPrefix(int k)
 {
     return std::string(OwnQuestionPrefix) + std::to_string(k) + ": ";
 }
 
-int ReportFormat::lineCount(const ResultRecord &record)
+int RecordLayout::lineCount(const ResultRecord &record)
 {
     return lineCount(record.questionCount()) + (record.ownTest() ? OwnTestLines : 0);
 }
 
-ResultReport reportLines(const ResultRecord &record)
+RecordLines recordLinesOf(const ResultRecord &record)
 {
-    using namespace ReportFormat;
-    ResultReport lines;
+    using namespace RecordLayout;
+    RecordLines lines;
     lines.reserve(lineCount(record));
     if (record.ownTest()) {
         lines.push_back(std::string(TestTitleCaption) + record.testTitle);
@@ -29,7 +29,7 @@ ResultReport reportLines(const ResultRecord &record)
     lines.emplace_back();
     lines.emplace_back(MarksCaption);
     for (int k = 1; k <= record.questionCount(); ++k)
-        lines.push_back((record.ownTest() ? ownQuestionPrefix(k) : std::string(QuestionOrdinals.at(k - 1).reportPrefix))
+        lines.push_back((record.ownTest() ? ownQuestionPrefix(k) : std::string(QuestionOrdinals.at(k - 1).recordPrefix))
                         + std::string(record.marks[k - 1] ? RightMark : WrongMark));
     return lines;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-using ResultReport = std::vector<std::string>;
+using RecordLines = std::vector<std::string>;
 
 // The facts of one record.
 struct ResultRecord
@@ -28,7 +28,7 @@ struct ResultRecord
     bool operator==(const ResultRecord &) const = default;
 };
 
-namespace ReportFormat {
+namespace RecordLayout {
 inline constexpr std::string_view WrongCountCaption = "Неправильных ответов: ";
 inline constexpr std::string_view RightCountCaption = "Правильных ответов: ";
 inline constexpr std::string_view GradeCaption = "Оценка: ";
@@ -47,10 +47,10 @@ inline constexpr int MaxOwnQuestionCount = 200;
 
 std::string ownQuestionPrefix(int k);
 int lineCount(const ResultRecord &record);
-} // namespace ReportFormat
+} // namespace RecordLayout
 
 // A question's mark: counted right, or not.
 inline constexpr std::string_view RightMark = "+";
 inline constexpr std::string_view WrongMark = "-";
 
-ResultReport reportLines(const ResultRecord &record);
+RecordLines recordLinesOf(const ResultRecord &record);

@@ -36,10 +36,10 @@ bool isRefusedByWindows(std::string_view fileName)
            && upper[3] <= '9';
 }
 
-std::string encodeRecord(const ResultReport &report)
+std::string encodeRecord(const RecordLines &lines)
 {
     std::string bytes;
-    for (const std::string &line : report) {
+    for (const std::string &line : lines) {
         bytes += utf8ToCp1251(line);
         bytes += "\r\n";
     }

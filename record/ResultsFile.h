@@ -1,6 +1,6 @@
 #pragma once
 // The student's results file in the working directory, to which each checked
-// run appends its report as one record of Windows-1251 lines ending in CR LF.
+// run appends its record of Windows-1251 lines ending in CR LF.
 
 #include "record/ResultRecord.h"
 
@@ -35,7 +35,7 @@ std::string resultsFileName(std::string_view studentName);
 bool isRefusedByWindows(std::string_view fileName);
 
 // The record's bytes: every line in Windows-1251, each followed by CR LF.
-std::string encodeRecord(const ResultReport &report);
+std::string encodeRecord(const RecordLines &lines);
 
 struct AppendOptions
 {
@@ -45,7 +45,7 @@ struct AppendOptions
     std::function<bool()> whileWaiting{};
 };
 
-// Appends the report whole or not at all. An existing file is never
+// Appends the record's lines whole or not at all. An existing file is never
 // truncated, a failed write leaves it exactly as it was, a file the append
 // created and could not fill is removed again, and a lock keeps records of
 // programs writing the same file at once apart. Only a regular file with no
@@ -56,5 +56,5 @@ struct AppendOptions
 // record goes out in one write and nothing is taken back, since another
 // program's record may follow: a failed write may leave a part of the
 // record there.
-std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const ResultReport &report,
+std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const RecordLines &lines,
                                                     const AppendOptions &options = {});

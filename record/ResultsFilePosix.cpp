@@ -229,14 +229,14 @@ PosixFileCalls &posixFileCalls()
     return calls;
 }
 
-std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const ResultReport &report,
+std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const RecordLines &lines,
                                                     const AppendOptions &options)
 {
     const std::string fileName = resultsFileName(studentName);
     const auto failure = [&](int code, std::string reason = {}) {
         return ResultsFileError{errorText(code), fileName, std::move(reason)};
     };
-    const std::string record = encodeRecord(report);
+    const std::string record = encodeRecord(lines);
 
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
         bool created = false;

@@ -154,7 +154,7 @@ WindowsFileCalls &windowsFileCalls()
     return calls;
 }
 
-std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const ResultReport &report,
+std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName, const RecordLines &lines,
                                                     const AppendOptions &options)
 {
     const std::string fileName = resultsFileName(studentName);
@@ -165,7 +165,7 @@ std::optional<ResultsFileError> appendToResultsFile(std::string_view studentName
     if (isRefusedByWindows(fileName))
         return failure(ERROR_INVALID_NAME);
     const std::wstring name = utf16(fileName);
-    const std::string record = encodeRecord(report);
+    const std::string record = encodeRecord(lines);
 
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
         bool created = false;

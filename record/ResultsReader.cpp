@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace ReportFormat;
+using namespace RecordLayout;
 
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF"; // what Notepad may put before UTF-8 text
@@ -136,7 +136,7 @@ private:
     // The parser looks ahead from the line it is at by a record's lines and
     // the one after, at most.
     static constexpr std::size_t Room = 64;
-    static_assert(Room > ReportFormat::lineCount(MaxQuestionCount) + 1);
+    static_assert(Room > RecordLayout::lineCount(MaxQuestionCount) + 1);
 
     LineSplitter m_splitter;
     std::array<Line, Room> m_window{}; // lines m_first on, m_count of them
@@ -156,7 +156,7 @@ struct EncodedCaptions
     EncodedCaptions()
     {
         for (std::size_t k = 0; k < QuestionOrdinals.size(); ++k)
-            questionLines[k] = utf8ToCp1251(QuestionOrdinals[k].reportPrefix);
+            questionLines[k] = utf8ToCp1251(QuestionOrdinals[k].recordPrefix);
     }
 };
 
@@ -278,7 +278,7 @@ private:
         }
         const int n = read.record.questionCount();
         if (std::find(m_questionCounts.begin(), m_questionCounts.end(), n) == m_questionCounts.end()) {
-            failAt(i, quotedInMessage(std::string(QuestionOrdinals[n].reportPrefix) + "+ или -"));
+            failAt(i, quotedInMessage(std::string(QuestionOrdinals[n].recordPrefix) + "+ или -"));
             return;
         }
         m_records.push_back(std::move(read));

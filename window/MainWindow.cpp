@@ -152,7 +152,7 @@ void MainWindow::Button20Click()
     m_chooser->hide();
     m_detailsPanel->showMarks(m_run);
 
-    m_reportLines = buildReport(m_run);
+    m_recordLines = recordLinesOf(m_run);
     AppendOptions options;
     options.lockDeadline = m_lockDeadline;
     // While another program holds the file the window repaints and takes
@@ -169,7 +169,7 @@ void MainWindow::Button20Click()
         std::optional<ResultsFileError> error;
         {
             const BlockedWindow blocked(this);
-            error = appendToResultsFile(m_run.studentName(), m_reportLines, options);
+            error = appendToResultsFile(m_run.studentName(), m_recordLines, options);
         }
         if (!error || !isVisible())
             break;

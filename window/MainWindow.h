@@ -4,7 +4,7 @@
 // calls the run's operation and then shows what the run's state asks for.
 
 #include "window/Program.h"
-#include "run/ResultReport.h"
+#include "run/RecordLines.h"
 #include "run/TestRun.h"
 
 #include <QWidget>
@@ -63,7 +63,7 @@ private:
     const WindowProfile &m_profile;
     std::chrono::milliseconds m_lockDeadline;
     TestRun m_run;
-    ResultReport m_reportLines;
+    RecordLines m_recordLines;
     std::array<std::array<Page, MaxQuestionCount>, VariantCount> m_pages{};
 
     QPushButton *m_startButton = nullptr; // Button21

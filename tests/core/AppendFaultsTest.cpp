@@ -42,10 +42,10 @@ using Files = std::map<std::string, std::string>;
 using Outcomes = std::vector<std::string>;
 
 const std::string Earlier = "an earlier record\r\n";
-const ResultReport ThisReport = checkedReport(Test10, 2, questionsUpTo(7));
-const ResultReport OtherReport = checkedReport(Test20, 1, questionsUpTo(15));
-const std::string ThisRecord = encodeRecord(ThisReport);
-const std::string OtherRecord = encodeRecord(OtherReport);
+const RecordLines ThisLines = checkedRecordLines(Test10, 2, questionsUpTo(7));
+const RecordLines OtherLines = checkedRecordLines(Test20, 1, questionsUpTo(15));
+const std::string ThisRecord = encodeRecord(ThisLines);
+const std::string OtherRecord = encodeRecord(OtherLines);
 
 // What an append came to, as the error box would say it.
 std::string outcome(const std::optional<ResultsFileError> &error)
@@ -121,7 +121,7 @@ std::string otherProgramAppends(int waiting = -1)
             (void)!::write(waiting, "w", 1);
         return true; // waits on
     };
-    return outcome(appendToResultsFile("Иван", OtherReport, options));
+    return outcome(appendToResultsFile("Иван", OtherLines, options));
 }
 
 // Puts the system's own calls back however the test ends.
@@ -164,7 +164,7 @@ Outcomes failedWriteWhileAnotherAppends(std::size_t reaching)
 {
     Outcomes outcomes;
     diskFillsUp(reaching, [&] { outcomes.push_back(inChild([] { return otherProgramAppends(); })); });
-    outcomes.push_back(outcome(appendToResultsFile("Иван", ThisReport)));
+    outcomes.push_back(outcome(appendToResultsFile("Иван", ThisLines)));
     return outcomes;
 }
 
@@ -184,7 +184,7 @@ Outcomes appendAndItsSyncs(int folderFails = 0)
         }
         return ::fsync(fd);
     };
-    const std::string said = outcome(appendToResultsFile("Иван", ThisReport));
+    const std::string said = outcome(appendToResultsFile("Иван", ThisLines));
     return {said, "synced " + *synced};
 }
 
@@ -193,9 +193,9 @@ Outcomes appendAndItsSyncs(int folderFails = 0)
 Outcomes triedAgainOnceMended(const std::function<void()> &fault, const std::function<void()> &mend)
 {
     fault();
-    Outcomes outcomes = {outcome(appendToResultsFile("Иван", ThisReport))};
+    Outcomes outcomes = {outcome(appendToResultsFile("Иван", ThisLines))};
     mend();
-    outcomes.push_back(outcome(appendToResultsFile("Иван", ThisReport)));
+    outcomes.push_back(outcome(appendToResultsFile("Иван", ThisLines)));
     return outcomes;
 }
 
@@ -211,7 +211,7 @@ std::string appendUnderASizeLimit(std::size_t room)
         const rlim_t limit = (fs::exists("Иван.txt") ? fs::file_size("Иван.txt") : 0) + room;
         const rlimit small = {limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &small);
-        return outcome(appendToResultsFile("Иван", ThisReport));
+        return outcome(appendToResultsFile("Иван", ThisLines));
     });
 }
 
@@ -245,7 +245,7 @@ public:
     }
 
     // Appends as account `which`, with `mask` as its umask, in `folder`.
-    std::string append(int which, mode_t mask, const std::string &folder, const ResultReport &report) const
+    std::string append(int which, mode_t mask, const std::string &folder, const RecordLines &lines) const
     {
         const passwd *account = ::getpwnam(m_names[which].c_str());
         if (!account || !classGroup())
@@ -257,7 +257,7 @@ public:
                 return std::string("cannot become the account");
             ::umask(mask);
             fs::current_path(folder);
-            return outcome(appendToResultsFile("Общий", report));
+            return outcome(appendToResultsFile("Общий", lines));
         });
     }
 
@@ -310,7 +310,7 @@ Outcomes twoAccountsAppend(mode_t mask, mode_t folderMode, Acl acl = Acl::None)
     if (!group || ::chown("class", 0, *group) != 0 || ::chmod("class", folderMode) != 0
         || (acl == Acl::Default && !giveDefaultAcl("class", *group)))
         return {"cannot set up the class folder"};
-    Outcomes outcomes = {accounts.append(0, mask, "class", ThisReport), accounts.append(1, mask, "class", OtherReport)};
+    Outcomes outcomes = {accounts.append(0, mask, "class", ThisLines), accounts.append(1, mask, "class", OtherLines)};
     struct stat file = {};
     if (::stat("class/Общий.txt", &file) == 0)
         outcomes.push_back((file.st_gid == *group ? "class's, mode " : "not the class's, mode ")
@@ -374,7 +374,7 @@ const AppendCase Cases[] = {
          writeFile("secret", "the secret's own text");
          fs::create_hard_link("secret", "Иван.txt");
      },
-     [] { return Outcomes{outcome(appendToResultsFile("Иван", ThisReport))}; },
+     [] { return Outcomes{outcome(appendToResultsFile("Иван", ThisLines))}; },
      {"File access denied: У файла есть другое имя (жёсткая ссылка)."},
      {{"secret", "the secret's own text"}, {"Иван.txt", "the secret's own text"}}},
 
@@ -409,7 +409,7 @@ const AppendCase Cases[] = {
              char byte;
              (void)!::read(waiting[0], &byte, 1); // it waits for this program's lock now
          });
-         Outcomes outcomes = {outcome(appendToResultsFile("Иван", ThisReport))};
+         Outcomes outcomes = {outcome(appendToResultsFile("Иван", ThisLines))};
          outcomes.push_back(other ? other->said() : "the other program never started");
          ::close(waiting[0]);
          return outcomes;
@@ -463,7 +463,7 @@ const AppendCase Cases[] = {
      [] {
          Outcomes outcomes = appendAndItsSyncs(EIO);
          systemCallsAgain();
-         outcomes.push_back(outcome(appendToResultsFile("Иван", ThisReport)));
+         outcomes.push_back(outcome(appendToResultsFile("Иван", ThisLines)));
          return outcomes;
      },
      {"I/O error 5", "synced file, folder", "written"}, {{"Иван.txt", ThisRecord}}},
@@ -471,9 +471,9 @@ const AppendCase Cases[] = {
     {"ALockHeldPastTheDeadlineThenLetGoTakesTheRecordOnce", plantEarlier,
      [] {
          LockHolder holder("Иван.txt");
-         Outcomes outcomes = {outcome(appendToResultsFile("Иван", ThisReport, {300ms, {}}))};
+         Outcomes outcomes = {outcome(appendToResultsFile("Иван", ThisLines, {300ms, {}}))};
          holder.release();
-         outcomes.push_back(outcome(appendToResultsFile("Иван", ThisReport, {300ms, {}})));
+         outcomes.push_back(outcome(appendToResultsFile("Иван", ThisLines, {300ms, {}})));
          return outcomes;
      },
      {"File access denied: Файл занят другой программой. [may retry]", "written"},
@@ -482,20 +482,20 @@ const AppendCase Cases[] = {
     {"AReadLockHeldPastTheDeadlineIsWrittenPast", plantEarlier,
      [] {
          const LockHolder reader("Иван.txt", LockHolder::UntilReleased, LockHolder::Kind::Read);
-         return Outcomes{outcome(appendToResultsFile("Иван", ThisReport, {300ms, {}}))};
+         return Outcomes{outcome(appendToResultsFile("Иван", ThisLines, {300ms, {}}))};
      },
      {"written"}, {{"Иван.txt", Earlier + ThisRecord}}},
     {"PastAReadLockAShortWriteIsAFailureAndTakesNothingBack", plantEarlier,
      [] {
          const LockHolder reader("Иван.txt", LockHolder::UntilReleased, LockHolder::Kind::Read);
          diskFillsUp(HalfRecord.size(), [] {});
-         return Outcomes{outcome(appendToResultsFile("Иван", ThisReport, {300ms, {}}))};
+         return Outcomes{outcome(appendToResultsFile("Иван", ThisLines, {300ms, {}}))};
      },
      {"Disk full: Отчёт записан не целиком: файл занят другой программой."}, {{"Иван.txt", Earlier + HalfRecord}}},
     {"AWaitForAReadLockGivenUpWritesNothing", plantEarlier,
      [] {
          const LockHolder reader("Иван.txt", LockHolder::UntilReleased, LockHolder::Kind::Read);
-         return Outcomes{outcome(appendToResultsFile("Иван", ThisReport, {300ms, [] { return false; }}))};
+         return Outcomes{outcome(appendToResultsFile("Иван", ThisLines, {300ms, [] { return false; }}))};
      },
      {"File access denied: Файл занят другой программой. [may retry]"}, {{"Иван.txt", Earlier}}},
 };

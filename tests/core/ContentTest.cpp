@@ -75,11 +75,11 @@ TEST(Content, OrdinalTextsDifferWhereTheyAreWrittenDifferently)
 {
     const TestDefinition &test = Test20;
     EXPECT_EQ(test.detailsCaption(11), "Одиннадцатый вопрос:");
-    EXPECT_EQ(test.reportPrefix(11), "Одинадцатый вопрос: ");
+    EXPECT_EQ(test.recordPrefix(11), "Одинадцатый вопрос: ");
     EXPECT_EQ(test.detailsCaption(18), "Восемнадцатый вопрос:");
-    EXPECT_EQ(test.reportPrefix(18), "Весемнадцатый вопрос: ");
+    EXPECT_EQ(test.recordPrefix(18), "Весемнадцатый вопрос: ");
     for (int k = 1; k <= 20; ++k)
-        EXPECT_EQ(test.reportPrefix(k).back(), ' ') << k;
+        EXPECT_EQ(test.recordPrefix(k).back(), ' ') << k;
 }
 
 TEST(Content, QuestionEighteenOfTheTwentyQuestionTestHasTwoColumns)

@@ -34,7 +34,7 @@ class HostileFolderTest : public ::testing::Test
 {
 protected:
     ScratchDirectory m_scratch;
-    const ResultReport m_report = checkedReport(Test20, 1, questionsUpTo(15));
+    const RecordLines m_lines = checkedRecordLines(Test20, 1, questionsUpTo(15));
 };
 
 TEST_F(HostileFolderTest, WhateverLiesUnderTheNameTheAppendEndsInTimeAndMisdirectsNothing)
@@ -60,7 +60,7 @@ TEST_F(HostileFolderTest, WhateverLiesUnderTheNameTheAppendEndsInTimeAndMisdirec
         {"a lock held past the deadline", [&] { writeFile("Иван Петров.txt", earlier); }, Deadline + Margin,
          "File access denied", earlier, "Файл занят другой программой."},
         {"a lock let go within the deadline", [&] { writeFile("Иван Петров.txt", earlier); }, Deadline / 3,
-         nullptr, earlier + encodeRecord(m_report)},
+         nullptr, earlier + encodeRecord(m_lines)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +75,7 @@ TEST_F(HostileFolderTest, WhateverLiesUnderTheNameTheAppendEndsInTimeAndMisdirec
 
         int waits = 0;
         const auto start = std::chrono::steady_clock::now();
-        const auto error = appendToResultsFile("Иван Петров", m_report, {Deadline, [&] { return ++waits > 0; }});
+        const auto error = appendToResultsFile("Иван Петров", m_lines, {Deadline, [&] { return ++waits > 0; }});
         const auto took = std::chrono::steady_clock::now() - start;
 
         EXPECT_LT(took, Deadline + Margin);
@@ -110,7 +110,7 @@ TEST_F(HostileFolderTest, AWaitGivenUpEndsAtOnceAndWritesNothing)
     {
         LockHolder holder("Иван Петров.txt", Deadline / 2);
         const auto start = std::chrono::steady_clock::now();
-        error = appendToResultsFile("Иван Петров", m_report, {Deadline, [&] { return ++waits < 2; }});
+        error = appendToResultsFile("Иван Петров", m_lines, {Deadline, [&] { return ++waits < 2; }});
         EXPECT_LT(std::chrono::steady_clock::now() - start, Deadline / 2);
     }
     EXPECT_EQ(waits, 2);

@@ -14,6 +14,6 @@ class ResultsFileTest : public ::testing::Test
 protected:
     ScratchDirectory m_scratch;
     const std::filesystem::path m_dir = m_scratch.path();
-    const ResultReport m_report = checkedReport(Test10, 2, questionsUpTo(7));
+    const RecordLines m_lines = checkedRecordLines(Test10, 2, questionsUpTo(7));
 };
 

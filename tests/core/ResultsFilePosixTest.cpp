@@ -22,7 +22,7 @@ TEST_F(ResultsFileTest, AVanishedWorkingDirectoryIsSaidToBeGone)
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove("../gone");
-    const auto error = appendToResultsFile("Иван", m_report);
+    const auto error = appendToResultsFile("Иван", m_lines);
     fs::current_path(m_dir);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "Invalid filename");
@@ -47,7 +47,7 @@ TEST_F(ResultsFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
             const rlim_t limit = (earlier ? earlier->size() : 0) + 100; // room for a part of the record only
             const rlimit small = {limit, limit};
             ::setrlimit(RLIMIT_FSIZE, &small);
-            const auto error = appendToResultsFile("Иван", m_report);
+            const auto error = appendToResultsFile("Иван", m_lines);
             ::_exit(!error ? 1 : error->text == "Disk full" ? 0 : 2);
         }
         int status = 0;
@@ -64,11 +64,11 @@ TEST_F(ResultsFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
 TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
 {
     constexpr int Writers = 8, RecordsEach = 150;
-    std::vector<ResultReport> reports;
+    std::vector<RecordLines> recordLines;
     std::vector<std::string> records;
     for (int w = 0; w < Writers; ++w) {
-        reports.push_back(checkedReport(w % 2 ? Test20 : Test10, 1 + w % 2, questionsUpTo(w)));
-        records.push_back(encodeRecord(reports.back()));
+        recordLines.push_back(checkedRecordLines(w % 2 ? Test20 : Test10, 1 + w % 2, questionsUpTo(w)));
+        records.push_back(encodeRecord(recordLines.back()));
     }
 
     std::vector<pid_t> children;
@@ -79,7 +79,7 @@ TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
             // On a loaded machine a writer may wait past the deadline while
             // the others take turns: it tries again, as a student would.
             for (int i = 0; i < RecordsEach; ++i)
-                while (const auto error = appendToResultsFile("Общий", reports[w]))
+                while (const auto error = appendToResultsFile("Общий", recordLines[w]))
                     if (!error->busy)
                         ::_exit(1);
             ::_exit(0);

@@ -64,18 +64,18 @@ TEST_F(ResultsFileTest, NamesWindowsTakesForSomethingElse)
 
 TEST_F(ResultsFileTest, RecordsFollowOneAnotherDirectly)
 {
-    const ResultReport second = checkedReport(Test20, 1, questionsUpTo(20));
-    ASSERT_FALSE(appendToResultsFile("Иван", m_report));
-    EXPECT_EQ(readFile("Иван.txt"), encodeRecord(m_report));
+    const RecordLines second = checkedRecordLines(Test20, 1, questionsUpTo(20));
+    ASSERT_FALSE(appendToResultsFile("Иван", m_lines));
+    EXPECT_EQ(readFile("Иван.txt"), encodeRecord(m_lines));
     ASSERT_FALSE(appendToResultsFile("Иван", second));
-    EXPECT_EQ(readFile("Иван.txt"), encodeRecord(m_report) + encodeRecord(second));
+    EXPECT_EQ(readFile("Иван.txt"), encodeRecord(m_lines) + encodeRecord(second));
     EXPECT_EQ(readFile("Иван.txt").substr(0, 11), "\xC2\xE0\xF0\xE8\xE0\xED\xF2 2\r\n");
 }
 
 TEST_F(ResultsFileTest, NamesStayInTheWorkingDirectory)
 {
     for (const char *name : {"", "a/b", "..", "../x", "C:\\temp\\x"})
-        ASSERT_FALSE(appendToResultsFile(name, m_report)) << name;
+        ASSERT_FALSE(appendToResultsFile(name, m_lines)) << name;
     std::set<std::string> files;
     for (const auto &entry : fs::directory_iterator(m_dir))
         files.insert(entry.path().filename().string());
@@ -93,8 +93,8 @@ TEST_F(ResultsFileTest, EveryNameAStudentCanEnterKeepsItsRecord)
         {std::string("\0", 1), "_.txt"},
     };
     for (const auto &c : cases) {
-        ASSERT_FALSE(appendToResultsFile(c.name, m_report)) << c.file;
-        EXPECT_EQ(readFile(c.file), encodeRecord(m_report)) << c.file;
+        ASSERT_FALSE(appendToResultsFile(c.name, m_lines)) << c.file;
+        EXPECT_EQ(readFile(c.file), encodeRecord(m_lines)) << c.file;
     }
     EXPECT_EQ(readFile("seed"), "someone else's file");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 4);
@@ -103,7 +103,7 @@ TEST_F(ResultsFileTest, EveryNameAStudentCanEnterKeepsItsRecord)
 TEST_F(ResultsFileTest, FailuresAreReportedAndTouchNothing)
 {
     fs::create_directory(utf8Path("Каталог.txt"));
-    auto error = appendToResultsFile("Каталог", m_report);
+    auto error = appendToResultsFile("Каталог", m_lines);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "File access denied");
     EXPECT_EQ(error->fileName, "Каталог.txt");

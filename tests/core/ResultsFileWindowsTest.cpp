@@ -62,7 +62,7 @@ TEST_F(ResultsFileTest, ProgramsAppendingAtOnceNeverMixRecords)
     for (std::size_t pos = 0; pos < contents.size(); ++records) {
         bool matched = false;
         for (int w = 0; w < Writers && !matched; ++w) {
-            const std::string record = encodeRecord(checkedReport(Test10, 2, questionsUpTo((RecordsEach + w) % 11)));
+            const std::string record = encodeRecord(checkedRecordLines(Test10, 2, questionsUpTo((RecordsEach + w) % 11)));
             if (contents.compare(pos, record.size(), record) == 0) {
                 pos += record.size();
                 matched = true;
@@ -85,7 +85,7 @@ TEST_F(ResultsFileTest, ALockNeverLetGoEndsInAnErrorWithinTheDeadline)
     ASSERT_TRUE(::ReadFile(readEnd, said, 6, &read, nullptr)); // "locked"
 
     const auto start = std::chrono::steady_clock::now();
-    const auto error = appendToResultsFile("Maria", m_report, {std::chrono::milliseconds(1000), {}});
+    const auto error = appendToResultsFile("Maria", m_lines, {std::chrono::milliseconds(1000), {}});
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "File access denied");
@@ -143,7 +143,7 @@ TEST_F(ResultsFileTest, AFailedAppendLeavesEveryFileAsItWas)
         for (const auto &file : filesOfTheFolder())
             std::filesystem::remove(utf8Path(file.first));
         c.plant();
-        const auto error = appendToResultsFile("Maria", m_report);
+        const auto error = appendToResultsFile("Maria", m_lines);
         windowsFileCalls() = systemFileCalls();
         ASSERT_TRUE(error);
         EXPECT_EQ(error->text, c.error);

@@ -21,7 +21,7 @@ TEST(ResultsReader, ReadsBackWhatWasWritten)
     };
     std::string file;
     for (const ResultRecord &r : written)
-        file += encodeRecord(reportLines(r));
+        file += encodeRecord(recordLinesOf(r));
     const ResultsFileContents read = readResults(file, builtInQuestionCounts());
     EXPECT_TRUE(read.problems.empty());
     ASSERT_EQ(read.records.size(), written.size());
@@ -29,21 +29,21 @@ TEST(ResultsReader, ReadsBackWhatWasWritten)
     for (std::size_t i = 0; i < written.size(); ++i) {
         EXPECT_EQ(read.records[i].record, written[i]) << i;
         EXPECT_EQ(read.records[i].firstLine, line);
-        line += ReportFormat::lineCount(written[i].questionCount());
+        line += RecordLayout::lineCount(written[i].questionCount());
     }
 }
 
 // The record with its wrong count, one digit, replaced by `text`.
 std::string countReplaced(std::string record, const std::string &text)
 {
-    const std::string caption = utf8ToCp1251(ReportFormat::WrongCountCaption);
+    const std::string caption = utf8ToCp1251(RecordLayout::WrongCountCaption);
     return record.replace(record.find(caption) + caption.size(), 1, text);
 }
 
 TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
 {
-    const std::string good10 = encodeRecord(reportLines(checkedRecord(Test10, 1, {1, 2})));
-    const std::string good20 = encodeRecord(reportLines(checkedRecord(Test20, 2, {3})));
+    const std::string good10 = encodeRecord(recordLinesOf(checkedRecord(Test10, 1, {1, 2})));
+    const std::string good20 = encodeRecord(recordLinesOf(checkedRecord(Test20, 2, {3})));
     const struct
     {
         const char *name;
@@ -92,7 +92,7 @@ TEST(ResultsReader, DamageIsNamedByLineAndTheRestIsRead)
 // line order and counts the rest, and still keeps the record after them.
 TEST(ResultsReader, AHostileFileNamesItsFirstProblemsAndCountsTheRest)
 {
-    const std::string good10 = encodeRecord(reportLines(checkedRecord(Test10, 1, {1, 2})));
+    const std::string good10 = encodeRecord(recordLinesOf(checkedRecord(Test10, 1, {1, 2})));
     std::string damaged, broken;
     for (int i = 0; i < 1000; ++i) {
         damaged += std::string("\0\nx\n", 4);
@@ -123,7 +123,7 @@ TEST(ResultsReader, AHostileFileNamesItsFirstProblemsAndCountsTheRest)
 // Lines keep the numbers a text editor shows, whatever the damage.
 TEST(ResultsReader, DamagedStretchesKeepTheLinesNumberedAsInTheFile)
 {
-    const std::string good10 = encodeRecord(reportLines(checkedRecord(Test10, 1, {1, 2})));
+    const std::string good10 = encodeRecord(recordLinesOf(checkedRecord(Test10, 1, {1, 2})));
     const ResultsFileContents read =
         readResults(std::string(10, '\0') + "\r\n" + good10 + std::string(5, '\0') + good10 + std::string(3, '\0'),
                     builtInQuestionCounts());
@@ -141,7 +141,7 @@ TEST(ResultsReader, DamagedStretchesKeepTheLinesNumberedAsInTheFile)
 
 TEST(ResultsReader, LineFeedsWithoutCarriageReturnsAreRead)
 {
-    std::string bytes = encodeRecord(reportLines(checkedRecord(Test10, 1, {4})));
+    std::string bytes = encodeRecord(recordLinesOf(checkedRecord(Test10, 1, {4})));
     std::erase(bytes, '\r');
     const ResultsFileContents read = readResults(bytes, builtInQuestionCounts());
     EXPECT_TRUE(read.problems.empty());

@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
             TestRun testRun(*s.test);
             checkedRun(testRun, int(run % 2) + 1, rightQuestions(s.test->questionCount(), s.rightCounts[run], seed),
                        s.name);
-            bytes += encodeRecord(buildReport(testRun));
+            bytes += encodeRecord(recordLinesOf(testRun));
         }
         std::ofstream(folder / s.className / (std::string(s.name) + ".txt"), std::ios::binary) << bytes;
     }

@@ -29,7 +29,7 @@ void appendIn(const fs::path &folder, const char *name)
     const fs::path back = fs::current_path();
     fs::create_directories(folder);
     fs::current_path(folder);
-    QVERIFY(!appendToResultsFile(name, checkedReport(Test10, 2, {1, 2, 3})));
+    QVERIFY(!appendToResultsFile(name, checkedRecordLines(Test10, 2, {1, 2, 3})));
     fs::current_path(back);
 }
 
@@ -37,7 +37,7 @@ void appendIn(const fs::path &folder, const char *name)
 void fillWithManyFiles()
 {
     for (int i = 0; i < Files; ++i)
-        QVERIFY(!appendToResultsFile("Ученик " + std::to_string(i), checkedReport(Test10, 2, {1})));
+        QVERIFY(!appendToResultsFile("Ученик " + std::to_string(i), checkedRecordLines(Test10, 2, {1})));
 }
 
 // A reading of those files, begun and cancelled at once.
@@ -59,7 +59,7 @@ struct CancelledReading
 
 std::size_t recordsOf(const QSignalSpy &finished)
 {
-    return finished.last().at(0).value<std::shared_ptr<const Journal>>()->summary.records.size();
+    return finished.last().at(0).value<std::shared_ptr<const FolderReading>>()->summary.records.size();
 }
 
 } // namespace
@@ -84,7 +84,7 @@ private:
 
 void FolderReaderTest::init()
 {
-    qRegisterMetaType<std::shared_ptr<const Journal>>();
+    qRegisterMetaType<std::shared_ptr<const FolderReading>>();
     m_folder.emplace();
 }
 
@@ -149,8 +149,8 @@ void FolderReaderTest::readingAgainOvertakesTheOneCancelled()
 void FolderReaderTest::readingStoppedMakesNoJournal()
 {
     appendIn(u8"8Б", "Егорова Софья");
-    QCOMPARE(readJournal(fs::current_path(), [](std::size_t, std::size_t) { return false; }), nullptr);
-    QVERIFY(readJournal(fs::current_path(), [](std::size_t, std::size_t) { return true; }));
+    QCOMPARE(readFolder(fs::current_path(), [](std::size_t, std::size_t) { return false; }), nullptr);
+    QVERIFY(readFolder(fs::current_path(), [](std::size_t, std::size_t) { return true; }));
 }
 
 // After a reading that found a new file the watch is renewed with it: a

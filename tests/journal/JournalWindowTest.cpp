@@ -254,10 +254,10 @@ void JournalWindowTest::init()
         {"Борис", questionsUpTo(6)}, {"Егор", {1, 3, 5, 7, 9}}, {"Ёлкин Пётр", questionsUpTo(8)},
     };
     for (const auto &[name, right] : runs)
-        QVERIFY(!appendToResultsFile(name, checkedReport(Test10, 2, right)));
-    QVERIFY(!appendToResultsFile("Борис", checkedReport(Test20, 1, questionsUpTo(15))));
+        QVERIFY(!appendToResultsFile(name, checkedRecordLines(Test10, 2, right)));
+    QVERIFY(!appendToResultsFile("Борис", checkedRecordLines(Test20, 1, questionsUpTo(15))));
     writeFile("заметки.txt", "не забыть журнал\r\n");
-    const std::string whole = encodeRecord(checkedReport(Test10, 1, {1}));
+    const std::string whole = encodeRecord(checkedRecordLines(Test10, 1, {1}));
     writeFile("Обрезан.txt", whole.substr(0, whole.size() - 30));
 
     openWindow();
@@ -283,7 +283,7 @@ void JournalWindowTest::cleanup()
 
 void JournalWindowTest::waitForReading(int records)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->journal() && int(m_window->journal()->summary.records.size()) == records,
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->reading() && int(m_window->reading()->summary.records.size()) == records,
                              ArrivalDeadlineMs);
 }
 
@@ -403,7 +403,7 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
     QVERIFY(selected.contains(QStringLiteral("Жанна")));
     const int scrolled = records->verticalScrollBar()->value();
 
-    QVERIFY(!appendToResultsFile("Анна", checkedReport(Test10, 2, {1, 2, 3, 4})));
+    QVERIFY(!appendToResultsFile("Анна", checkedRecordLines(Test10, 2, {1, 2, 3, 4})));
     waitForReading(12);
     QTRY_COMPARE(records->model()->rowCount(), 12);
     QCOMPARE(keyOfCurrent(), selected);
@@ -515,7 +515,7 @@ void JournalWindowTest::largeTableSortsOffTheWindowsThread()
     }
     disconnect(asked);
 
-    QVERIFY(!appendToResultsFile("Анна", checkedReport(Test10, 2, {1, 2, 3, 4})));
+    QVERIFY(!appendToResultsFile("Анна", checkedRecordLines(Test10, 2, {1, 2, 3, 4})));
     waitForReading(12);
     QTRY_COMPARE(rows(), descending + QStringList{"Анна 3"}); // last of equal names, as in the folder
     QCOMPARE(current(), QStringLiteral("Жанна 2"));
@@ -614,7 +614,7 @@ void JournalWindowTest::printingGivesPages()
 {
 #ifdef HAVE_PRINT
     for (int run = 0; run < 60; ++run) // more records than a page holds
-        QVERIFY(!appendToResultsFile("Длинный Ряд", checkedReport(Test10, 1, {1, 2})));
+        QVERIFY(!appendToResultsFile("Длинный Ряд", checkedRecordLines(Test10, 1, {1, 2})));
     waitForReading(71);
     QTemporaryDir out;
     const QString pdf = out.filePath("records.pdf");
@@ -797,7 +797,7 @@ void JournalWindowTest::fileUnderTwoNamesIsShownUnderBoth()
 {
     m_window.reset();
     m_folder.emplace();
-    QVERIFY(!appendToResultsFile("Анна", checkedReport(Test10, 2, {1, 2})));
+    QVERIFY(!appendToResultsFile("Анна", checkedRecordLines(Test10, 2, {1, 2})));
     std::filesystem::create_hard_link(std::filesystem::path(u8"Анна.txt"), std::filesystem::path(u8"Борис.txt"));
     openWindow(1);
     press(Qt::Key_4, Qt::ControlModifier);
@@ -874,9 +874,9 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
 {
     for (const char *folder : {"8А", "8Б"})
         QVERIFY(QDir().mkdir(QString::fromUtf8(folder)));
-    writeFile("8А/Иванова Мария.txt", encodeRecord(checkedReport(Test10, 1, questionsUpTo(9)))
-                                          + encodeRecord(checkedReport(Test10, 2, {1, 2})));
-    writeFile("8Б/Петров Олег.txt", encodeRecord(checkedReport(Test20, 2, questionsUpTo(12))));
+    writeFile("8А/Иванова Мария.txt", encodeRecord(checkedRecordLines(Test10, 1, questionsUpTo(9)))
+                                          + encodeRecord(checkedRecordLines(Test10, 2, {1, 2})));
+    writeFile("8Б/Петров Олег.txt", encodeRecord(checkedRecordLines(Test20, 2, questionsUpTo(12))));
     m_window->close();
     openWindow(14);
     const QStringList printed = runTool(m_window->folder(), {"--wide"}).out.split(QLatin1Char('\n'));
@@ -1048,7 +1048,7 @@ void JournalWindowTest::gradebookFitsTheFirstSize()
     const char *names[] = {"Екатерина", "Константин", "Маргарита", "Вячеслав", "Александра"};
     for (const char *surname : surnames)
         for (const char *name : names)
-            QVERIFY(!appendToResultsFile(std::string(surname) + " " + name, checkedReport(Test20, 1, questionsUpTo(12))));
+            QVERIFY(!appendToResultsFile(std::string(surname) + " " + name, checkedRecordLines(Test20, 1, questionsUpTo(12))));
     openWindow(11 + 25);
     const QTableView *gradebook = table("gradebook");
     QTRY_VERIFY(gradebook->isVisible() && gradebook->model()->rowCount() >= 25);
@@ -1105,7 +1105,7 @@ void JournalWindowTest::classListColumnsFitTheirNames()
     writeFile(list.toStdString(), "Анна\r\nКонстантинопольская Александра Владимировна\r\n");
     QSettings().setValue(QStringLiteral("classLists"), QStringList{list});
     openWindow();
-    QVERIFY(!appendToResultsFile("Переверзева-Сухомлинская Евгения Вячеславовна", checkedReport(Test10, 1, {1})));
+    QVERIFY(!appendToResultsFile("Переверзева-Сухомлинская Евгения Вячеславовна", checkedRecordLines(Test10, 1, {1})));
     waitForReading(12);
     press(Qt::Key_5, Qt::ControlModifier);
     const QTableView *view = table("classLists");

@@ -111,21 +111,21 @@ protected:
     void SetUp() override
     {
         for (const ClassRun &run : Runs)
-            inClass(run.className, [&] { ASSERT_FALSE(appendToResultsFile(run.student, reportLines(recordOf(run.marks)))); });
+            inClass(run.className, [&] { ASSERT_FALSE(appendToResultsFile(run.student, recordLinesOf(recordOf(run.marks)))); });
         // Петров's test20: 12, then 17, then 15 right.
         inClass("8А", [] {
             for (int right : {12, 17, 15})
-                ASSERT_FALSE(appendToResultsFile("Петров Пётр", checkedReport(Test20, 1, questionsUpTo(right))));
+                ASSERT_FALSE(appendToResultsFile("Петров Пётр", checkedRecordLines(Test20, 1, questionsUpTo(right))));
         });
         // Попов's second file, named a little otherwise: a broken record, then
         // one edited by hand (9 right, but 7 pluses).
-        std::string broken = encodeRecord(reportLines(recordOf("1111111000")));
+        std::string broken = encodeRecord(recordLinesOf(recordOf("1111111000")));
         broken.replace(broken.find('\n', broken.find('\n') + 1) + 1, 3, "xx"); // its right count
         ResultRecord edited = recordOf("1111111000");
         edited.rightCount = 9;
         edited.wrongCount = 1;
         edited.grade = "5";
-        writeFile("8А/попов богдан .txt", broken + encodeRecord(reportLines(edited)));
+        writeFile("8А/попов богдан .txt", broken + encodeRecord(recordLinesOf(edited)));
         // Written in that order: the second file of Попов last.
         const auto now = fs::file_time_type::clock::now();
         int second = 0;
@@ -322,7 +322,7 @@ TEST(Gradebook, TheBestAttemptIsTheEarliestOfTheMostRight)
     for (const auto &c : cases) {
         const ScratchDirectory scratch;
         for (int right : c.rights)
-            ASSERT_FALSE(appendToResultsFile("Ученик", reportLines(recordOf(std::string(right, '1') + std::string(10 - right, '0')))));
+            ASSERT_FALSE(appendToResultsFile("Ученик", recordLinesOf(recordOf(std::string(right, '1') + std::string(10 - right, '0')))));
         const Summary summary = summarize({});
         const Report report = makeReport(summary, {});
         ASSERT_EQ(report.gradebook.rows.size(), 1u);
@@ -342,7 +342,7 @@ TEST(TextTable, CutsACellAt120Characters)
     const ScratchDirectory scratch;
     const std::string className = "8А " + std::string(127, 'x');
     fs::create_directories(utf8Path(className));
-    writeFile(className + "/Ученик.txt", encodeRecord(reportLines(recordOf("1100000000"))));
+    writeFile(className + "/Ученик.txt", encodeRecord(recordLinesOf(recordOf("1100000000"))));
     const Summary summary = summarize({"."});
     std::ostringstream table;
     printTable(table, makeReport(summary, {}), true);
@@ -413,7 +413,7 @@ TEST(SystemErrors, AreGivenInRussianWords)
 
 TEST_F(ClassesTest, TheCommandKeepsTo80ColumnsAndToTheClassAsked)
 {
-    writeFile("-x.txt", encodeRecord(reportLines(recordOf("1100000000"))));
+    writeFile("-x.txt", encodeRecord(recordLinesOf(recordOf("1100000000"))));
     int status = -1;
     const std::string table = runTestResults(".", status);
     EXPECT_EQ(status, 1) << "the edited and the broken record";

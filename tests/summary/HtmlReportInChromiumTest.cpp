@@ -79,7 +79,7 @@ Summary HtmlReportInChromiumTest::summaryOfRuns(std::initializer_list<std::pair<
 {
     ScratchDirectory folder;
     for (const auto &[name, right] : runs)
-        if (appendToResultsFile(name, checkedReport(Test20, 1, questionsUpTo(right))))
+        if (appendToResultsFile(name, checkedRecordLines(Test20, 1, questionsUpTo(right))))
             qFatal("the results of %s could not be written", name);
     return summarize({});
 }
@@ -197,14 +197,14 @@ void HtmlReportInChromiumTest::printedOnA4ItFitsAndShowsDateAndPageNumbers()
             for (int v = 1; v <= VariantCount; ++v)
                 for (const std::string &name : {longName, unbroken, std::string("Олег")}) {
                     const std::string file = name + std::to_string(v) + std::to_string(test->questionCount());
-                    if (appendToResultsFile(file, checkedReport(*test, v, questionsUpTo(v * 3))))
+                    if (appendToResultsFile(file, checkedRecordLines(*test, v, questionsUpTo(v * 3))))
                         qFatal("the results of %s could not be written", file.c_str());
                     for (int k = 1; k <= test->questionCount(); ++k) {
                         const Question &q = test->variant(v).question(k);
                         answers += QString::fromUtf8(std::string(q.optionText(q.correctPosition))) + QChar(0);
                     }
                 }
-        std::string forged = encodeRecord(checkedReport(Test10, 1, {1, 2}));
+        std::string forged = encodeRecord(checkedRecordLines(Test10, 1, {1, 2}));
         forged.replace(forged.find(utf8ToCp1251("Оценка: 2")), 9, utf8ToCp1251("Оценка: 5"));
         writeFile("Подделка.txt", forged);
         const Summary summary = summarize({});

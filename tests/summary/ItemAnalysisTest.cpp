@@ -53,7 +53,7 @@ protected:
     void writeClass(const std::vector<std::string> &marks)
     {
         for (std::size_t i = 0; i < marks.size(); ++i)
-            ASSERT_FALSE(appendToResultsFile("Ученик " + std::to_string(i + 1), reportLines(recordOf(marks[i]))));
+            ASSERT_FALSE(appendToResultsFile("Ученик " + std::to_string(i + 1), recordLinesOf(recordOf(marks[i]))));
     }
     std::vector<std::string> classMarks() const { return {std::begin(ClassMarks), std::end(ClassMarks)}; }
 
@@ -201,7 +201,7 @@ TEST_F(ItemAnalysisTest, EdgeCases)
 TEST_F(ItemAnalysisTest, QuestionsAreNamedByTheirNumbersOrdinal)
 {
     for (int i = 1; i <= 3; ++i)
-        ASSERT_FALSE(appendToResultsFile("Ученик " + std::to_string(i), checkedReport(Test20, 2, questionsUpTo(5 * i))));
+        ASSERT_FALSE(appendToResultsFile("Ученик " + std::to_string(i), checkedRecordLines(Test20, 2, questionsUpTo(5 * i))));
     const Summary summary = summarize({});
     const Report report = makeReport(summary, {});
     std::ostringstream console, page;
@@ -275,7 +275,7 @@ TEST(Students, NamesALetterOrTwoApartMayBeOne)
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         const ScratchDirectory scratch;
         for (const char *name : {c.a, c.b})
-            ASSERT_FALSE(appendToResultsFile(name, reportLines(recordOf(ClassMarks[0]))));
+            ASSERT_FALSE(appendToResultsFile(name, recordLinesOf(recordOf(ClassMarks[0]))));
         const Summary summary = summarize({});
         EXPECT_EQ(classView(summary, {}).maybeSame.size(), c.maybeSame ? 1u : 0u);
     }
@@ -288,10 +288,10 @@ TEST(Students, GroupedComparedAndListed)
     ScratchDirectory scratch;
     for (const char *name : {"Мария Иванова", "мария иванова ", "Маия Иванова", "Олег", "Олга", "Пётр Сидоров",
                              "Ученик 3", "Ученик 8"})
-        ASSERT_FALSE(appendToResultsFile(name, reportLines(recordOf(ClassMarks[std::strlen(name) % 12]))));
+        ASSERT_FALSE(appendToResultsFile(name, recordLinesOf(recordOf(ClassMarks[std::strlen(name) % 12]))));
     // Пётр Сидоров: 1 right (by the length of his name), then 8, then 1 again.
-    ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", reportLines(recordOf(ClassMarks[2]))));
-    ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", reportLines(recordOf(ClassMarks[11]))));
+    ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", recordLinesOf(recordOf(ClassMarks[2]))));
+    ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", recordLinesOf(recordOf(ClassMarks[11]))));
     const std::string roster = "\xEF\xBB\xBFМария Иванова\r\n  ПЁТР СИДОРОВ\r\n\r\nАнна Кузнецова\r\n";
     const struct { const char *name; std::string rosterBytes; } encodings[] = {
         {"UTF-8", roster}, {"Windows-1251", utf8ToCp1251(roster.substr(3))}};

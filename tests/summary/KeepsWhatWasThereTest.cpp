@@ -35,8 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Ivanov = encodeRecord(checkedReport(Test10, 2, {1, 2, 3, 4, 5, 6, 7}));
-const std::string Petrov = encodeRecord(checkedReport(Test20, 1, questionsUpTo(18)));
+const std::string Ivanov = encodeRecord(checkedRecordLines(Test10, 2, {1, 2, 3, 4, 5, 6, 7}));
+const std::string Petrov = encodeRecord(checkedRecordLines(Test20, 1, questionsUpTo(18)));
 const std::string Zeros(4096, '\0'); // what an interrupted write leaves on a USB stick
 
 // What lies under the working folder: each file's bytes, each link's target.

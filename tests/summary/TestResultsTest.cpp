@@ -44,10 +44,10 @@ protected:
     void SetUp() override
     {
         // Four runs by three students, written as the programs write them.
-        ASSERT_FALSE(appendToResultsFile("Иван Петров", checkedReport(Test20, 1, questionsUpTo(18))));
-        ASSERT_FALSE(appendToResultsFile("Иван Петров", checkedReport(Test10, 2, {1, 2, 3, 9})));
-        ASSERT_FALSE(appendToResultsFile("", checkedReport(Test20, 1, {18})));
-        ASSERT_FALSE(appendToResultsFile("Мария", checkedReport(Test10, 2, questionsUpTo(10))));
+        ASSERT_FALSE(appendToResultsFile("Иван Петров", checkedRecordLines(Test20, 1, questionsUpTo(18))));
+        ASSERT_FALSE(appendToResultsFile("Иван Петров", checkedRecordLines(Test10, 2, {1, 2, 3, 9})));
+        ASSERT_FALSE(appendToResultsFile("", checkedRecordLines(Test20, 1, {18})));
+        ASSERT_FALSE(appendToResultsFile("Мария", checkedRecordLines(Test10, 2, questionsUpTo(10))));
     }
     // Files a teacher may find among the results: none of them stops the rest.
     void addBadFiles()
@@ -55,9 +55,9 @@ protected:
         writeFile("notes.txt", utf8ToCp1251("Не забыть проверить 8 «Б»\r\n"));
         writeFile("utf8.txt", "Вариант 1\r\nНеправильных ответов: 0\r\n");
         writeFile("binary.txt", std::string("\x7f" "ELF\0\0\0", 7));
-        const std::string whole = encodeRecord(checkedReport(Test10, 1, {1}));
+        const std::string whole = encodeRecord(checkedRecordLines(Test10, 1, {1}));
         writeFile("Обрезан.txt", whole + whole.substr(0, whole.size() - 30));
-        std::string forged = encodeRecord(checkedReport(Test10, 1, {1, 2}));
+        std::string forged = encodeRecord(checkedRecordLines(Test10, 1, {1, 2}));
         forged.replace(forged.find(utf8ToCp1251("Оценка: 2")), 9, utf8ToCp1251("Оценка: 5"));
         writeFile("Подделка.txt", forged);
 #ifndef _WIN32
@@ -150,7 +150,7 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
 TEST_F(TestResultsTest, ManyFilesKeepTheirOrderAndTheirOwnTexts)
 {
     constexpr int Files = 1500;
-    const std::string record = encodeRecord(checkedReport(Test10, 1, {1, 2}));
+    const std::string record = encodeRecord(checkedRecordLines(Test10, 1, {1, 2}));
     const std::string grade = utf8ToCp1251("Оценка: 2");
     for (int i = 0; i < Files; ++i) {
         std::string odd = record;
@@ -182,7 +182,7 @@ TEST_F(TestResultsTest, ManyFilesKeepTheirOrderAndTheirOwnTexts)
 TEST_F(TestResultsTest, ALongFileReadFirstTakesNoRoomForTheOthers)
 {
     constexpr std::size_t LongFile = 30'000, Files = 2'000;
-    const std::string record = encodeRecord(checkedReport(Test10, 1, {1, 2}));
+    const std::string record = encodeRecord(checkedRecordLines(Test10, 1, {1, 2}));
     std::string merged;
     for (std::size_t i = 0; i < LongFile; ++i)
         merged += record;
@@ -204,8 +204,8 @@ TEST_F(TestResultsTest, ALongFileReadFirstTakesNoRoomForTheOthers)
 TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
 {
     const std::string twoRuns =
-        encodeRecord(checkedReport(Test10, 1, {1, 2})) + encodeRecord(checkedReport(Test10, 1, {1, 2, 3}));
-    const std::string oneRun = encodeRecord(checkedReport(Test10, 1, {4}));
+        encodeRecord(checkedRecordLines(Test10, 1, {1, 2})) + encodeRecord(checkedRecordLines(Test10, 1, {1, 2, 3}));
+    const std::string oneRun = encodeRecord(checkedRecordLines(Test10, 1, {4}));
     const struct
     {
         const char *name;
@@ -280,7 +280,7 @@ TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
 
 TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
 {
-    ASSERT_FALSE(appendToResultsFile("=HYPERLINK(1),2", checkedReport(Test10, 1, {})));
+    ASSERT_FALSE(appendToResultsFile("=HYPERLINK(1),2", checkedRecordLines(Test10, 1, {})));
     std::ostringstream csv;
     const Summary summary = summarize({});
     writeCsv(csv, summary, CsvFormat::International);
@@ -295,8 +295,8 @@ TEST_F(TestResultsTest, CsvIsUtf8WithBomAndKeepsFormulasOut)
 
 TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
 {
-    ASSERT_FALSE(appendToResultsFile("Ольга", checkedReport(Test10, 1, {})));
-    std::string planted = encodeRecord(checkedReport(Test10, 1, {}));
+    ASSERT_FALSE(appendToResultsFile("Ольга", checkedRecordLines(Test10, 1, {})));
+    std::string planted = encodeRecord(checkedRecordLines(Test10, 1, {}));
     planted.replace(0, 9, "<script>alert(1)</script>"); // the variant line of a planted file
     writeFile("Вставка.txt", planted);
     std::ostringstream html;
@@ -432,7 +432,7 @@ TEST_F(TestResultsTest, CsvReadsBackInEitherFormatWithFormulasKeptOut)
         {"Петя;-1;@A1", "Петя;'-1;'@A1"},        {"a,;=b", "a,;'=b"},        {"Оля, 8;-й", "Оля, 8;'-й"},
     };
     for (const auto &n : names)
-        ASSERT_FALSE(appendToResultsFile(n.name, checkedReport(Test10, 1, {})));
+        ASSERT_FALSE(appendToResultsFile(n.name, checkedRecordLines(Test10, 1, {})));
     const Summary summary = summarize({});
     for (const SpreadsheetSetting &f : SpreadsheetSettings) {
         SCOPED_TRACE(f.separator);
@@ -476,8 +476,8 @@ TEST_F(TestResultsTest, CsvReadsBackInEitherFormatWithFormulasKeptOut)
 // hold, centuries away, reads as the earliest, not as some other date.
 TEST_F(TestResultsTest, FilesKeepTheTimeTheyWereWritten)
 {
-    ASSERT_FALSE(appendToResultsFile("Мария", checkedReport(Test10, 1, {1})));
-    ASSERT_FALSE(appendToResultsFile("Пётр", checkedReport(Test10, 1, {1})));
+    ASSERT_FALSE(appendToResultsFile("Мария", checkedRecordLines(Test10, 1, {1})));
+    ASSERT_FALSE(appendToResultsFile("Пётр", checkedRecordLines(Test10, 1, {1})));
     const timespec in1800[2] = {{0, UTIME_OMIT}, {-5'364'662'400, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, "Пётр.txt", in1800, 0), 0);
     std::map<std::string, fs::file_time_type> written;
@@ -496,17 +496,17 @@ TEST_F(TestResultsTest, FilesKeepTheTimeTheyWereWritten)
 TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
 {
     const std::string name77(77, 'a'), name80(80, 'b');
-    ASSERT_FALSE(appendToResultsFile(name77, checkedReport(Test10, 1, {1})));           // "….tx"
-    ASSERT_FALSE(appendToResultsFile(name77 + "cd", checkedReport(Test10, 1, {1, 2}))); // "….", 80 characters
-    ASSERT_FALSE(appendToResultsFile(name80, checkedReport(Test20, 2, {3})));           // no extension at all
-    const std::string whole = encodeRecord(checkedReport(Test10, 2, {4}));
+    ASSERT_FALSE(appendToResultsFile(name77, checkedRecordLines(Test10, 1, {1})));           // "….tx"
+    ASSERT_FALSE(appendToResultsFile(name77 + "cd", checkedRecordLines(Test10, 1, {1, 2}))); // "….", 80 characters
+    ASSERT_FALSE(appendToResultsFile(name80, checkedRecordLines(Test20, 2, {3})));           // no extension at all
+    const std::string whole = encodeRecord(checkedRecordLines(Test10, 2, {4}));
     writeFile("Стёртый конец.txt", whole + whole + "\x1A");
     writeFile("notes.csv", "учительская таблица\r\n");
     ASSERT_EQ(::mkfifo("pipe.txt", 0644), 0);
     fs::create_symlink("/dev/zero", "zero.txt");
-    ASSERT_FALSE(appendToResultsFile("\x1B]0;взлом\x07\x1B[2JИван", checkedReport(Test10, 1, {})));
-    ASSERT_FALSE(appendToResultsFile("Иван;=1+1", checkedReport(Test10, 1, {})));
-    std::string forged = encodeRecord(checkedReport(Test10, 1, {}));
+    ASSERT_FALSE(appendToResultsFile("\x1B]0;взлом\x07\x1B[2JИван", checkedRecordLines(Test10, 1, {})));
+    ASSERT_FALSE(appendToResultsFile("Иван;=1+1", checkedRecordLines(Test10, 1, {})));
+    std::string forged = encodeRecord(checkedRecordLines(Test10, 1, {}));
     forged.replace(0, 9, "=cmd|' /C calc'!A0");
     forged.replace(forged.find("10\r\n"), 2, "2147483647"); // the wrong count near the integer limit
     writeFile("Подделка.txt", forged);

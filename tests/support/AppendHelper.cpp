@@ -49,9 +49,9 @@ int main(int argc, char *argv[])
     const std::string mode = argv[1], name = argv[2];
     const int number = std::atoi(argv[3]);
     if (mode == "append") {
-        const ResultReport report = checkedReport(Test10, 2, questionsUpTo(number % 11));
+        const RecordLines lines = checkedRecordLines(Test10, 2, questionsUpTo(number % 11));
         for (int i = 0; i < number; ++i)
-            if (appendToResultsFile(name, report))
+            if (appendToResultsFile(name, lines))
                 return 1;
         return 0;
     }

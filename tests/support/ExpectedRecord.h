@@ -19,7 +19,7 @@ inline std::string expectedRecord(int variant, const std::vector<bool> &marks, s
                        + "Оценка: " + std::string(grade) + "\r\n\r\n\r\n"
                        + "Отчет о вопросах (правильно \"+\"/неправильно \"-\"):\r\n";
     for (std::size_t k = 1; k <= marks.size(); ++k)
-        text += std::string(QuestionOrdinals.at(k - 1).reportPrefix) + (marks[k - 1] ? "+" : "-") + "\r\n";
+        text += std::string(QuestionOrdinals.at(k - 1).recordPrefix) + (marks[k - 1] ? "+" : "-") + "\r\n";
     return referenceCp1251(text);
 }
 

@@ -2,7 +2,7 @@
 // Drives a TestRun the way the window does, for tests that need a run in a
 // given state or with given answers.
 
-#include "run/ResultReport.h"
+#include "run/RecordLines.h"
 #include "run/TestRun.h"
 
 #include <set>
@@ -37,12 +37,12 @@ inline void checkedRun(TestRun &run, int variant, const std::set<int> &rightQues
     run.check();
 }
 
-// The report and the record of such a run.
-inline ResultReport checkedReport(const TestDefinition &test, int variant, const std::set<int> &rightQuestions)
+// The record and its lines of such a run.
+inline RecordLines checkedRecordLines(const TestDefinition &test, int variant, const std::set<int> &rightQuestions)
 {
     TestRun run(test);
     checkedRun(run, variant, rightQuestions);
-    return buildReport(run);
+    return recordLinesOf(run);
 }
 
 inline ResultRecord checkedRecord(const TestDefinition &test, int variant, const std::set<int> &rightQuestions)

@@ -1,13 +1,13 @@
-#include "journal/Journal.h"
+#include "journal/FolderReading.h"
 
 #include <algorithm>
 
 namespace {
 
-std::shared_ptr<const Journal::LastNumbers> lastNumbersOf(const Summary &summary)
+std::shared_ptr<const FolderReading::LastNumbers> lastNumbersOf(const Summary &summary)
 {
-    auto numbers = std::make_shared<Journal::LastNumbers>();
-    Journal::LastNumbers &last = *numbers;
+    auto numbers = std::make_shared<FolderReading::LastNumbers>();
+    FolderReading::LastNumbers &last = *numbers;
     const StudentFile *file = nullptr;
     int *number = nullptr;
     for (const StudentRecord &r : summary.records) {
@@ -22,12 +22,12 @@ std::shared_ptr<const Journal::LastNumbers> lastNumbersOf(const Summary &summary
 
 } // namespace
 
-Journal::Journal(Summary &&read)
+FolderReading::FolderReading(Summary &&read)
     : summary(std::move(read)), report(makeReport(summary, {})), lastNumbers(lastNumbersOf(summary))
 {
 }
 
-std::shared_ptr<const Journal> readJournal(const std::filesystem::path &folder, const ReadingProgress &goOn)
+std::shared_ptr<const FolderReading> readFolder(const std::filesystem::path &folder, const ReadingProgress &goOn)
 {
     bool stopped = false;
     Summary read = summarize({folder}, [&](std::size_t filesRead, std::size_t files) {
@@ -36,5 +36,5 @@ std::shared_ptr<const Journal> readJournal(const std::filesystem::path &folder, 
     });
     if (stopped)
         return nullptr; // no report of a part
-    return std::make_shared<const Journal>(std::move(read));
+    return std::make_shared<const FolderReading>(std::move(read));
 }

@@ -1,4 +1,4 @@
-// The report's lines and their bytes in the results file.
+// A record's lines and their bytes in the results file.
 
 #include "text/Cp1251.h"
 #include "text/Utf8.h"
@@ -14,8 +14,8 @@
 namespace {
 
 // A record's bytes, against records written out independently: the
-// report prefixes of questions 11 and 18 are spelled as the file has them.
-TEST(ResultReport, RecordsAreByteExact)
+// record prefixes of questions 11 and 18 are spelled as the file has them.
+TEST(RecordLines, RecordsAreByteExact)
 {
     std::set<int> allBut11And18 = questionsUpTo(20);
     allBut11And18.erase(11);
@@ -25,20 +25,20 @@ TEST(ResultReport, RecordsAreByteExact)
         {Test20, 1, allBut11And18, TEST_DATA_DIR "/test20-variant1-all-but-11-and-18.txt"},
     };
     for (const auto &c : cases) {
-        const ResultReport report = checkedReport(c.test, c.variant, c.right);
-        EXPECT_EQ(report.size(), std::size_t(ReportFormat::lineCount(c.test.questionCount()))) << c.fixture;
-        EXPECT_EQ(encodeRecord(report), readFile(c.fixture)) << c.fixture;
+        const RecordLines lines = checkedRecordLines(c.test, c.variant, c.right);
+        EXPECT_EQ(lines.size(), std::size_t(RecordLayout::lineCount(c.test.questionCount()))) << c.fixture;
+        EXPECT_EQ(encodeRecord(lines), readFile(c.fixture)) << c.fixture;
     }
 }
 
 // A teacher's own test's record names the test, and numbers its question
 // lines with digits up to the largest test.
-TEST(ResultReport, OwnTestRecordsNameTheirTest)
+TEST(RecordLines, OwnTestRecordsNameTheirTest)
 {
     const struct { int questions; std::string variant; std::string grade; } cases[] = {
         {1, "Вариант 1", "5"},
         {12, "Осень", "хорошо"},
-        {ReportFormat::MaxOwnQuestionCount, "Весна «B»", "2"},
+        {RecordLayout::MaxOwnQuestionCount, "Весна «B»", "2"},
     };
     for (const auto &c : cases) {
         ResultRecord record{c.variant, 0, 0, c.grade, {}, "Дроби, 6 «Б» класс", "0123456789abcdef"};
@@ -46,19 +46,19 @@ TEST(ResultReport, OwnTestRecordsNameTheirTest)
             record.marks.push_back(k % 3 != 1);
             ++(k % 3 != 1 ? record.rightCount : record.wrongCount);
         }
-        const ResultReport report = reportLines(record);
-        EXPECT_EQ(report.size(), std::size_t(ReportFormat::lineCount(record))) << c.questions;
-        EXPECT_EQ(encodeRecord(report), expectedOwnRecord(record.testTitle, record.testFingerprint, c.variant,
+        const RecordLines lines = recordLinesOf(record);
+        EXPECT_EQ(lines.size(), std::size_t(RecordLayout::lineCount(record))) << c.questions;
+        EXPECT_EQ(encodeRecord(lines), expectedOwnRecord(record.testTitle, record.testFingerprint, c.variant,
                                                           record.marks, c.grade))
             << c.questions;
     }
 }
 
-TEST(ResultReport, NoReportBeforeTheCheck)
+TEST(RecordLines, NoLinesBeforeTheCheck)
 {
     TestRun run(Test10);
     run.begin();
-    EXPECT_TRUE(buildReport(run).empty());
+    EXPECT_TRUE(recordLinesOf(run).empty());
 }
 
 // Every byte the code page assigns, each way, against the C library's table.

@@ -1,4 +1,4 @@
-#include "run/ResultReport.h"
+#include "run/RecordLines.h"
 
 #include "run/TestRun.h"
 
@@ -14,9 +14,9 @@ ResultRecord recordOf(const TestRun &run)
     return record;
 }
 
-ResultReport buildReport(const TestRun &run)
+RecordLines recordLinesOf(const TestRun &run)
 {
     if (run.state() != RunState::Report && run.state() != RunState::Details)
         return {};
-    return reportLines(recordOf(run));
+    return recordLinesOf(recordOf(run));
 }

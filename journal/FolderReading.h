@@ -10,11 +10,11 @@
 #include <string>
 #include <unordered_map>
 
-struct Journal
+struct FolderReading
 {
-    explicit Journal(Summary &&read);
-    Journal(const Journal &) = delete;
-    Journal &operator=(const Journal &) = delete;
+    explicit FolderReading(Summary &&read);
+    FolderReading(const FolderReading &) = delete;
+    FolderReading &operator=(const FolderReading &) = delete;
 
     const Summary summary;
     const Report report;
@@ -27,4 +27,4 @@ struct Journal
 
 // Reads the folder as test-results does; `goOn` as for summarize. None when
 // `goOn` stopped the reading.
-std::shared_ptr<const Journal> readJournal(const std::filesystem::path &folder, const ReadingProgress &goOn);
+std::shared_ptr<const FolderReading> readFolder(const std::filesystem::path &folder, const ReadingProgress &goOn);

@@ -9,5 +9,5 @@ class TestRun;
 // The record of a checked run; an empty record before the check.
 ResultRecord recordOf(const TestRun &run);
 
-// The report of a checked run; empty before the check.
-ResultReport buildReport(const TestRun &run);
+// The record's lines of a checked run; empty before the check.
+RecordLines recordLinesOf(const TestRun &run);
