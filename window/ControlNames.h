@@ -1,9 +1,33 @@
 #pragma once
-// The numbered names of the question pages' controls: frames GroupBox1.. for
-// the first variant and GroupBox21.. for the second; their "Далее  ->"
-// buttons Button1.. and Button24..; the last page's button is Button20.
+// The student window's numbered control names, which other tools find the
+// controls by. The question pages' controls are numbered by page: frames
+// GroupBox1.. for the first variant and GroupBox21.. for the second; their
+// "Далее  ->" buttons Button1.. and Button24..; the last page's button is
+// the check button, Button20.
 
 #include <QString>
+
+namespace ControlName {
+inline constexpr char Window[] = "Form1";
+// The start screen.
+inline constexpr char StartButton[] = "Button21";
+inline constexpr char StartExitButton[] = "Button22";
+// The variant choice.
+inline constexpr char VariantChooser[] = "ComboBox1";
+inline constexpr char VariantOkButton[] = "Button23";
+// The last question page.
+inline constexpr char CheckButton[] = "Button20";
+// The report panel.
+inline constexpr char ReportPanel[] = "GroupBox41";
+inline constexpr char WrongCount[] = "Label155";
+inline constexpr char RightCount[] = "Label156";
+inline constexpr char Grade[] = "Label157";
+inline constexpr char DetailsButton[] = "Button43";
+inline constexpr char ReportExitButton[] = "Button44";
+// The details panel.
+inline constexpr char DetailsPanel[] = "GroupBox42";
+inline constexpr char DetailsExitButton[] = "Button45";
+} // namespace ControlName
 
 inline QString questionFrameName(int variant, int k)
 {

@@ -64,7 +64,7 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
       m_profile(program.layout), m_lockDeadline(LockDeadline), m_run(program.test)
 {
     QAccessible::installFactory(windowAccessible); // before the window is asked for its own
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QLatin1String(ControlName::Window));
     setWindowTitle(QStringLiteral("Тест"));
     setAccessibleName(windowTitle());
     setFixedSize(m_profile.clientSize);
@@ -73,11 +73,11 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
     setFont(Look::msSansSerif(Look::DefaultFontPx));
     Look::setBackground(this, Look::Silver);
 
-    m_startButton = addButton(this, QStringLiteral("Button21"), QStringLiteral("Начать Тест"), {264, 32, 209, 129},
+    m_startButton = addButton(this, ControlName::StartButton, QStringLiteral("Начать Тест"), {264, 32, 209, 129},
                               boldFont(16));
-    m_exitButton = addButton(this, QStringLiteral("Button22"), QStringLiteral("Выход"), {320, 176, 89, 33},
+    m_exitButton = addButton(this, ControlName::StartExitButton, QStringLiteral("Выход"), {320, 176, 89, 33},
                              boldFont(ButtonFontPx));
-    auto *checkButton = addButton(this, QStringLiteral("Button20"), QStringLiteral("Проверить"), {280, 168, 169, 49},
+    auto *checkButton = addButton(this, ControlName::CheckButton, QStringLiteral("Проверить"), {280, 168, 169, 49},
                                   boldFont(ButtonFontPx));
     checkButton->ignoreClicksRightAfterShow();
     m_checkButton = checkButton;
@@ -217,13 +217,13 @@ void MainWindow::buildVariantChoice()
 {
     QAccessible::installFactory(VariantChooserAccessible::create); // before the chooser is asked for its own
     m_chooser = new VariantChooser(this);
-    m_chooser->setObjectName(QStringLiteral("ComboBox1"));
+    m_chooser->setObjectName(QLatin1String(ControlName::VariantChooser));
     m_chooser->setGeometry(272, 72, 193, 21);
     m_chooser->addItem(QStringLiteral("Вариант 1"));
     m_chooser->addItem(QStringLiteral("Вариант 2"));
     m_chooser->setCurrentIndex(-1);
     m_chooser->setEditText(QString::fromUtf8(VariantChooser::InitialText));
-    m_okButton = addButton(this, QStringLiteral("Button23"), QStringLiteral("ОК"), {320, 176, 89, 33}, font());
+    m_okButton = addButton(this, ControlName::VariantOkButton, QStringLiteral("ОК"), {320, 176, 89, 33}, font());
     connect(m_okButton, &QPushButton::clicked, this, &MainWindow::Button23Click);
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/QtText.h"
 #include "run/TestRun.h"
+#include "window/ControlNames.h"
 #include "window/ClassicPushButton.h"
 #include "window/Look.h"
 
@@ -77,16 +78,17 @@ void showMark(QLabel *caption, QLabel *mark, std::string_view markText, bool rig
 
 ReportPanel::ReportPanel(QPoint position, QWidget *parent) : QGroupBox(QStringLiteral("Отчет:"), parent)
 {
-    setUpResultPanel(this, "GroupBox41", {position, QSize(401, 201)});
+    setUpResultPanel(this, ControlName::ReportPanel, {position, QSize(401, 201)});
     m_wrongCaption = addLabel(this, QStringLiteral("Неправильных ответов:"), {16, 40});
     m_correctCaption = addLabel(this, QStringLiteral("Правильных ответов:"), {16, 80});
     m_gradeCaption = addLabel(this, QStringLiteral("Ваша оценка:"), {16, 120});
-    m_wrongCount = addValueLabel(this, "Label155", {288, 40, 85, 24});
-    m_correctCount = addValueLabel(this, "Label156", {288, 80, 85, 24});
-    m_grade = addValueLabel(this, "Label157", {288, 120, 85, 24});
-    m_detailsButton = addResultPanelButton(this, "Button43", QStringLiteral("Просмотреть результаты подробно"),
-                                     {16, 160, 273, 25});
-    m_exitButton = addResultPanelButton(this, "Button44", QStringLiteral("Выход"), {312, 160, 75, 25});
+    m_wrongCount = addValueLabel(this, ControlName::WrongCount, {288, 40, 85, 24});
+    m_correctCount = addValueLabel(this, ControlName::RightCount, {288, 80, 85, 24});
+    m_grade = addValueLabel(this, ControlName::Grade, {288, 120, 85, 24});
+    m_detailsButton = addResultPanelButton(this, ControlName::DetailsButton,
+                                           QStringLiteral("Просмотреть результаты подробно"), {16, 160, 273, 25});
+    m_exitButton = addResultPanelButton(this, ControlName::ReportExitButton,
+                                        QStringLiteral("Выход"), {312, 160, 75, 25});
 }
 
 void ReportPanel::showResults(const TestRun &run)
@@ -108,7 +110,7 @@ void ReportPanel::showResults(const TestRun &run)
 DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &profile, QWidget *parent)
     : QGroupBox(QStringLiteral("Результаты теста"), parent)
 {
-    setUpResultPanel(this, "GroupBox42", {profile.detailsPanel, QSize(737, 217)});
+    setUpResultPanel(this, ControlName::DetailsPanel, {profile.detailsPanel, QSize(737, 217)});
     const QFont captionFont = Look::arial(16, Look::Weight::Bold);
     const QFont markFont = Look::arial(19, Look::Weight::Bold);
     for (int k = 1; k <= test.questionCount(); ++k) {
@@ -125,7 +127,8 @@ DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &prof
         mark->setFont(markFont);
         m_marks.push_back(mark);
     }
-    m_exitButton = addResultPanelButton(this, "Button45", QStringLiteral("Выход"), {648, 184, 75, 17});
+    m_exitButton = addResultPanelButton(this, ControlName::DetailsExitButton,
+                                        QStringLiteral("Выход"), {648, 184, 75, 17});
 }
 
 void DetailsPanel::showMarks(const TestRun &run)

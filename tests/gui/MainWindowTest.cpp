@@ -9,6 +9,7 @@
 #include "support/Files.h"
 #include "support/RunDriver.h"
 #include "support/WindowDriver.h"
+#include "window/ControlNames.h"
 #include "window/Look.h"
 #include "window/NamePrompt.h"
 #include "desktop/QtText.h"
@@ -257,7 +258,7 @@ void MainWindowTest::passAllPages(int variant, const std::function<void(int k)> 
         if (onPage)
             onPage(k);
         readPage();
-        click(m_window.get(), k < test.questionCount() ? nextButtonName(variant, k) : QStringLiteral("Button20"));
+        click(m_window.get(), k < test.questionCount() ? nextButtonName(variant, k) : ControlName::CheckButton);
     }
 }
 
@@ -276,7 +277,7 @@ void MainWindowTest::startScreen()
     QFETCH(QPoint, position);
     QFETCH(QSize, size);
     MainWindow *w = open(program);
-    QCOMPARE(w->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(w->objectName(), ControlName::Window);
     QCOMPARE(w->windowTitle(), QStringLiteral("Тест"));
     QCOMPARE(w->accessibleName(), QStringLiteral("Тест"));
     QCOMPARE(w->size(), size);
@@ -285,10 +286,10 @@ void MainWindowTest::startScreen()
     QCOMPARE(w->pos(), position);
     QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
     QCOMPARE(w->palette().color(QPalette::Window).rgb() & 0xFFFFFF, Look::Silver);
-    QCOMPARE(QFontInfo(find(w, QStringLiteral("Button21"))->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(find(w, ControlName::StartButton)->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans")); // dialogs and menus too
-    QCOMPARE(shownChildren(w), (QStringList{"Button21", "Button22"}));
-    QCOMPARE(QApplication::focusWidget(), find(w, QStringLiteral("Button21")));
+    QCOMPARE(shownChildren(w), (QStringList{ControlName::StartButton, ControlName::StartExitButton}));
+    QCOMPARE(QApplication::focusWidget(), find(w, ControlName::StartButton));
     QCOMPARE(LayoutChecks::firstFault(w), QString());
 }
 
@@ -316,11 +317,11 @@ void MainWindowTest::wholeRunByMouse()
     const QString student = QStringLiteral("Мария Иванова");
 
     QVERIFY(*registerAs(w, student));
-    QVERIFY(find(w, QStringLiteral("ComboBox1"))->isVisible());
-    QVERIFY(!find(w, QStringLiteral("Button21"))->isVisible());
+    QVERIFY(find(w, ControlName::VariantChooser)->isVisible());
+    QVERIFY(!find(w, ControlName::StartButton)->isVisible());
     QCOMPARE(LayoutChecks::firstFault(w), QString());
     chooseVariant(w, QStringLiteral("Вариант %1").arg(variant)); // typed by hand
-    QVERIFY(!find(w, QStringLiteral("ComboBox1"))->isVisible());
+    QVERIFY(!find(w, ControlName::VariantChooser)->isVisible());
 
     int expectedRight = 0;
     passAllPages(variant, [&](int k) {
@@ -332,7 +333,7 @@ void MainWindowTest::wholeRunByMouse()
             QCOMPARE(option(w, variant, k, p)->text().toStdString(), std::string(q.optionText(p)));
         QCOMPARE(shownChildren(w).size(), 2);
         QVERIFY(shownChildren(w).contains(questionFrameName(variant, k)));
-        QVERIFY(shownChildren(w).contains(k < n ? nextButtonName(variant, k) : QStringLiteral("Button20")));
+        QVERIFY(shownChildren(w).contains(k < n ? nextButtonName(variant, k) : ControlName::CheckButton));
         for (const FixedPage &fixed : layout.fixedPages)
             if (fixed.page == PageRef{variant, k}) {
                 QCOMPARE(frame->geometry(), QRect(QPoint(8, 16), fixed.frame));
@@ -356,13 +357,13 @@ void MainWindowTest::wholeRunByMouse()
     });
 
     // The report panel
-    QWidget *report = find(w, QStringLiteral("GroupBox41"));
-    QCOMPARE(shownChildren(w), QStringList{"GroupBox41"});
+    QWidget *report = find(w, ControlName::ReportPanel);
+    QCOMPARE(shownChildren(w), QStringList{ControlName::ReportPanel});
     const QString grade = QString::fromUtf8(test.gradeFor(expectedRight).data());
-    QCOMPARE(find<QLabel>(w, QStringLiteral("Label155"))->text(), QString::number(n - expectedRight));
-    QCOMPARE(find<QLabel>(w, QStringLiteral("Label156"))->text(), QString::number(expectedRight));
-    QCOMPARE(find<QLabel>(w, QStringLiteral("Label157"))->text(), grade);
-    QCOMPARE(find<QLabel>(w, QStringLiteral("Label155"))->accessibleName(),
+    QCOMPARE(find<QLabel>(w, ControlName::WrongCount)->text(), QString::number(n - expectedRight));
+    QCOMPARE(find<QLabel>(w, ControlName::RightCount)->text(), QString::number(expectedRight));
+    QCOMPARE(find<QLabel>(w, ControlName::Grade)->text(), grade);
+    QCOMPARE(find<QLabel>(w, ControlName::WrongCount)->accessibleName(),
              QStringLiteral("Неправильных ответов: %1").arg(n - expectedRight));
     QCOMPARE(LayoutChecks::firstFault(report), QString());
 
@@ -376,9 +377,9 @@ void MainWindowTest::wholeRunByMouse()
 
     // The details panel
     readPage();
-    click(w, QStringLiteral("Button43"));
-    QWidget *details = find(w, QStringLiteral("GroupBox42"));
-    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+    click(w, ControlName::DetailsButton);
+    QWidget *details = find(w, ControlName::DetailsPanel);
+    QCOMPARE(shownChildren(w), QStringList{ControlName::DetailsPanel});
     for (int k = 1; k <= n; ++k) {
         const auto *mark = find<QLabel>(details, QStringLiteral("Mark%1").arg(k));
         QCOMPARE(mark->text(), marks[k - 1] ? QStringLiteral("+") : QStringLiteral("-"));
@@ -387,7 +388,7 @@ void MainWindowTest::wholeRunByMouse()
     QCOMPARE(LayoutChecks::firstFault(details), QString());
 
     readPage();
-    click(w, QStringLiteral("Button45"));
+    click(w, ControlName::DetailsExitButton);
     QVERIFY(!w->isVisible());
     QCOMPARE(readFile(resultsFile), record); // written once
 }
@@ -415,18 +416,18 @@ void MainWindowTest::wholeRunByKeyboard()
         return focus ? focus->objectName() : QStringLiteral("(none shown)");
     };
 
-    QCOMPARE(focusShown(), QStringLiteral("Button21"));
+    QCOMPARE(focusShown(), ControlName::StartButton);
     const auto prompted = whenDialog<NamePrompt>([](NamePrompt *) {
         type(QStringLiteral("Пётр Сидоров"));
         press(Qt::Key_Return);
     });
     press(Qt::Key_Return); // Enter starts the test
     QVERIFY(*prompted);
-    QCOMPARE(focusShown(), QStringLiteral("ComboBox1"));
+    QCOMPARE(focusShown(), ControlName::VariantChooser);
     press(Qt::Key_A, Qt::ControlModifier);
     type(variant == 1 ? QStringLiteral("В") : QStringLiteral("Вариант 2"));
     press(Qt::Key_Tab);
-    QCOMPARE(focusShown(), QStringLiteral("Button23"));
+    QCOMPARE(focusShown(), ControlName::VariantOkButton);
     press(Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter as well
 
     std::vector<bool> marks;
@@ -463,17 +464,17 @@ void MainWindowTest::wholeRunByKeyboard()
         marks.push_back(right);
         QVERIFY(visibleFocus());
         press(Qt::Key_Tab);
-        QCOMPARE(focusShown(), k < n ? nextButtonName(variant, k) : QStringLiteral("Button20"));
+        QCOMPARE(focusShown(), k < n ? nextButtonName(variant, k) : ControlName::CheckButton);
         press(Qt::Key_Return);
     }
 
-    QCOMPARE(focusShown(), QStringLiteral("Button43"));
+    QCOMPARE(focusShown(), ControlName::DetailsButton);
     const std::string record = readFile("Пётр Сидоров.txt");
     const auto right = std::count(marks.begin(), marks.end(), true);
     QCOMPARE(record, expectedRecord(variant, marks, test.gradeFor(static_cast<int>(right))));
     press(Qt::Key_Return);
-    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
-    QCOMPARE(focusShown(), QStringLiteral("Button45"));
+    QCOMPARE(shownChildren(w), QStringList{ControlName::DetailsPanel});
+    QCOMPARE(focusShown(), ControlName::DetailsExitButton);
     press(Qt::Key_Space);
     QVERIFY(!w->isVisible());
     QCOMPARE(readFile("Пётр Сидоров.txt"), record);
@@ -506,10 +507,10 @@ void MainWindowTest::chooserTakesOnlyTheNames()
     QFETCH(int, variant);
     MainWindow *w = open(QStringLiteral("test20"));
     QVERIFY(*registerAs(w, QStringLiteral("A")));
-    auto *chooser = find<QComboBox>(w, QStringLiteral("ComboBox1"));
+    auto *chooser = find<QComboBox>(w, ControlName::VariantChooser);
     QCOMPARE(chooser->currentIndex(), -1);
     QCOMPARE(chooser->count(), 2);
-    click(w, QStringLiteral("ComboBox1"));
+    click(w, ControlName::VariantChooser);
     if (emptyFirst) {
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_Backspace);
@@ -521,14 +522,14 @@ void MainWindowTest::chooserTakesOnlyTheNames()
     press(Qt::Key_Return);
     QCOMPARE(chooser->count(), 2);
     QCOMPARE(chooser->currentText(), shown);
-    click(w, QStringLiteral("Button23"));
+    click(w, ControlName::VariantOkButton);
     if (variant) {
         QCOMPARE(w->run().chosenVariant(), variant);
         QVERIFY(find(w, questionFrameName(variant, 1))->isVisible());
         return;
     }
     QCOMPARE(w->run().state(), RunState::VariantChoice);
-    QCOMPARE(shownChildren(w), (QStringList{"Button23", "ComboBox1"}));
+    QCOMPARE(shownChildren(w), (QStringList{ControlName::VariantOkButton, ControlName::VariantChooser}));
     chooseVariant(w, QStringLiteral("Вариант 1")); // another try
     QVERIFY(find(w, questionFrameName(1, 1))->isVisible());
 }
@@ -567,7 +568,7 @@ void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen()
     const auto answered = whenDialog<NamePrompt>([&](NamePrompt *prompt) {
         if (stage == Stage::StartScreen) {
             if (input == Input::DoubleClick)
-                clickAsTheDesktopDoes(w, QStringLiteral("Button21")); // the second click lands on the window
+                clickAsTheDesktopDoes(w, ControlName::StartButton); // the second click lands on the window
             else
                 keyRepeats(Qt::Key_Return, HeldRepeats);
             promptHadTheKeyboard = QTest::qWaitFor([&] { // the window system's activations come in turn
@@ -589,7 +590,7 @@ void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen()
     if (stage == Stage::StartScreen && input == Input::HeldEnter)
         keyDown(Qt::Key_Return);
     else
-        click(w, QStringLiteral("Button21"));
+        click(w, ControlName::StartButton);
     QVERIFY(*answered);
     if (stage == Stage::StartScreen)
         QVERIFY(promptHadTheKeyboard);
@@ -599,38 +600,38 @@ void MainWindowTest::noDoubleClickOrHeldKeySkipsAScreen()
         keyUp(Qt::Key_Return);
     }
     QCOMPARE(w->run().studentName(), student.toStdString());
-    screenIs({"Button23", "ComboBox1"}, find(w, QStringLiteral("ComboBox1")));
+    screenIs({ControlName::VariantOkButton, ControlName::VariantChooser}, find(w, ControlName::VariantChooser));
 
     // The variant choice and the pages, answered by nothing
     typeVariant(w, QStringLiteral("Вариант 1"));
     if (stage == Stage::VariantOk)
-        doubleClick(w, QStringLiteral("Button23"));
+        doubleClick(w, ControlName::VariantOkButton);
     else
-        click(w, QStringLiteral("Button23"));
-    screenIs({"Button1", "GroupBox1"}, option(w, 1, 1, 1));
+        click(w, ControlName::VariantOkButton);
+    screenIs({nextButtonName(1, 1), questionFrameName(1, 1)}, option(w, 1, 1, 1));
     for (int k = 1; k <= 10; ++k) {
         readPage();
         if (k == 10 && stage == Stage::Check)
-            doubleClick(w, QStringLiteral("Button20"));
+            doubleClick(w, ControlName::CheckButton);
         else
-            click(w, k < 10 ? nextButtonName(1, k) : QStringLiteral("Button20"));
+            click(w, k < 10 ? nextButtonName(1, k) : ControlName::CheckButton);
     }
-    screenIs({"GroupBox41"}, find(w, QStringLiteral("Button43")));
+    screenIs({ControlName::ReportPanel}, find(w, ControlName::DetailsButton));
     const std::string record = expectedRecord(1, std::vector<bool>(10, false), "2");
     QCOMPARE(readFile((student + QStringLiteral(".txt")).toStdString()), record);
 
     // The report and the details
     readPage();
     if (stage != Stage::Report) {
-        click(w, QStringLiteral("Button43"));
+        click(w, ControlName::DetailsButton);
     } else if (input == Input::DoubleClick) {
-        doubleClick(w, QStringLiteral("Button43"));
+        doubleClick(w, ControlName::DetailsButton);
     } else {
         keyDown(Qt::Key_Return);
         keyRepeats(Qt::Key_Return, HeldRepeats);
         keyUp(Qt::Key_Return);
     }
-    screenIs({"GroupBox42"}, find(w, QStringLiteral("Button45")));
+    screenIs({ControlName::DetailsPanel}, find(w, ControlName::DetailsExitButton));
     QCOMPARE(w->run().state(), RunState::Details);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{student + QStringLiteral(".txt")});
     QCOMPARE(readFile((student + QStringLiteral(".txt")).toStdString()), record);
@@ -660,7 +661,7 @@ void MainWindowTest::doubleClickMovesOnOnePage()
     QCOMPARE(QApplication::focusWidget(), option(w, 1, page + 1, 1)); // the second click took no focus either
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
     readPage();
-    click(w, page + 1 < 20 ? nextButtonName(1, page + 1) : QStringLiteral("Button20")); // a single click still works
+    click(w, page + 1 < 20 ? nextButtonName(1, page + 1) : ControlName::CheckButton); // a single click still works
     QCOMPARE(w->run().questionNumber(), std::min(page + 2, 20));
 }
 
@@ -692,7 +693,7 @@ void MainWindowTest::closeCommandEndsAtOnce()
             clock.start();
             closeFromTheDesktop(w);
         });
-        click(w, QStringLiteral("Button21"));
+        click(w, ControlName::StartButton);
     } else {
         startAnswering(student, QStringLiteral("Вариант 1"));
         if (when == QLatin1String("answering")) {
@@ -718,7 +719,7 @@ void MainWindowTest::closeCommandEndsAtOnce()
             QTimer closeWhileWaiting;
             closeWhileWaiting.setInterval(10);
             connect(&closeWhileWaiting, &QTimer::timeout, [&] {
-                if (const QWidget *report = find(w, QStringLiteral("GroupBox41")); report && report->isVisible()) {
+                if (const QWidget *report = find(w, ControlName::ReportPanel); report && report->isVisible()) {
                     closeWhileWaiting.stop();
                     clock.start();
                     QWindowSystemInterface::handleCloseEvent(w->windowHandle());
@@ -748,21 +749,21 @@ void MainWindowTest::closeCommandEndsAtOnce()
 void MainWindowTest::everyExitButtonPausesThenCloses_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("start screen") << "Button22";
-    QTest::newRow("report panel") << "Button44";
-    QTest::newRow("details panel") << "Button45";
+    QTest::newRow("start screen") << ControlName::StartExitButton;
+    QTest::newRow("report panel") << ControlName::ReportExitButton;
+    QTest::newRow("details panel") << ControlName::DetailsExitButton;
 }
 
 void MainWindowTest::everyExitButtonPausesThenCloses()
 {
     QFETCH(QString, button);
     MainWindow *w = open(QStringLiteral("test10"));
-    if (button != QLatin1String("Button22")) {
+    if (button != QLatin1String(ControlName::StartExitButton)) {
         startAnswering(QStringLiteral("A"), QStringLiteral("Вариант 2"));
         passAllPages(2);
         readPage();
-        if (button == QLatin1String("Button45")) {
-            click(w, QStringLiteral("Button43"));
+        if (button == QLatin1String(ControlName::DetailsExitButton)) {
+            click(w, ControlName::DetailsButton);
             readPage();
         }
     }
@@ -823,7 +824,7 @@ void MainWindowTest::aFailedSaveIsTriedAgainFromTheErrorBox()
         texts << box->text();
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
-        reportShown = reportShown && find(w, QStringLiteral("GroupBox41"))->isVisible();
+        reportShown = reportShown && find(w, ControlName::ReportPanel)->isVisible();
     };
     const auto first = whenDialog<QMessageBox>([&](QMessageBox *box) {
         seen(box);
@@ -871,11 +872,11 @@ void MainWindowTest::aFailedSaveIsTriedAgainFromTheErrorBox()
     QCOMPARE(buttons, boxButtons + boxButtons);
     QCOMPARE(filesOfTheFolder(), (std::map<std::string, std::string>{
                                      {"Petrov.txt", earlier + expectedRecord(1, std::vector<bool>(10, false), "2")}}));
-    QCOMPARE(shownChildren(w), QStringList{"GroupBox41"});
+    QCOMPARE(shownChildren(w), QStringList{ControlName::ReportPanel});
     QCOMPARE(w->run().state(), RunState::Report);
     QTRY_VERIFY(w->isActiveWindow());
     press(Qt::Key_Return); // the run goes on, from the keyboard too
-    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+    QCOMPARE(shownChildren(w), QStringList{ControlName::DetailsPanel});
 }
 
 void MainWindowTest::errorBoxFitsItsTexts_data()
@@ -937,15 +938,15 @@ void MainWindowTest::aRepeatedCheckAppendsNothing()
     passAllPages(2);
     const std::string record = readFile("Петров.txt");
     QCOMPARE(record, expectedRecord(2, std::vector<bool>(10, false), "2"));
-    auto *check = find<QPushButton>(w, QStringLiteral("Button20"));
+    auto *check = find<QPushButton>(w, ControlName::CheckButton);
     QVERIFY(!check->isVisible());
     check->click();
     QCOMPARE(readFile("Петров.txt"), record);
     readPage();
-    click(w, QStringLiteral("Button43"));
+    click(w, ControlName::DetailsButton);
     check->click();
     QCOMPARE(readFile("Петров.txt"), record);
-    QCOMPARE(shownChildren(w), QStringList{"GroupBox42"});
+    QCOMPARE(shownChildren(w), QStringList{ControlName::DetailsPanel});
 }
 
 // A run by keyboard as a screen reader's user makes it: the chooser and a
@@ -989,7 +990,7 @@ void MainWindowTest::screenReaderReadsTheResultFromTheFocus()
         focused.clear();
         press(Qt::Key_Return);
     }
-    QCOMPARE(focused, QStringList{"Button43"});
+    QCOMPARE(focused, QStringList{ControlName::DetailsButton});
     QCOMPARE(accessibleFocus()->text(QAccessible::Name), QStringLiteral("Просмотреть результаты подробно"));
     QCOMPARE(accessibleFocus()->text(QAccessible::Description),
              QStringLiteral("Неправильных ответов: 3. Правильных ответов: 7. Ваша оценка: 4"));
@@ -997,7 +998,7 @@ void MainWindowTest::screenReaderReadsTheResultFromTheFocus()
     readPage();
     press(Qt::Key_Return);
     QCOMPARE(accessibleFocus()->text(QAccessible::Name), QStringLiteral("Выход"));
-    const QStringList marks = showingNodes(QAccessible::queryAccessibleInterface(find(w, QStringLiteral("GroupBox42"))))
+    const QStringList marks = showingNodes(QAccessible::queryAccessibleInterface(find(w, ControlName::DetailsPanel)))
                                   .filter(QStringLiteral(" вопрос: "));
     QCOMPARE(marks.size(), 2 * test.questionCount()); // each caption, and the mark named with it
     for (const auto &[k, name] : std::initializer_list<std::pair<int, const char *>>{
@@ -1102,18 +1103,18 @@ void MainWindowTest::screenReaderFindsEachControlForWhatItIs()
         if (k % 2 == 0)
             press(Qt::Key_Down); // the second option, every other question
         readPage();
-        click(w, k < test.questionCount() ? nextButtonName(2, k) : QStringLiteral("Button20"));
+        click(w, k < test.questionCount() ? nextButtonName(2, k) : ControlName::CheckButton);
     }
     readPage();
     press(Qt::Key_Return); // the details
-    QCOMPARE(visibleFocus(), find(w, QStringLiteral("Button45")));
+    QCOMPARE(visibleFocus(), find(w, ControlName::DetailsExitButton));
     QStringList reached;
     for (int k = 1; k <= test.questionCount(); ++k) {
         press(Qt::Key_Tab);
         reached << accessibleFocus()->text(QAccessible::Name);
     }
     press(Qt::Key_Tab);
-    QCOMPARE(visibleFocus(), find(w, QStringLiteral("Button45")));
+    QCOMPARE(visibleFocus(), find(w, ControlName::DetailsExitButton));
     press(Qt::Key_Backtab);
     QCOMPARE(accessibleFocus()->text(QAccessible::Name), reached.back());
     QCOMPARE(reached.size(), test.questionCount());

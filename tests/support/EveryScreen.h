@@ -5,6 +5,7 @@
 // the typing go through the hands given, the desktop's own or the test's.
 
 #include "support/WindowDriver.h"
+#include "window/ControlNames.h"
 #include "window/NamePrompt.h"
 
 #include <QRect>
@@ -76,17 +77,17 @@ inline bool walk(QWidget *window, int variant, const Hands &hands, const std::fu
         hands.type(QStringLiteral("Иван"));
         hands.press(Qt::Key_Return, Qt::NoModifier);
     }, 10000);
-    if (!lookAndClick(QStringLiteral("Button21")) || !QTest::qWaitFor([&] { return *prompted; }, 10000)
-        || !lookAndClick(QStringLiteral("ComboBox1")))
+    if (!lookAndClick(ControlName::StartButton) || !QTest::qWaitFor([&] { return *prompted; }, 10000)
+        || !lookAndClick(ControlName::VariantChooser))
         return false;
     hands.press(Qt::Key_Home, Qt::NoModifier); // the chooser's text, selected
     hands.press(Qt::Key_End, Qt::ShiftModifier);
     hands.type(QStringLiteral("Вариант %1").arg(variant));
     const int n = static_cast<const MainWindow *>(window)->run().definition().questionCount();
-    QStringList buttons{QStringLiteral("Button23")};
+    QStringList buttons{ControlName::VariantOkButton};
     for (int k = 1; k < n; ++k)
         buttons << nextButtonName(variant, k);
-    buttons << QStringLiteral("Button20") << QStringLiteral("Button43") << QStringLiteral("Button45");
+    buttons << ControlName::CheckButton << ControlName::DetailsButton << ControlName::DetailsExitButton;
     for (const QString &button : buttons)
         if (!lookAndClick(button))
             return false;

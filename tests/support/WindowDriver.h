@@ -168,14 +168,14 @@ inline std::shared_ptr<bool> registerAs(const QWidget *window, const QString &na
         type(name);
         press(Qt::Key_Return);
     });
-    click(window, QStringLiteral("Button21"));
+    click(window, ControlName::StartButton);
     return answered;
 }
 
 // Empties the chooser and types `text` into it.
 inline void typeVariant(const QWidget *window, const QString &text)
 {
-    click(window, QStringLiteral("ComboBox1"));
+    click(window, ControlName::VariantChooser);
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Delete);
     type(text);
@@ -185,7 +185,7 @@ inline void typeVariant(const QWidget *window, const QString &text)
 inline void chooseVariant(const QWidget *window, const QString &text)
 {
     typeVariant(window, text);
-    click(window, QStringLiteral("Button23"));
+    click(window, ControlName::VariantOkButton);
 }
 
 inline QRadioButton *option(const QWidget *window, int variant, int k, int position)

@@ -3,6 +3,7 @@
 #include "desktop/QtText.h"
 #include "support/RunDriver.h"
 #include "support/WindowDriver.h"
+#include "window/ControlNames.h"
 #include "window/Look.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ void tour(const Program &program, const QList<PageRef> &pages)
                                 name + QStringLiteral("-2-name-prompt"));
             press(Qt::Key_Return);
         });
-        click(&window, QStringLiteral("Button21"));
+        click(&window, ControlName::StartButton);
         if (first)
             shoot(&window, name + QStringLiteral("-3-variant-choice"));
 
@@ -77,12 +78,12 @@ void tour(const Program &program, const QList<PageRef> &pages)
             if (pages.contains(PageRef{variant, k}))
                 shoot(&window, name + QStringLiteral("-page-v%1-q%2").arg(variant).arg(k, 2, 10, QLatin1Char('0')));
             QTest::qWait(QApplication::doubleClickInterval() + 10); // a new button takes no click before
-            click(&window, k < test.questionCount() ? nextButtonName(variant, k) : QStringLiteral("Button20"));
+            click(&window, k < test.questionCount() ? nextButtonName(variant, k) : ControlName::CheckButton);
         }
         if (first) {
             shoot(&window, name + QStringLiteral("-4-report"));
             QTest::qWait(QApplication::doubleClickInterval() + 10);
-            click(&window, QStringLiteral("Button43"));
+            click(&window, ControlName::DetailsButton);
             shoot(&window, name + QStringLiteral("-5-details"));
         }
     }
