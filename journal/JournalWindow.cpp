@@ -295,10 +295,13 @@ void JournalWindow::showReading(std::shared_ptr<const FolderReading> reading, co
 // The classes of the folder read, the one chosen kept while it is there.
 void JournalWindow::showClasses()
 {
+    // A class's files come one after another: each class is compared in
+    // Russian order once, not each of a million files.
     std::set<std::string, RussianLess> classes;
+    const std::string *last = nullptr;
     for (const auto &file : m_reading->summary.files)
-        if (!file->className.empty())
-            classes.insert(file->className);
+        if (!file->className.empty() && !(last && *last == file->className))
+            classes.insert(*(last = &file->className));
     const QString chosen = m_class->currentData().toString();
     const QSignalBlocker quiet(m_class);
     m_class->clear();
