@@ -4,8 +4,10 @@
 
 #include <QMetaObject>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,21 +19,62 @@ fs::path pathOf(const QString &folder)
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// The files of the folder and its class folders with their sizes and
-// times: what changes when a record is appended or a file arrives.
-std::string folderState(const fs::path &folder)
+// One entry's name, size and time mixed into 64 bits (FNV-1a).
+std::uint64_t entryHash(const fs::directory_entry &entry)
 {
-    std::string state;
+    std::uint64_t hash = 14695981039346656037u;
+    const auto mix = [&](const void *bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<const unsigned char *>(bytes)[i]) * 1099511628211u;
+    };
+    std::error_code unreadable;
+    const fs::path::string_type &name = entry.path().native();
+    const std::uintmax_t size = entry.is_directory(unreadable) ? 0 : entry.file_size(unreadable);
+    const auto time = entry.last_write_time(unreadable).time_since_epoch().count();
+    mix(name.data(), name.size() * sizeof name[0]);
+    mix(&size, sizeof size);
+    mix(&time, sizeof time);
+    return hash;
+}
+
+// The entries under `folder`, each hashed, summed: the sum is the same in
+// whatever order they are gone through.
+std::uint64_t stateUnder(const fs::path &folder)
+{
+    std::uint64_t state = 0;
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error)) {
-        std::error_code unreadable;
-        const std::u8string name = it->path().lexically_relative(folder).u8string();
-        state.append(name.begin(), name.end());
-        state += ' ' + std::to_string(it->file_size(unreadable));
-        state += ' ' + std::to_string(it->last_write_time(unreadable).time_since_epoch().count()) + '\n';
-    }
+         !error && it != end; it.increment(error))
+        state += entryHash(*it);
     return state;
+}
+
+// What changes when a record is appended or a file arrives, anywhere under
+// the folder: the names, sizes and times of its files, the folders in it
+// gone through side by side.
+std::uint64_t folderState(const fs::path &folder)
+{
+    std::uint64_t state = 0;
+    std::vector<fs::path> folders;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        state += entryHash(*it);
+        std::error_code unreadable;
+        if (it->is_directory(unreadable) && !it->is_symlink(unreadable))
+            folders.push_back(it->path());
+    }
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::uint64_t> under = 0;
+    {
+        std::vector<std::jthread> threads(std::min<std::size_t>(folders.size(), std::thread::hardware_concurrency()));
+        for (std::jthread &thread : threads)
+            thread = std::jthread([&] {
+                for (std::size_t i; (i = next++) < folders.size();)
+                    under += stateUnder(folders[i]);
+            });
+    }
+    return state + under;
 }
 
 } // namespace
@@ -87,11 +130,12 @@ void FolderReader::start(const Request &request)
     m_running = true;
     m_folder = request.folder;
     const std::uint64_t id = ++m_started;
-    const std::string lastState = request.folder == m_lastFolder ? m_lastState : std::string();
+    const std::optional<std::uint64_t> lastState =
+        request.folder == m_lastFolder ? m_lastState : std::optional<std::uint64_t>();
     m_threads[id] = std::jthread([this, id, request, lastState](std::stop_token stop) {
         const fs::path folder = pathOf(request.folder);
         const auto lookStart = std::chrono::steady_clock::now();
-        std::string state = folderState(folder);
+        const std::uint64_t state = folderState(folder);
         const qint64 lookMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   std::chrono::steady_clock::now() - lookStart)
                                   .count();
@@ -106,14 +150,14 @@ void FolderReader::start(const Request &request)
             };
             reading = readFolder(folder, goOn);
         }
-        later([this, id, reading = std::move(reading), state = std::move(state), lookMs, folder = request.folder] {
+        later([this, id, reading = std::move(reading), state, lookMs, folder = request.folder] {
             ended(id, reading, state, lookMs, folder);
         });
     });
 }
 
-void FolderReader::ended(std::uint64_t id, std::shared_ptr<const FolderReading> reading, std::string state, qint64 lookMs,
-                         const QString &folder)
+void FolderReader::ended(std::uint64_t id, std::shared_ptr<const FolderReading> reading, std::uint64_t state,
+                         qint64 lookMs, const QString &folder)
 {
     m_threads.erase(id); // its last call: the thread is at its end
     emit looked(lookMs);
@@ -122,7 +166,7 @@ void FolderReader::ended(std::uint64_t id, std::shared_ptr<const FolderReading> 
     // The files as they were when read, or when the reading was cancelled:
     // only a change to them, not the periodic check, starts one again.
     m_lastFolder = folder;
-    m_lastState = std::move(state);
+    m_lastState = state;
     if (!m_running)
         return; // cancelled
     m_running = false;

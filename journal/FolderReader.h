@@ -54,7 +54,7 @@ private:
     void start(const Request &request);
     // The reading numbered `id` has ended, with what it read unless it was
     // cancelled or found the files unchanged; its look at the files took `lookMs`.
-    void ended(std::uint64_t id, std::shared_ptr<const FolderReading> reading, std::string state, qint64 lookMs,
+    void ended(std::uint64_t id, std::shared_ptr<const FolderReading> reading, std::uint64_t state, qint64 lookMs,
                const QString &folder);
     // Runs on this object's thread once the events before it are handled.
     template <class Call>
@@ -68,7 +68,7 @@ private:
     QString m_folder; // the one being read
     std::optional<Request> m_next;
     QString m_lastFolder;
-    std::string m_lastState; // the names, sizes and times of the files last read
+    std::optional<std::uint64_t> m_lastState; // the names, sizes and times of the files last read, hashed
     std::map<std::uint64_t, std::jthread> m_threads; // by number, those cancelled too until they end
     std::jthread m_retiring;
 };
