@@ -55,14 +55,14 @@ std::vector<ClassListCheck> checkClassLists(const Gradebook &gradebook, const st
         std::map<std::string, const GradebookRow *> rows;
         for (const GradebookRow &row : gradebook.rows)
             if (inClass(row, list.className))
-                rows.emplace(comparableName(row.name()), &row);
+                rows.emplace(foldedName(row.name()), &row);
         for (const BuiltInTest *test : gradebook.tests)
             check.missing.push_back({test, {}});
         std::set<std::string> listed;
         for (const std::string &name : list.names) {
-            if (!listed.insert(comparableName(name)).second)
+            if (!listed.insert(foldedName(name)).second)
                 continue; // a name listed twice counts once
-            const auto found = rows.find(comparableName(name));
+            const auto found = rows.find(foldedName(name));
             const GradebookRow *row = found == rows.end() ? nullptr : found->second;
             bool anyRecord = false;
             for (MissingTest &m : check.missing) {
@@ -79,7 +79,7 @@ std::vector<ClassListCheck> checkClassLists(const Gradebook &gradebook, const st
         }
         check.listed = listed.size();
         for (const GradebookRow &row : gradebook.rows)
-            if (inClass(row, list.className) && !listed.count(comparableName(row.name())))
+            if (inClass(row, list.className) && !listed.count(foldedName(row.name())))
                 check.offList.emplace_back(row.name());
         for (std::vector<std::string> *names : {&check.withoutRecord, &check.offList})
             std::stable_sort(names->begin(), names->end(), RussianLess());

@@ -3,7 +3,7 @@
 // consistent record of each test, and whose records are not on it. A list
 // names its class on its first line ("Класс: 8А") or on the command line,
 // and is then held against that class only; a list of no class is held
-// against every student. Names are compared as `comparableName` does.
+// against every student. Names are compared as `foldedName` folds them.
 
 #include "analysis/Gradebook.h"
 

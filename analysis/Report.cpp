@@ -83,15 +83,12 @@ void addFigures(Report &report)
 
 } // namespace
 
-Report makeReport(const Summary &summary, const std::vector<std::string> &roster, const ReportOptions &options)
+Report makeReport(const Summary &summary, const ReportOptions &options)
 {
-    Report report(summary, classView(summary, roster));
+    Report report(summary, classView(summary));
     report.gradebook = makeGradebook(report.students);
     report.firstAttempts = options.firstAttempts;
-    std::vector<ClassList> lists = options.classLists;
-    if (!roster.empty())
-        lists.push_back({{}, roster});
-    report.classLists = checkClassLists(report.gradebook, lists);
+    report.classLists = checkClassLists(report.gradebook, options.classLists);
 
     addFigures(report);
     return report;

@@ -35,7 +35,6 @@ struct Report
     bool firstAttempts = false;
 };
 
-// The report points into the summary, which must outlive it. A `roster`
-// is a class list of no class.
-Report makeReport(const Summary &summary, const std::vector<std::string> &roster, const ReportOptions &options = {});
-Report makeReport(const Summary &&, const std::vector<std::string> &, const ReportOptions & = {}) = delete;
+// The report points into the summary, which must outlive it.
+Report makeReport(const Summary &summary, const ReportOptions &options = {});
+Report makeReport(const Summary &&, const ReportOptions & = {}) = delete;

@@ -59,11 +59,6 @@ std::size_t editDistance(const std::u32string &x, const std::u32string &y)
 
 } // namespace
 
-std::string comparableName(std::string_view name)
-{
-    return foldedName(name);
-}
-
 std::vector<std::string> readRoster(std::string_view bytes)
 {
     if (bytes.starts_with("\xEF\xBB\xBF"))
@@ -225,11 +220,11 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
     std::size_t classIndex = 0;
     const auto studentFor = [&](const StudentFile &file, std::string folded) {
         if (!className || *className != file.className) // the files of a class follow each other
-            classIndex = indexOf(comparableName(*(className = &file.className)), g.classKeys, classes);
+            classIndex = indexOf(foldedName(*(className = &file.className)), g.classKeys, classes);
         if (folded.empty()) {
             const std::string &label = labels.emplace_back(namelessLabel(file));
             return &g.students.emplace_back(Gathered{
-                classIndex, indexOf(comparableName(label), g.nameKeys, names), {label, {}, file.className}});
+                classIndex, indexOf(foldedName(label), g.nameKeys, names), {label, {}, file.className}});
         }
         const std::size_t nameIndex = indexOf(std::move(folded), g.nameKeys, names);
         Gathered *&student = byKey[{classIndex, nameIndex}];
@@ -243,7 +238,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
         const std::size_t count = std::min(FoldingBatch, summary.files.size() - batch);
         threads.runInRanges(count, FilesPerRange, [&](std::size_t first, std::size_t end) {
             for (std::size_t i = first; i < end; ++i)
-                folded[i] = comparableName(summary.files[batch + i]->student);
+                folded[i] = foldedName(summary.files[batch + i]->student);
         });
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t f = batch + i;
@@ -254,7 +249,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
             placeOf[f] = student->runCount;
             student->runCount += recordsOf(f);
             for (const StudentFile *other = file.otherName; other; other = other->otherName) {
-                Gathered *shown = studentFor(*other, comparableName(other->student));
+                Gathered *shown = studentFor(*other, foldedName(other->student));
                 auto &shownFiles = shown->student.shownUnderOtherName;
                 if (!shownFiles)
                     shownFiles = std::make_unique<std::vector<const StudentFile *>>();
@@ -328,13 +323,13 @@ void putInOrder(StudentRuns &student)
 
 } // namespace
 
-ClassView classView(const Summary &summary, const std::vector<std::string> &roster)
+ClassView classView(const Summary &summary)
 {
     ClassView view;
     WorkerThreads threads(WorkerThreads::usefulCount());
     // The same name in two classes is two students.
     Gathering gathered = gather(summary, threads, view.labels);
-    std::map<std::string, std::string> byName; // by name alone: near names, the class list without a class
+    std::map<std::string, std::string> byName; // by name alone, for the near names
     view.students.reserve(gathered.students.size());
     threads.runInRanges(gathered.students.size(), StudentsPerRange, [&](std::size_t first, std::size_t end) {
         for (std::size_t s = first; s < end; ++s)
@@ -349,16 +344,5 @@ ClassView classView(const Summary &summary, const std::vector<std::string> &rost
         names.push_back(&entry.first);
     for (const auto &[a, b] : nearNames(names, threads))
         view.maybeSame.emplace_back(byName[*a], byName[*b]);
-    if (!roster.empty()) {
-        std::map<std::string, bool> listed;
-        for (const std::string &name : roster) {
-            listed[comparableName(name)] = true;
-            if (!byName.count(comparableName(name)))
-                view.withoutRecord.push_back(name);
-        }
-        for (const auto &[key, student] : byName)
-            if (!listed.count(key))
-                view.offRoster.push_back(student);
-    }
     return view;
 }

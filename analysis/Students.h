@@ -1,7 +1,7 @@
 #pragma once
-// The runs grouped by student, and the class list beside them. Names are
-// compared ignoring case and surrounding blanks; names a letter or two
-// apart are reported, never merged: two students may be called so.
+// The runs grouped by student. Names are compared as `foldedName` folds
+// them; names a letter or two apart are reported, never merged: two
+// students may be called so.
 
 #include "analysis/Summary.h"
 
@@ -36,14 +36,8 @@ struct ClassView
 {
     std::vector<StudentRuns> students;                  // by class, then by name, in Russian order
     std::vector<std::pair<std::string, std::string>> maybeSame; // "возможно, один ученик"
-    std::vector<std::string> withoutRecord;              // on the roster, no run
-    std::vector<std::string> offRoster;                  // runs of names not on the roster
     std::deque<std::string> labels; // the names shown of files of no name, where they stay put
 };
-
-// The name as names are compared: blanks round it gone, letters in lower
-// case, "ё" as "е".
-std::string comparableName(std::string_view name);
 
 // The names of a class list, one a line, UTF-8 or Windows-1251.
 std::vector<std::string> readRoster(std::string_view bytes);
@@ -52,5 +46,5 @@ std::vector<std::string> readRoster(std::string_view bytes);
 std::tm writtenTime(const StudentRecord &record);
 
 // The view points into the summary, which must outlive it.
-ClassView classView(const Summary &summary, const std::vector<std::string> &roster);
-ClassView classView(const Summary &&, const std::vector<std::string> &) = delete;
+ClassView classView(const Summary &summary);
+ClassView classView(const Summary &&) = delete;

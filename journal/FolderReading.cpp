@@ -23,7 +23,7 @@ std::shared_ptr<const FolderReading::LastNumbers> lastNumbersOf(const Summary &s
 } // namespace
 
 FolderReading::FolderReading(Summary &&read)
-    : summary(std::move(read)), report(makeReport(summary, {})), lastNumbers(lastNumbersOf(summary))
+    : summary(std::move(read)), report(makeReport(summary)), lastNumbers(lastNumbersOf(summary))
 {
 }
 

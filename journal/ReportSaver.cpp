@@ -77,7 +77,7 @@ QString saveReport(const QString &path, ReportKind kind, const FolderReading &re
     // The reading's own report is the one without lists.
     std::optional<Report> withLists;
     if (!options.classLists.empty() || options.firstAttempts)
-        withLists.emplace(makeReport(reading.summary, {}, options));
+        withLists.emplace(makeReport(reading.summary, options));
     OutputFile file(pathOf(path));
     if (file.create() && write(file, kind, withLists ? *withLists : reading.report) && file.replace())
         return {};

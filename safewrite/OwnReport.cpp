@@ -21,7 +21,7 @@ std::string beginningOf(Write write, std::string_view upTo = {}, bool withClass 
         nothing.files.back()->className = "8А";
     }
     std::ostringstream out;
-    write(out, makeReport(nothing, {}));
+    write(out, makeReport(nothing));
     const std::string text = out.str();
     return upTo.empty() ? text : text.substr(0, text.find(upTo));
 }

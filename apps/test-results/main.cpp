@@ -322,7 +322,7 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
         }
     };
     std::thread withReportMade = writeAside(Stage::WithReportMade);
-    report.emplace(makeReport(summary, {}, reportOptions));
+    report.emplace(makeReport(summary, reportOptions));
     std::thread withConsole = writeAside(Stage::WithConsole);
     if (std::none_of(outputs.begin(), outputs.end(), [](const NamedOutput &o) { return o.standardOutput; })) {
         printGradebook(std::cout, *report, wide);

@@ -154,7 +154,7 @@ std::string cell(const StudentRecord *r)
 TEST_F(ClassesTest, TheGradebookTellsClassesAndAttemptsApart)
 {
     const Summary summary = summarize({});
-    const Report report = makeReport(summary, {});
+    const Report report = makeReport(summary);
     const struct
     {
         const char *className, *name, *test;
@@ -214,12 +214,12 @@ TEST_F(ClassesTest, TheGradebookTellsClassesAndAttemptsApart)
 TEST_F(ClassesTest, FiguresPerClassAndForAllAgreeWithTheReference)
 {
     const Summary summary = summarize({});
-    const Report all = makeReport(summary, {});
+    const Report all = makeReport(summary);
     expectFigures(ofClass(all.variants, ""), School);
     expectFigures(ofClass(all.classVariants, "8А"), AllAttempts8A);
     ReportOptions firstOnly;
     firstOnly.firstAttempts = true;
-    expectFigures(ofClass(makeReport(summary, {}, firstOnly).classVariants, "8А"), FirstAttempts8A);
+    expectFigures(ofClass(makeReport(summary, firstOnly).classVariants, "8А"), FirstAttempts8A);
 
     // Remarks by their thresholds: a question nearly all got right, wrong
     // once, is too easy and tells little, but its key is not in doubt.
@@ -242,7 +242,7 @@ TEST_F(ClassesTest, TheUpperLowerIndexDoesNotDependOnFileNames)
     }
     fs::rename(utf8Path("8Б/Яковлева Яна.txt"), utf8Path("8Б/Аякова Яна.txt"));
     const Summary summary = summarize({"."});
-    const Report report = makeReport(summary, {});
+    const Report report = makeReport(summary);
     expectFigures(ofClass(report.variants, ""), School);
     expectFigures(ofClass(report.classVariants, "8А"), AllAttempts8A);
 }
@@ -254,7 +254,7 @@ TEST_F(ClassesTest, TheClassListIsHeldAgainstItsClassPerTest)
     options.classLists.push_back(
         readClassList("Класс: 8А\r\nАлексеев Антон\r\n  сидорова алена \r\nПЕТРОВ ПЕТР\r\nНовиков Олег\r\n"));
     options.classLists.push_back(readClassList(utf8ToCp1251("Ежиков Юрий\r\n"), "8Б"));
-    const Report report = makeReport(summary, {}, options);
+    const Report report = makeReport(summary, options);
     ASSERT_EQ(report.classLists.size(), 2u);
     const ClassListCheck &a = report.classLists[0];
     EXPECT_EQ(a.className, "8А");
@@ -324,7 +324,7 @@ TEST(Gradebook, TheBestAttemptIsTheEarliestOfTheMostRight)
         for (int right : c.rights)
             ASSERT_FALSE(appendToResultsFile("Ученик", recordLinesOf(recordOf(std::string(right, '1') + std::string(10 - right, '0')))));
         const Summary summary = summarize({});
-        const Report report = makeReport(summary, {});
+        const Report report = makeReport(summary);
         ASSERT_EQ(report.gradebook.rows.size(), 1u);
         const TestAttempts &t = report.gradebook.rows[0].tests.at(0);
         const auto number = [](const StudentRecord *r) { return r ? static_cast<int>(r->number()) : 0; };
@@ -345,7 +345,7 @@ TEST(TextTable, CutsACellAt120Characters)
     writeFile(className + "/Ученик.txt", encodeRecord(recordLinesOf(recordOf("1100000000"))));
     const Summary summary = summarize({"."});
     std::ostringstream table;
-    printTable(table, makeReport(summary, {}), true);
+    printTable(table, makeReport(summary), true);
     const std::string shown = std::string(firstCharacters(className, 119)) + "…";
     EXPECT_NE(table.str().find(shown + " "), std::string::npos) << table.str();
     EXPECT_EQ(table.str().find(className.substr(0, 121)), std::string::npos);

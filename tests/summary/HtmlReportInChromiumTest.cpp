@@ -51,7 +51,7 @@ void HtmlReportInChromiumTest::chartIsRendered()
     const QString html = dir.filePath(QStringLiteral("report.html"));
     {
         std::ofstream out(html.toStdString(), std::ios::binary);
-        writeHtml(out, makeReport(summary, {}));
+        writeHtml(out, makeReport(summary));
     }
 
     const QString shot = dir.filePath(QStringLiteral("report.png"));
@@ -106,7 +106,7 @@ void HtmlReportInChromiumTest::aClickOnAHeaderSortsAndNothingIsFetched()
     QTemporaryDir dir;
     const Summary summary = summaryOfRuns({{"Борис", 12}, {"Анна", 19}, {"Вера", 3}});
     std::ostringstream page;
-    writeHtml(page, makeReport(summary, {}));
+    writeHtml(page, makeReport(summary));
     std::string html = page.str();
     const std::string probe = R"(<script>
 var table = document.querySelector("table.records");
@@ -209,7 +209,7 @@ void HtmlReportInChromiumTest::printedOnA4ItFitsAndShowsDateAndPageNumbers()
         writeFile("Подделка.txt", forged);
         const Summary summary = summarize({});
         std::ofstream out(html.toStdString(), std::ios::binary);
-        writeHtml(out, makeReport(summary, {}));
+        writeHtml(out, makeReport(summary));
     }
     int run = 0;
     for (const QStringList &headers : {QStringList{QStringLiteral("--no-pdf-header-footer")}, QStringList{}}) {

@@ -16,6 +16,7 @@
 #include "support/Test10Records.h"
 #include "analysis/Students.h"
 #include "text/Cp1251.h"
+#include "text/RussianOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     // The same figures in the text, the items CSV in the international format and the page.
     const Summary summary = summarize({});
     std::ostringstream text, items, html;
-    const Report report = makeReport(summary, {});
+    const Report report = makeReport(summary);
     printQuestionResults(text, report);
     writeItemsCsv(items, report, CsvFormat::International);
     writeHtml(html, report);
@@ -110,7 +111,7 @@ TEST_F(ItemAnalysisTest, TheItemsCsvGivesNumbersInEitherFormat)
 {
     writeClass(classMarks());
     const Summary summary = summarize({});
-    const Report report = makeReport(summary, {});
+    const Report report = makeReport(summary);
     for (const SpreadsheetSetting &f : SpreadsheetSettings) {
         SCOPED_TRACE(f.separator);
         writeFile("items.csv", [&] {
@@ -185,7 +186,7 @@ TEST_F(ItemAnalysisTest, EdgeCases)
         EXPECT_EQ(figure(a.kr20), c.kr20);
         EXPECT_EQ(figure(a.questions[1].discrimination), c.discriminationOf2);
         std::ostringstream text;
-        printQuestionResults(text, makeReport(summary, {}));
+        printQuestionResults(text, makeReport(summary));
         EXPECT_EQ(text.str().find("KR-20") != std::string::npos && text.str().find("SEM") != std::string::npos,
                   a.enoughRecords())
             << text.str();
@@ -203,7 +204,7 @@ TEST_F(ItemAnalysisTest, QuestionsAreNamedByTheirNumbersOrdinal)
     for (int i = 1; i <= 3; ++i)
         ASSERT_FALSE(appendToResultsFile("Ученик " + std::to_string(i), checkedRecordLines(Test20, 2, questionsUpTo(5 * i))));
     const Summary summary = summarize({});
-    const Report report = makeReport(summary, {});
+    const Report report = makeReport(summary);
     std::ostringstream console, page;
     printQuestionResults(console, report, true);
     writeHtml(page, report);
@@ -277,12 +278,12 @@ TEST(Students, NamesALetterOrTwoApartMayBeOne)
         for (const char *name : {c.a, c.b})
             ASSERT_FALSE(appendToResultsFile(name, recordLinesOf(recordOf(ClassMarks[0]))));
         const Summary summary = summarize({});
-        EXPECT_EQ(classView(summary, {}).maybeSame.size(), c.maybeSame ? 1u : 0u);
+        EXPECT_EQ(classView(summary).maybeSame.size(), c.maybeSame ? 1u : 0u);
     }
 }
 
-// Runs grouped by student, names a letter or two apart reported, and the
-// class list beside the runs.
+// Runs grouped by student, names a letter or two apart reported, and a
+// class list read in either encoding.
 TEST(Students, GroupedComparedAndListed)
 {
     ScratchDirectory scratch;
@@ -292,29 +293,26 @@ TEST(Students, GroupedComparedAndListed)
     // Пётр Сидоров: 1 right (by the length of his name), then 8, then 1 again.
     ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", recordLinesOf(recordOf(ClassMarks[2]))));
     ASSERT_FALSE(appendToResultsFile("Пётр Сидоров", recordLinesOf(recordOf(ClassMarks[11]))));
+    const Summary summary = summarize({});
+    const ClassView view = classView(summary);
+    std::map<std::string, std::size_t> runsOf;
+    for (const StudentRuns &s : view.students)
+        runsOf[foldedName(s.name)] = s.runs.size();
+    EXPECT_EQ(runsOf["мария иванова"], 2u) << "case and blanks round the name do not count";
+    EXPECT_EQ(runsOf["петр сидоров"], 3u) << "«ё» is «е»";
+    const StudentRuns &petr = *std::find_if(view.students.begin(), view.students.end(),
+                                            [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
+    EXPECT_EQ(petr.runs[1]->rightCount(), 8) << "the runs in the order written";
+    // "Олег" and "Олга" are too short to be taken for one student, and
+    // numbered names are different students.
+    ASSERT_EQ(view.maybeSame.size(), 1u);
+    EXPECT_EQ(foldedName(view.maybeSame[0].first) + " / " + foldedName(view.maybeSame[0].second),
+              "маия иванова / мария иванова");
+
+    // A class list in either encoding, blank lines and the blanks round a name left out.
     const std::string roster = "\xEF\xBB\xBFМария Иванова\r\n  ПЁТР СИДОРОВ\r\n\r\nАнна Кузнецова\r\n";
-    const struct { const char *name; std::string rosterBytes; } encodings[] = {
-        {"UTF-8", roster}, {"Windows-1251", utf8ToCp1251(roster.substr(3))}};
-    for (const auto &encoding : encodings) {
-        SCOPED_TRACE(encoding.name);
-        const Summary summary = summarize({});
-        const ClassView view = classView(summary, readRoster(encoding.rosterBytes));
-        std::map<std::string, std::size_t> runsOf;
-        for (const StudentRuns &s : view.students)
-            runsOf[comparableName(s.name)] = s.runs.size();
-        EXPECT_EQ(runsOf["мария иванова"], 2u) << "case and blanks round the name do not count";
-        EXPECT_EQ(runsOf["петр сидоров"], 3u) << "«ё» is «е»";
-        const StudentRuns &petr = *std::find_if(view.students.begin(), view.students.end(),
-                                                [](const StudentRuns &s) { return s.name == "Пётр Сидоров"; });
-        EXPECT_EQ(petr.runs[1]->rightCount(), 8) << "the runs in the order written";
-        // "Олег" and "Олга" are too short to be taken for one student, and
-        // numbered names are different students.
-        ASSERT_EQ(view.maybeSame.size(), 1u);
-        EXPECT_EQ(comparableName(view.maybeSame[0].first) + " / " + comparableName(view.maybeSame[0].second),
-                  "маия иванова / мария иванова");
-        EXPECT_EQ(view.withoutRecord, std::vector<std::string>{"Анна Кузнецова"});
-        EXPECT_EQ(view.offRoster.size(), 5u); // Маия Иванова, Олег, Олга, the two numbered
-    }
+    for (const std::string &bytes : {roster, utf8ToCp1251(roster.substr(3))})
+        EXPECT_EQ(readRoster(bytes), (std::vector<std::string>{"Мария Иванова", "ПЁТР СИДОРОВ", "Анна Кузнецова"}));
 }
 
 #ifndef _WIN32 // under Wine, tests/windows reads the .exe's workbook back
@@ -327,7 +325,7 @@ protected:
     {
         writeClass(classMarks());
         const Summary summary = summarize({});
-        ASSERT_TRUE(writeXlsx(ClassWorkbook, makeReport(summary, {})));
+        ASSERT_TRUE(writeXlsx(ClassWorkbook, makeReport(summary)));
     }
 };
 

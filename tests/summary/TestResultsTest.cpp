@@ -99,7 +99,7 @@ TEST_F(TestResultsTest, RecordsComeBackAsWritten)
 TEST_F(TestResultsTest, QuestionsAreCountedPerTestAndVariantHardestFirst)
 {
     const Summary summary = summarize({});
-    const std::vector<VariantAnalysis> groups = makeReport(summary, {}).variants;
+    const std::vector<VariantAnalysis> groups = makeReport(summary).variants;
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].testName, "test20");
     EXPECT_EQ(groups[0].records, 2);
@@ -248,7 +248,7 @@ TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
         ScratchDirectory scratch;
         c.plant();
         const Summary summary = summarize(c.paths);
-        const Report report = makeReport(summary, {});
+        const Report report = makeReport(summary);
         std::map<std::string, std::size_t> runsOf;
         for (const GradebookRow &row : report.gradebook.rows)
             runsOf[std::string(row.name())] = row.student->runs.size();
@@ -256,7 +256,7 @@ TEST(StudentNames, ASecondNameCreditsNoRecordSilently)
         EXPECT_EQ(report.variants[0].records, int(c.records));
         ReportOptions firstOnly;
         firstOnly.firstAttempts = true;
-        EXPECT_EQ(makeReport(summary, {}, firstOnly).variants[0].records, int(c.firstAttempts));
+        EXPECT_EQ(makeReport(summary, firstOnly).variants[0].records, int(c.firstAttempts));
 
         const auto count = [](const std::string &text, const std::string &part) {
             std::size_t n = 0;
@@ -301,7 +301,7 @@ TEST_F(TestResultsTest, HtmlIsOneSelfContainedPageWithAChartPerVariant)
     writeFile("Вставка.txt", planted);
     std::ostringstream html;
     const Summary summary = summarize({});
-    writeHtml(html, makeReport(summary, {}));
+    writeHtml(html, makeReport(summary));
     const std::string page = html.str();
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
     // One script, the page's own few lines for sorting; a planted one is text.
