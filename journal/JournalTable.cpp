@@ -93,7 +93,7 @@ QVariant JournalTable::data(const QModelIndex &index, int role) const
     case SortRole:
         if (numeric(column)) {
             bool isNumber = false;
-            const double value = text(row, column).toDouble(&isNumber);
+            const double value = QString(text(row, column)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&isNumber); // "0,58"
             return isNumber ? QVariant(value) : QVariant(); // "—" after every figure
         }
         return text(row, column);

@@ -100,9 +100,9 @@ std::span<const ItemColumn> itemColumns()
     return ItemColumns;
 }
 
-std::string numberText(const ItemColumn &column, const std::optional<double> &value)
+std::string numberText(const ItemColumn &column, const std::optional<double> &value, char decimalMark)
 {
     if (column.decimals || !value)
-        return figure(value);
+        return figure(value, decimalMark);
     return std::to_string(static_cast<long long>(*value));
 }

@@ -60,5 +60,6 @@ struct ItemColumn
 
 std::span<const ItemColumn> itemColumns();
 
-// A number cell as text: a count, or a figure (see `figure`).
-std::string numberText(const ItemColumn &column, const std::optional<double> &value);
+// A number cell as text: a count, or a figure (see `figure`) with the decimal
+// comma or the `decimalMark` given.
+std::string numberText(const ItemColumn &column, const std::optional<double> &value, char decimalMark = ',');

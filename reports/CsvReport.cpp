@@ -56,13 +56,6 @@ void appendCell(std::string &out, std::string_view text)
     out += '"';
 }
 
-// A number cell with the format's decimal point.
-std::string numberCell(std::string text, CsvDialect dialect)
-{
-    std::replace(text.begin(), text.end(), '.', dialect.decimalPoint);
-    return text;
-}
-
 // The cells of the columns shown in a CSV file, with the format's
 // separator: `appendCellOf(line, column)` adds each.
 template <class Columns, class AppendCellOf>
@@ -130,7 +123,7 @@ void writeItemsCsv(std::ostream &out, const Report &report, CsvFormat format)
                 if (column.text)
                     appendCell(cells, column.text(a, q));
                 else if (const std::optional<double> value = column.number(a, q))
-                    cells += numberCell(numberText(column, value), dialect); // none: empty, not a dash
+                    cells += numberText(column, value, dialect.decimalPoint); // none: empty, not a dash
             });
             out << line << "\r\n";
         }

@@ -1,14 +1,17 @@
 #include "reports/Wording.h"
 
+#include <algorithm>
 #include <cstdio>
 
-std::string figure(const std::optional<double> &value)
+std::string figure(const std::optional<double> &value, char decimalMark)
 {
     if (!value)
         return "—";
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", *value + 0.0); // + 0.0: no "-0.00"
-    return std::string(text) == "-0.00" ? "0.00" : text;
+    std::string out = std::string_view(text) == "-0.00" ? "0.00" : text;
+    std::replace(out.begin(), out.end(), '.', decimalMark); // snprintf's point whatever the locale
+    return out;
 }
 
 std::string reliabilityNote(const VariantAnalysis &a)
@@ -17,6 +20,7 @@ std::string reliabilityNote(const VariantAnalysis &a)
         return {};
     char sem[16];
     std::snprintf(sem, sizeof sem, "%.1f", *a.sem);
+    std::replace(std::begin(sem), std::end(sem), '.', ',');
     return "Надёжность низкая (KR-20 " + figure(a.kr20) + " ниже " + figure(LowReliability)
            + "): балл ученика точен лишь до ±" + sem + " верных ответов (SEM), так что разница в "
            + "столько верных между учениками может быть случайной.";

@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
-// A figure with two decimals, or "—" when there is none.
-std::string figure(const std::optional<double> &value);
+// A figure with two decimals, or "—" when there is none: with the decimal
+// comma, as a Russian report reads, or with the `decimalMark` given.
+std::string figure(const std::optional<double> &value, char decimalMark = ',');
 
-// "средний балл 6.46 из 10, SD 1.71; оценки «5» 1, «4» 9, «3» 3, «2» 0",
-// then "; KR-20 0.41, SEM 1.32" where the records suffice.
+// "средний балл 6,46 из 10, SD 1,71; оценки «5» 1, «4» 9, «3» 3, «2» 0",
+// then "; KR-20 0,41, SEM 1,32" where the records suffice.
 std::string figuresLine(const VariantAnalysis &analysis);
 // "Класс 8А: test10, Вариант 1 — записей: 12, " and the figures line; the
 // class only where the figures are of one.

@@ -53,7 +53,8 @@ namespace {
 
 constexpr int ArrivalDeadlineMs = 5000; // two seconds by design; the rest is for a loaded machine
 
-// A CSV file's rows, split into cells (quoted cells as written by the tool).
+// A CSV file's rows in the Russian format, figures with the decimal comma as
+// the window shows them, split into cells (quoted cells as written by the tool).
 QList<QStringList> csvRows(QByteArray bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -68,7 +69,7 @@ QList<QStringList> csvRows(QByteArray bytes)
                 cells.back() += line[++i];
             else if (c == QLatin1Char('"'))
                 quoted = !quoted;
-            else if (c == QLatin1Char(',') && !quoted)
+            else if (c == QLatin1Char(';') && !quoted)
                 cells << QString();
             else
                 cells.back() += c;
@@ -323,7 +324,7 @@ void JournalWindowTest::viewsShowWhatTheToolPrints()
 {
     QTemporaryDir out;
     const QString csv = out.filePath("records.csv"), items = out.filePath("items.csv");
-    const ToolOutput tool = runTool(m_window->folder(), {"--wide", "--csv-format=international", "--csv", csv, "--items", items});
+    const ToolOutput tool = runTool(m_window->folder(), {"--wide", "--csv", csv, "--items", items});
 
     const QList<QStringList> records = csvRows(QByteArray::fromStdString(readFile(csv.toStdString())));
     const QAbstractItemModel &recordsView = *table("records")->model();
@@ -720,7 +721,7 @@ void JournalWindowTest::chartsShowTheQuestionsFigures()
 {
     QTemporaryDir out;
     const QString items = out.filePath("items.csv");
-    const QString printed = runTool(m_window->folder(), {"--csv-format=international", "--items", items}).out;
+    const QString printed = runTool(m_window->folder(), {"--items", items}).out;
     const QList<QStringList> rows = csvRows(QByteArray::fromStdString(readFile(items.toStdString())));
     const qsizetype test = rows[0].indexOf("Тест"), variant = rows[0].indexOf("Вариант"),
                     question = rows[0].indexOf("Вопрос"), share = rows[0].indexOf("Доля верных"),
@@ -752,7 +753,8 @@ void JournalWindowTest::chartsShowTheQuestionsFigures()
         rightCounts += m.captured(1).toInt() * m.captured(2).toInt();
     }
     QCOMPARE(counted, runs);
-    const QString mean = QStringLiteral("средний балл %1 из 10").arg(double(rightCounts) / runs, 0, 'f', 2);
+    const QString mean = QStringLiteral("средний балл %1 из 10")
+                             .arg(QString::number(double(rightCounts) / runs, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
     QVERIFY2(printed.contains(QStringLiteral("test10, Вариант 2 — записей: %1, ").arg(runs) + mean), qPrintable(mean));
 
     // Below the middle, bars cover far more than the axis and its numbers would.
@@ -902,7 +904,7 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     press(Qt::Key_Down); // from every class to 8А
     QTemporaryDir out;
     const QString csv = out.filePath("8a.csv");
-    runTool(m_window->folder(), {"--class", "8А", "--csv-format=international", "--csv", csv});
+    runTool(m_window->folder(), {"--class", "8А", "--csv", csv});
     const QList<QStringList> ofClass = csvRows(QByteArray::fromStdString(readFile(csv.toStdString())));
     const QAbstractItemModel &records = *table("records")->model();
     QCOMPARE(records.rowCount(), ofClass.size() - 1);
@@ -916,7 +918,7 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     // the questions' rows are the class's, as the tool writes them for it
     const auto questionsOfClass = [&](const char *className) {
         const QString items = out.filePath("items.csv");
-        runTool(m_window->folder(), {"--class", className, "--csv-format=international", "--items", items});
+        runTool(m_window->folder(), {"--class", className, "--items", items});
         compareWithItems(*table("questions")->model(), items);
     };
     questionsOfClass("8А");

@@ -84,15 +84,15 @@ void expectFigures(const VariantAnalysis &a, const Reference &r)
 {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(a.records, r.records);
-    EXPECT_EQ(figure(a.mean), r.mean);
-    EXPECT_EQ(figure(a.sd), r.sd);
-    EXPECT_EQ(figure(a.kr20), r.kr20);
-    EXPECT_EQ(figure(a.sem), r.sem);
+    EXPECT_EQ(figure(a.mean, '.'), r.mean);
+    EXPECT_EQ(figure(a.sd, '.'), r.sd);
+    EXPECT_EQ(figure(a.kr20, '.'), r.kr20);
+    EXPECT_EQ(figure(a.sem, '.'), r.sem);
     for (int k = 1; k <= 10; ++k) {
         const QuestionFigures &q = a.questions[k - 1];
-        EXPECT_EQ(figure(q.facility), r.facility[k - 1]) << k;
-        EXPECT_EQ(figure(q.discrimination), r.discrimination[k - 1]) << k;
-        EXPECT_EQ(figure(q.upperLower), r.upperLower[k - 1]) << k;
+        EXPECT_EQ(figure(q.facility, '.'), r.facility[k - 1]) << k;
+        EXPECT_EQ(figure(q.discrimination, '.'), r.discrimination[k - 1]) << k;
+        EXPECT_EQ(figure(q.upperLower, '.'), r.upperLower[k - 1]) << k;
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(ClassesTest, FiguresPerClassAndForAllAgreeWithTheReference)
     for (int k = 1; k <= 10; ++k)
         EXPECT_EQ(school.questions[k - 1].remark, remarks[k - 1]) << k;
     EXPECT_EQ(reliabilityNote(school), "");
-    EXPECT_NE(reliabilityNote(ofClass(all.classVariants, "8А")).find("±1.4 верных"), std::string::npos);
+    EXPECT_NE(reliabilityNote(ofClass(all.classVariants, "8А")).find("±1,4 верных"), std::string::npos);
 }
 
 // The records tied at a cut share it: the figures stay whatever the files

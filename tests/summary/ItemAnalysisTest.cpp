@@ -68,10 +68,10 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     ASSERT_EQ(analyses.size(), 1u);
     const VariantAnalysis &a = analyses[0];
     EXPECT_EQ(a.records, 12);
-    EXPECT_EQ(figure(a.mean), "5.58");
-    EXPECT_EQ(figure(a.sd), "2.78");
-    EXPECT_EQ(figure(a.kr20), "0.78");
-    EXPECT_EQ(figure(a.sem), "1.31");
+    EXPECT_EQ(figure(a.mean, '.'), "5.58");
+    EXPECT_EQ(figure(a.sd, '.'), "2.78");
+    EXPECT_EQ(figure(a.kr20, '.'), "0.78");
+    EXPECT_EQ(figure(a.sem, '.'), "1.31");
     EXPECT_EQ(a.grades, (std::array<int, 4>{2, 4, 3, 3}));
 
     const char *facility[] = {"1.00", "0.67", "0.67", "0.50", "0.58", "0.50", "0.50", "0.42", "0.25", "0.50"};
@@ -79,9 +79,9 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     const char *upperLower[] = {"0.00", "1.00", "0.67", "1.00", "1.00", "1.00", "1.00", "1.00", "0.67", "-0.33"};
     for (int k = 1; k <= 10; ++k) {
         const QuestionFigures &q = a.questions[k - 1];
-        EXPECT_EQ(figure(q.facility), facility[k - 1]) << k;
-        EXPECT_EQ(figure(q.discrimination), discrimination[k - 1]) << k;
-        EXPECT_EQ(figure(q.upperLower), upperLower[k - 1]) << k;
+        EXPECT_EQ(figure(q.facility, '.'), facility[k - 1]) << k;
+        EXPECT_EQ(figure(q.discrimination, '.'), discrimination[k - 1]) << k;
+        EXPECT_EQ(figure(q.upperLower, '.'), upperLower[k - 1]) << k;
     }
     EXPECT_EQ(a.questions[0].remark, "слишком лёгкий");
     EXPECT_EQ(a.questions[9].remark, "проверьте ключ"); // 6 wrong answers, the strong ones among them
@@ -94,13 +94,17 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     printQuestionResults(text, report);
     writeItemsCsv(items, report, CsvFormat::International);
     writeHtml(html, report);
-    EXPECT_NE(text.str().find("KR-20 0.78, SEM 1.31"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("средний балл 5,58 из 10, SD 2,78"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("KR-20 0,78, SEM 1,31"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("0,25    0,56     0,67"), std::string::npos) << "question 9's figures";
     EXPECT_TRUE(items.str().starts_with(
         "\xEF\xBB\xBFТест,Вариант,Вопрос,Записей,Доля верных,Дискриминация,Индекс 27%,Замечание\r\n"));
     EXPECT_NE(items.str().find("\r\ntest10,Вариант 1,1,12,1.00,,0.00,слишком лёгкий\r\n"), std::string::npos);
     EXPECT_NE(items.str().find("\r\ntest10,Вариант 1,10,12,0.50,-0.44,-0.33,"), std::string::npos);
-    EXPECT_NE(html.str().find("KR-20 0.78, SEM 1.31"), std::string::npos);
-    EXPECT_NE(html.str().find("<td class=\"number\">-0.44</td>"), std::string::npos);
+    EXPECT_NE(html.str().find("KR-20 0,78, SEM 1,31"), std::string::npos);
+    EXPECT_NE(html.str().find("<td class=\"number\">-0,44</td>"), std::string::npos);
+    for (const std::string &output : {text.str(), html.str()})
+        EXPECT_EQ(output.find("0.78"), std::string::npos) << "no decimal point in a Russian report";
 }
 
 #ifndef _WIN32
@@ -182,9 +186,9 @@ TEST_F(ItemAnalysisTest, EdgeCases)
         writeClass(c.marks);
         const Summary summary = summarize({});
         const VariantAnalysis a = analyse(summary).at(0);
-        EXPECT_EQ(figure(a.sd), c.sd);
-        EXPECT_EQ(figure(a.kr20), c.kr20);
-        EXPECT_EQ(figure(a.questions[1].discrimination), c.discriminationOf2);
+        EXPECT_EQ(figure(a.sd, '.'), c.sd);
+        EXPECT_EQ(figure(a.kr20, '.'), c.kr20);
+        EXPECT_EQ(figure(a.questions[1].discrimination, '.'), c.discriminationOf2);
         std::ostringstream text;
         printQuestionResults(text, makeReport(summary));
         EXPECT_EQ(text.str().find("KR-20") != std::string::npos && text.str().find("SEM") != std::string::npos,
@@ -241,7 +245,7 @@ TEST(ItemAnalysis, RemarksFollowTheirThresholds)
         q.right = static_cast<int>(std::lround(c.facility * Runs));
         q.discrimination = c.discrimination;
         EXPECT_EQ(remarkFor(q, Runs), c.remark) << "share right " << c.facility << ", discrimination "
-                                                << figure(c.discrimination);
+                                                << figure(c.discrimination, '.');
     }
 }
 
@@ -254,7 +258,7 @@ TEST_F(ItemAnalysisTest, TheGroupsAreEach27PercentOfTheRuns)
                 "0111000000", "0110000000", "0100000000", "0000000000", "0011000000", "0001110000"});
     const VariantAnalysis a = analyse(summarize({})).at(0);
     ASSERT_EQ(a.records, 13);
-    EXPECT_EQ(figure(a.questions[0].upperLower), "0.75");
+    EXPECT_EQ(figure(a.questions[0].upperLower, '.'), "0.75");
 }
 
 // Names of six letters or more, one or two letters apart, may be one
@@ -358,7 +362,7 @@ TEST_F(ClassWorkbookTest, GivesNumbersAndDates)
 {
     const WorkbookFile book(ClassWorkbook);
     const auto two = [](const WorkbookCell &cell) {
-        return cell.number ? figure(std::stod(cell.value)) : "text «" + cell.value + "»";
+        return cell.number ? figure(std::stod(cell.value), '.') : "text «" + cell.value + "»";
     };
 
     auto figures = book.cells("Сводка");
