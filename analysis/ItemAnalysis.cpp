@@ -140,6 +140,8 @@ VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const Variant
             q.upperLower = upperLowerIndex(top, bottom, counts, n, k - 1, groupSize);
         }
         q.remark = remarkFor(q, a.records);
+        for (const Remark &r : remarksFor(q, a.records))
+            q.severity = std::max(q.severity, r.severity);
         a.questions.push_back(std::move(q));
     }
     const double totalVariance = squares / count; // taken as the item variances are
@@ -152,18 +154,25 @@ VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const Variant
 
 } // namespace
 
+std::vector<Remark> remarksFor(const QuestionFigures &q, int records)
+{
+    std::vector<Remark> remarks;
+    if (q.facility < ChanceLevel)
+        remarks.push_back({"ниже угадывания", RemarkSeverity::Doubtful});
+    if (q.facility > TooEasy)
+        remarks.push_back({"слишком лёгкий"});
+    if (q.discrimination && *q.discrimination < 0 && records - q.right >= KeyCheckWrongAnswers)
+        remarks.push_back({"проверьте ключ", RemarkSeverity::KeyToCheck});
+    else if (q.discrimination && *q.discrimination < WeakDiscrimination)
+        remarks.push_back({"слабо различает"});
+    return remarks;
+}
+
 std::string remarkFor(const QuestionFigures &q, int records)
 {
     std::string remark;
-    const auto add = [&](const char *text) { remark += (remark.empty() ? "" : "; ") + std::string(text); };
-    if (q.facility < ChanceLevel)
-        add("ниже угадывания");
-    if (q.facility > TooEasy)
-        add("слишком лёгкий");
-    if (q.discrimination && *q.discrimination < 0 && records - q.right >= KeyCheckWrongAnswers)
-        add("проверьте ключ");
-    else if (q.discrimination && *q.discrimination < WeakDiscrimination)
-        add("слабо различает");
+    for (const Remark &r : remarksFor(q, records))
+        remark += (remark.empty() ? "" : "; ") + std::string(r.text);
     return remark;
 }
 

@@ -19,6 +19,11 @@ inline constexpr int MinimumRecordsForAnalysis = 10;
 // Below this KR-20 a student's count is only as exact as the SEM says.
 inline constexpr double LowReliability = 0.5;
 
+// How much a remark matters: a key to check makes every grade of the
+// variant doubtful; an answer below chance may be a wrong key or a trap;
+// the others only say the question could be better.
+enum class RemarkSeverity { None, Mild, Doubtful, KeyToCheck };
+
 struct QuestionFigures
 {
     int question = 0;
@@ -28,6 +33,7 @@ struct QuestionFigures
     std::optional<double> discrimination; // corrected item-rest correlation
     std::optional<double> upperLower;     // share right among the top 27 % minus the bottom 27 %, ties at a cut shared
     std::string remark;                   // what to look at, or empty
+    RemarkSeverity severity = RemarkSeverity::None; // of its gravest remark
 };
 
 struct VariantAnalysis
@@ -79,8 +85,16 @@ private:
     std::array<std::array<VariantCounts, VariantCount>, BuiltInTests.size()> m_variants{};
 };
 
+struct Remark
+{
+    std::string_view text;
+    RemarkSeverity severity = RemarkSeverity::Mild;
+};
+
 // What a teacher should look at in a question of `records` runs, by the
-// remarks' thresholds, joined by "; "; empty when nothing.
+// remarks' thresholds.
+std::vector<Remark> remarksFor(const QuestionFigures &question, int records);
+// The same joined by "; "; empty when nothing.
 std::string remarkFor(const QuestionFigures &question, int records);
 
 // The questions hardest first: fewest right, then by number.

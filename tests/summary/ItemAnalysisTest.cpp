@@ -85,6 +85,8 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     }
     EXPECT_EQ(a.questions[0].remark, "слишком лёгкий");
     EXPECT_EQ(a.questions[9].remark, "проверьте ключ"); // 6 wrong answers, the strong ones among them
+    EXPECT_EQ(a.questions[9].severity, RemarkSeverity::KeyToCheck);
+    EXPECT_EQ(a.questions[0].severity, RemarkSeverity::Mild);
     EXPECT_EQ(a.questions[4].remark, "");
 
     // The same figures in the text, the items CSV in the international format and the page.
@@ -220,23 +222,27 @@ TEST_F(ItemAnalysisTest, QuestionsAreNamedByTheirNumbersOrdinal)
     }
 }
 
-// Each remark on either side of its threshold, for a question of 20 runs.
+// Each remark on either side of its threshold, for a question of 20 runs,
+// and how much its gravest matters.
 TEST(ItemAnalysis, RemarksFollowTheirThresholds)
 {
+    using enum RemarkSeverity;
     const struct
     {
         double facility;
         std::optional<double> discrimination;
         const char *remark;
+        RemarkSeverity severity;
     } cases[] = {
-        {0.50, 0.30, ""},
-        {0.19, 0.30, "ниже угадывания"},  {0.20, 0.30, ""},
-        {0.91, 0.30, "слишком лёгкий"},   {0.90, 0.30, ""},
-        {0.50, 0.19, "слабо различает"},  {0.50, 0.20, ""},
-        {0.75, -0.10, "проверьте ключ"},  // 5 wrong answers
-        {0.80, -0.10, "слабо различает"}, // 4: a negative correlation may be chance
-        {0.95, std::nullopt, "слишком лёгкий"},
-        {0.10, 0.10, "ниже угадывания; слабо различает"},
+        {0.50, 0.30, "", None},
+        {0.19, 0.30, "ниже угадывания", Doubtful},  {0.20, 0.30, "", None},
+        {0.91, 0.30, "слишком лёгкий", Mild},       {0.90, 0.30, "", None},
+        {0.50, 0.19, "слабо различает", Mild},      {0.50, 0.20, "", None},
+        {0.75, -0.10, "проверьте ключ", KeyToCheck}, // 5 wrong answers
+        {0.80, -0.10, "слабо различает", Mild},      // 4: a negative correlation may be chance
+        {0.95, std::nullopt, "слишком лёгкий", Mild},
+        {0.10, 0.10, "ниже угадывания; слабо различает", Doubtful},
+        {0.15, -0.10, "ниже угадывания; проверьте ключ", KeyToCheck},
     };
     constexpr int Runs = 20;
     for (const auto &c : cases) {
@@ -246,6 +252,10 @@ TEST(ItemAnalysis, RemarksFollowTheirThresholds)
         q.discrimination = c.discrimination;
         EXPECT_EQ(remarkFor(q, Runs), c.remark) << "share right " << c.facility << ", discrimination "
                                                 << figure(c.discrimination, '.');
+        RemarkSeverity gravest = None;
+        for (const Remark &r : remarksFor(q, Runs))
+            gravest = std::max(gravest, r.severity);
+        EXPECT_EQ(gravest, c.severity) << c.remark;
     }
 }
 
