@@ -55,9 +55,10 @@ screenshots: build
 update-screenshots:
 	$(MAKE) screenshots SCREENSHOTS=docs/screenshots
 
-# The item analysis figures of the tests' class fixture, computed again
-# independently of the program, with R: compare them by eye with those in
-# tests/summary/ClassesTest.cpp.
+# The item analysis figures of the tests' class fixture and the class
+# comparison of theirs, computed again independently of the program, with
+# R: compare them by eye with those in tests/summary/ClassesTest.cpp and
+# tests/summary/DirectAnswersTest.cpp.
 figures:
 	@scripts/install-deps figures
 	Rscript tests/summary/class-fixture.R

@@ -1,6 +1,7 @@
 #include "reports/Wording.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 std::string figure(const std::optional<double> &value, char decimalMark)
@@ -58,4 +59,37 @@ std::string attemptPlace(const StudentRecord &record)
 std::string_view studentLabel(const std::string &student)
 {
     return student.find_first_not_of(' ') == std::string::npos ? "(без имени)" : std::string_view(student);
+}
+
+std::string_view failingHeading()
+{
+    return "Получили «2» (по лучшей попытке: больше всего верных, самая ранняя из таких)";
+}
+
+std::string failingListHeading(const FailingList &list)
+{
+    return std::string(list.test->name) + (list.className.empty() ? "" : ", класс " + std::string(list.className))
+           + ": " + std::to_string(list.students.size());
+}
+
+std::string failingAttemptText(const TestAttempts &attempts)
+{
+    return std::to_string(attempts.best->rightCount()) + " верных из "
+           + std::to_string(attempts.test->definition->questionCount()) + ", попыток " + std::to_string(attempts.attempts);
+}
+
+std::string_view nobodyFailedText()
+{
+    return "«2» не получил никто.";
+}
+
+std::string comparisonHeading(const TestComparison &comparison)
+{
+    return "Сравнение классов: " + comparison.testName + " (вопросов " + std::to_string(comparison.test->questionCount())
+           + ", варианты вместе)";
+}
+
+std::string percentText(double share)
+{
+    return std::to_string(std::lround(share * 100)) + " %";
 }

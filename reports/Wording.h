@@ -3,6 +3,8 @@
 // line of a test and variant, its notes, where an attempt is, and the name
 // a file of no name is shown under.
 
+#include "analysis/ClassComparison.h"
+#include "analysis/FailingGrades.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Summary.h"
 
@@ -31,3 +33,21 @@ std::string minimumSampleNote();
 std::string attemptPlace(const StudentRecord &record);
 
 std::string_view studentLabel(const std::string &student); // a name for the anonymous file
+
+// "Получили «2» (по лучшей попытке: больше всего верных, самая ранняя из таких)"
+std::string_view failingHeading();
+// "test10, класс 8А: 2", or "test10: 2" outside any class folder.
+std::string failingListHeading(const FailingList &list);
+// "3 верных из 10, попыток 2": the attempt that counts.
+std::string failingAttemptText(const TestAttempts &attempts);
+// What the section says where nobody got a «2».
+std::string_view nobodyFailedText();
+
+// The comparison's columns, for every output; a grade's share follows
+// "Записей", one a grade, headed «5» to «2».
+inline constexpr std::array<std::string_view, 4> ComparisonHeaders = {"Класс", "Записей", "Верных в среднем",
+                                                                       "Средняя оценка"};
+// "Сравнение классов: test10 (вопросов 10, варианты вместе)"
+std::string comparisonHeading(const TestComparison &comparison);
+// "25 %": a share as a whole percentage.
+std::string percentText(double share);

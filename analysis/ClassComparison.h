@@ -1,0 +1,34 @@
+#pragma once
+// Which class did better: for each test, the classes side by side with
+// their variants put together, over the records the item analysis counts.
+
+#include "analysis/ItemAnalysis.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct ClassResults
+{
+    std::string className; // "Все классы" for the whole school
+    std::int64_t records = 0;
+    std::int64_t rightAnswers = 0;                   // over all its records
+    std::array<std::int64_t, GradeMarks.size()> grades{}; // how many "5", "4", "3", "2"
+
+    double meanRight() const; // none is asked for without records
+    double gradeShare(std::size_t grade) const; // as GradeMarks
+    double meanGrade() const;
+};
+
+struct TestComparison
+{
+    const TestDefinition *test = nullptr;
+    std::string testName;
+    std::vector<ClassResults> classes; // in the order of the class figures
+    ClassResults school;
+};
+
+// One comparison a test of which two or more classes have records, from
+// each class's figures by variant and the school's.
+std::vector<TestComparison> compareClasses(const std::vector<VariantAnalysis> &classVariants,
+                                           const std::vector<VariantAnalysis> &schoolVariants);

@@ -1,0 +1,29 @@
+#pragma once
+// Who got a «2»: for each test and class, the students whose attempt that
+// counts is graded «2». The attempt that counts is the gradebook's best (the
+// most right answers, the earliest such), so a retake that did better takes
+// a student off the list.
+
+#include "analysis/Gradebook.h"
+
+#include <string_view>
+#include <vector>
+
+inline constexpr std::string_view FailingGrade = "2";
+
+struct FailingStudent
+{
+    const GradebookRow *row = nullptr;
+    const TestAttempts *attempts = nullptr; // its best is the attempt that counts
+};
+
+struct FailingList
+{
+    const BuiltInTest *test = nullptr;
+    std::string_view className; // empty outside any class folder
+    std::vector<FailingStudent> students; // in the gradebook's order
+};
+
+// A list a test and class with anyone on it, by test in the built-in order,
+// then by class in the gradebook's order. Points into the gradebook.
+std::vector<FailingList> failingLists(const Gradebook &gradebook);
