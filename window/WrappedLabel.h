@@ -1,0 +1,21 @@
+#pragma once
+// A label of plain text that takes the height its text needs at the width it
+// is given (WrappedText): a long text wraps, a long word too, and nothing is
+// cut off. A screen reader reads it as any label.
+
+#include <QLabel>
+
+class WrappedLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    WrappedLabel(const QString &text, QWidget *parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
