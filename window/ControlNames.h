@@ -3,7 +3,9 @@
 // controls by. The question pages' controls are numbered by page: frames
 // GroupBox1.. for the first variant and GroupBox21.. for the second; their
 // "Далее  ->" buttons Button1.. and Button24..; the last page's button is
-// the check button, Button20.
+// the check button, Button20. A teacher's test may have more pages and
+// variants than those numbers leave room for: its page p of variant v past
+// them is GroupBox<v>_<p>, with Button<v>_<p>, names no other control has.
 
 #include <QString>
 
@@ -31,10 +33,14 @@ inline constexpr char DetailsExitButton[] = "Button45";
 
 inline QString questionFrameName(int variant, int k)
 {
+    if (variant > 2 || k > 20)
+        return QStringLiteral("GroupBox%1_%2").arg(variant).arg(k);
     return QStringLiteral("GroupBox%1").arg((variant - 1) * 20 + k);
 }
 
 inline QString nextButtonName(int variant, int k)
 {
+    if (variant > 2 || k > 19)
+        return QStringLiteral("Button%1_%2").arg(variant).arg(k);
     return QStringLiteral("Button%1").arg(variant == 1 ? k : 23 + k);
 }
