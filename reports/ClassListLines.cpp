@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+std::string classListTitle(const ClassListCheck &check)
+{
+    return "Список класса" + (check.className.empty() ? std::string() : " " + check.className);
+}
+
+std::string classListCounts(const ClassListCheck &check)
+{
+    return std::to_string(check.listed) + ", нет записей — " + std::to_string(check.withoutRecord.size())
+           + ", не из списка — " + std::to_string(check.offList.size());
+}
+
 std::string classListHeading(const ClassListCheck &check)
 {
-    return "Список класса" + (check.className.empty() ? std::string() : " " + check.className) + ": в списке "
-           + std::to_string(check.listed) + ", нет записей — " + std::to_string(check.withoutRecord.size())
-           + ", не из списка — " + std::to_string(check.offList.size());
+    return classListTitle(check) + ": в списке " + classListCounts(check);
 }
 
 std::vector<ClassListLine> classListLines(const ClassListCheck &check)

@@ -1,10 +1,9 @@
 // The gradebook and the class lists, the page's first sections.
 #include "reports/Reports.h"
 
+#include "reports/ClassListLines.h"
 #include "reports/RowChunks.h"
 #include "reports/Wording.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -54,17 +53,10 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
         out << "</table>\n";
     }
     for (const ClassListCheck &check : report.classLists) {
-        out << "<h2>Список класса" << (check.className.empty() ? "" : " " + html(check.className)) << "</h2>\n<p>В списке "
-            << check.listed << ", нет записей — " << check.withoutRecord.size() << ", не из списка — "
-            << check.offList.size() << ".</p>\n<ul class=\"class-list\">\n";
-        for (const std::string &name : check.withoutRecord)
-            out << "<li>нет записей: " << html(name) << "</li>\n";
-        for (const MissingTest &m : check.missing)
-            for (const std::string &name : m.names)
-                if (std::find(check.withoutRecord.begin(), check.withoutRecord.end(), name) == check.withoutRecord.end())
-                    out << "<li>нет записи " << m.test->name << ": " << html(name) << "</li>\n";
-        for (const std::string &name : check.offList)
-            out << "<li>нет в списке: " << html(name) << "</li>\n";
+        out << "<h2>" << html(classListTitle(check)) << "</h2>\n<p>В списке " << html(classListCounts(check))
+            << ".</p>\n<ul class=\"class-list\">\n";
+        for (const ClassListLine &line : classListLines(check))
+            out << "<li>" << html(line.what) << ": " << html(line.name) << "</li>\n";
         out << "</ul>\n";
     }
 }

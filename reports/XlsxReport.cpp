@@ -5,6 +5,7 @@
 // times are numbers and dates a spreadsheet computes with.
 #include "reports/Reports.h"
 
+#include "reports/ClassListLines.h"
 #include "reports/Columns.h"
 #include "reports/SilencedStderr.h"
 #include "reports/Wording.h"
@@ -254,16 +255,9 @@ void writeClassLists(lxw_workbook *book, const Formats &formats, const Report &r
         sheet.text(row, 1, name);
         sheet.text(row++, 2, what, formats.flagged);
     };
-    for (const ClassListCheck &check : report.classLists) {
-        for (const std::string &name : check.withoutRecord)
-            put(check.className, name, "нет записей");
-        for (const MissingTest &m : check.missing)
-            for (const std::string &name : m.names)
-                if (std::find(check.withoutRecord.begin(), check.withoutRecord.end(), name) == check.withoutRecord.end())
-                    put(check.className, name, "нет записи " + std::string(m.test->name));
-        for (const std::string &name : check.offList)
-            put(check.className, name, "нет в списке");
-    }
+    for (const ClassListCheck &check : report.classLists)
+        for (const ClassListLine &line : classListLines(check))
+            put(check.className, line.name, line.what);
 }
 
 } // namespace
