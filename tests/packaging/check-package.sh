@@ -26,7 +26,7 @@ for f in "$scratch"/prefix/share/applications/*.desktop; do
 done
 appstreamcli validate --no-net "$scratch"/prefix/share/metainfo/*.metainfo.xml >/dev/null \
     || fail "AppStream metainfo"
-for f in test20 test10 test-results test-journal; do
+for f in test20 test10 school-test test-results test-journal; do
     for page in "$scratch/prefix/share/man/man1/$f.1.gz" "$scratch/prefix/share/man/ru/man1/$f.1.gz"; do
         man -l "$page" >/dev/null 2>&1 || fail "man page $page"
         if zcat "$page" | sed -n '/^\.SH \(SEE ALSO\|СМ. ТАКЖЕ\)/,$p' | grep -q "^\.BR $f "; then
@@ -35,10 +35,28 @@ for f in test20 test10 test-results test-journal; do
     done
 done
 
+# A double click on a teacher's test or on its sealed copy opens school-test:
+# the desktop database made of the types finds each by its name, and the
+# sealed copy by its first bytes under any name.
+XDG_DATA_DIRS="$scratch/prefix/share" update-mime-database "$scratch/prefix/share/mime" || fail "the MIME types"
+grep -qx 'MimeType=application/x-school-test;text/x-gift;' "$scratch/prefix/share/applications/ru.shkola.school-test.desktop" \
+    || fail "school-test's desktop entry opens neither a test nor its sealed copy"
+grep -qx 'Exec=school-test %f' "$scratch/prefix/share/applications/ru.shkola.school-test.desktop" \
+    || fail "school-test's desktop entry is not given the file opened"
+example="$scratch/prefix/share/doc/school-cs-test/examples/example.gift"
+"$scratch/prefix/bin/school-test" --check "$example" >/dev/null || fail "the example test has problems"
+"$scratch/prefix/bin/school-test" --seal "$example" -o "$scratch/Тест.schtest" >/dev/null || fail "the example test sealed"
+cp "$scratch/Тест.schtest" "$scratch/copy-of-no-name"
+cp "$example" "$scratch/Тест.gift"
+typeOf() { XDG_DATA_DIRS="$scratch/prefix/share" gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'; }
+for c in "Тест.schtest application/x-school-test" "copy-of-no-name application/x-school-test" "Тест.gift text/x-gift"; do
+    [ "$(typeOf "$scratch/${c% *}")" = "${c#* }" ] || fail "${c% *} is $(typeOf "$scratch/${c% *}"), not ${c#* }"
+done
+
 # The same bytes from any folder: no path of the source or the build is
 # compiled in, and no compressed page keeps the time it was compressed.
 source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-for f in test20 test10 test-results test-journal; do
+for f in test20 test10 school-test test-results test-journal; do
     ! grep -qaF -e "$source/" -e "$build/" "$scratch/prefix/bin/$f" || fail "$f holds the path of its source or build"
 done
 while read -r page; do
@@ -53,7 +71,10 @@ times=$( (TZ=UTC ar tv "$deb"; (dpkg-deb --ctrl-tarfile "$deb"; dpkg-deb --fsys-
 lintian --fail-on error,warning "$deb" \
     || fail "lintian found errors or warnings"
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for expected in ./usr/bin/test20 ./usr/bin/test10 ./usr/bin/test-results ./usr/bin/test-journal \
+for expected in ./usr/bin/test20 ./usr/bin/test10 ./usr/bin/school-test ./usr/bin/test-results ./usr/bin/test-journal \
+        ./usr/share/applications/ru.shkola.school-test.desktop ./usr/share/mime/packages/ru.shkola.school-test.xml \
+        ./usr/share/man/man1/school-test.1.gz ./usr/share/man/ru/man1/school-test.1.gz \
+        ./usr/share/doc/school-cs-test/examples/example.gift \
         ./usr/share/applications/ru.shkola.test20.desktop ./usr/share/applications/ru.shkola.test10.desktop \
         ./usr/share/applications/ru.shkola.test-journal.desktop ./usr/share/metainfo/ru.shkola.test-journal.metainfo.xml \
         ./usr/share/metainfo/ru.shkola.test20.metainfo.xml ./usr/share/metainfo/ru.shkola.test10.metainfo.xml \
@@ -81,4 +102,6 @@ touch "$root/var/lib/dpkg/status"
 PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --force-depends --force-not-root -i "$deb" >/dev/null 2>&1 \
     || fail "dpkg -i into a scratch root"
 "$root/usr/bin/test-results" --help | grep -q "Использование: test-results" || fail "installed test-results --help"
+"$root/usr/bin/school-test" --check "$root/usr/share/doc/school-cs-test/examples/example.gift" \
+    | grep -q "^Тест «Устройства компьютера, 7 класс»: 2 варианта" || fail "installed school-test --check of the example"
 echo "package: every check passed"
