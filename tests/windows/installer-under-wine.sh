@@ -2,15 +2,15 @@
 # The installer, run silently in a Wine prefix of its own whose Windows has
 # the code page given (1251, a Russian one; 1252, an English one): the
 # programs, the read-me, the Start menu entries and the shared results
-# folder are there, and each entry starts its program in that folder; the
-# uninstaller takes away all but the results folder, which holds the
-# students' work. A /RESULTS= that names no folder it can make fails the
-# install; installed again with /RESULTS= in each way a script or
-# PowerShell quotes it, and naming a computer room's network folder, the
-# entries start there. The command lines reach the installer to the letter.
-#   installer-under-wine.sh SETUP.exe README-ru.txt RUNNER EXACT_COMMAND_LINE OPEN_SHORTCUT 1251|1252
+# folder are there, and each entry starts its program in that folder; a
+# teacher's test and its sealed copy open in school-test; the uninstaller
+# takes away all but the results folder, which holds the students' work.
+# A /RESULTS= that names no folder it can make fails the install;
+# installed again with /RESULTS= in each way a script or PowerShell quotes
+# it, and naming a computer room's network folder, the entries start there. The command lines reach the installer to the letter.
+#   installer-under-wine.sh SETUP.exe README-ru.txt RUNNER EXACT_COMMAND_LINE OPEN_SHORTCUT 1251|1252 SEALED_EXTENSION
 set -euo pipefail
-setup=$1 readme=$2 runner=$3 exactCommandLine=$4 openShortcut=$5 codePage=$6
+setup=$1 readme=$2 runner=$3 exactCommandLine=$4 openShortcut=$5 codePage=$6 sealed=$7
 case "$codePage" in
     1251) locale=ru_RU ;;
     1252) locale=en_US ;;
@@ -55,13 +55,20 @@ starts() {
 inWine "$setup" /S
 inWine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null | tr -d '\r' |
     grep -Eq "ACP +REG_SZ +$codePage\$" || fail "Wine's code page is not $codePage"
-for f in test20.exe test10.exe test-results.exe test-journal.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
+for f in test20.exe test10.exe school-test.exe test-results.exe test-journal.exe uninstall.exe; do [ -f "$programs/$f" ] || fail "not installed: $f"; done
 cmp "$programs/README-ru.txt" "$readme" || fail "the installed README-ru.txt is not $readme"
 [ -d "$results" ] || fail "no shared results folder"
 starts "Тест (20 вопросов)" "$programsOnWindows\\test20.exe" "$resultsOnWindows"
 starts "Тест (10 вопросов)" "$programsOnWindows\\test10.exe" "$resultsOnWindows"
 starts "Сводка результатов" "$programsOnWindows\\test-journal.exe" "$resultsOnWindows" "\"$resultsOnWindows\""
 starts "Папка результатов" 'C:\windows\explorer.exe' "$resultsOnWindows" "\"$resultsOnWindows\""
+# A file type's key's default value (its name Wine's locale spells), or nothing.
+valueOf() { inWine reg query "HKLM\\Software\\Classes\\$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *([^)]*) *REG_SZ *//p'; }
+for c in "gift SchoolTest.Gift" "$sealed SchoolTest.Sealed"; do
+    [ "$(valueOf ".${c% *}")" = "${c#* }" ] || fail ".${c% *} is not a file type of school-test: $(valueOf ".${c% *}")"
+    [ "$(valueOf "${c#* }\\shell\\open\\command")" = "\"$programsOnWindows\\school-test.exe\" \"%1\"" ] ||
+        fail "a double click on .${c% *} does not open it in school-test: $(valueOf "${c#* }\\shell\\open\\command")"
+done
 echo "an earlier record" >"$results/Иван.txt"
 
 inWine "$programsOnWindows\\uninstall.exe" /S
@@ -71,6 +78,9 @@ for _ in $(seq 150); do   # the uninstaller runs on from a copy of itself
 done
 [ -e "$programs" ] && fail "the programs are still there"
 [ -e "$menu" ] && fail "the Start menu entries are still there"
+for type in .gift ".$sealed" SchoolTest.Gift SchoolTest.Sealed; do
+    inWine reg query "HKLM\\Software\\Classes\\$type" >/dev/null 2>&1 && fail "the file type $type is still there"
+done
 [ "$(cat "$results/Иван.txt")" = "an earlier record" ] || fail "the uninstaller touched the results"
 
 # A folder that is not named, or cannot be made (under a file), fails the
