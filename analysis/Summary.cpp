@@ -191,7 +191,7 @@ void makeRoomForRecords(std::vector<StudentRecord> &records, std::vector<std::si
 // The texts a test holds are kept as the test's; others are the file's own.
 StudentRecord::StudentRecord(StudentFile &file, int number, const ReadRecord &read)
     : m_file(&file), m_number(number), m_firstLine(read.firstLine),
-      m_test(builtInTestWithQuestions(read.record.questionCount())), m_wrongCount(read.record.wrongCount),
+      m_test(read.record.ownTest() ? nullptr : builtInTestWithQuestions(read.record.questionCount())), m_wrongCount(read.record.wrongCount),
       m_rightCount(read.record.rightCount), m_marks(read.record.marks)
 {
     const ResultRecord &rec = read.record;
@@ -322,10 +322,17 @@ std::string otherNamesNote(const StudentFile &file)
     return "один файл под " + (names == 2 ? std::string("двумя") : std::to_string(names)) + " именами: " + list;
 }
 
-Marks::Marks(const std::vector<bool> &marks) : m_count(static_cast<std::uint8_t>(marks.size()))
+Marks::Marks(const std::vector<bool> &marks) : m_count(static_cast<std::uint16_t>(marks.size()))
 {
-    for (std::size_t i = 0; i < marks.size(); ++i)
+    if (marks.size() > 32)
+        m_more = std::make_unique<std::vector<bool>>(marks);
+    for (std::size_t i = 0; i < marks.size() && i < 32; ++i)
         m_bits |= static_cast<std::uint32_t>(marks[i]) << i;
+}
+
+int Marks::rightCount() const
+{
+    return m_more ? static_cast<int>(std::count(m_more->begin(), m_more->end(), true)) : std::popcount(m_bits);
 }
 
 void appendMarks(std::string &out, const Marks &marks)

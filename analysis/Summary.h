@@ -36,7 +36,9 @@ struct StudentFile
     StudentFile &operator=(const StudentFile &) = delete;
 };
 
-// Which questions a record counts right: question k at bit k - 1.
+// Which questions a record counts right: question k at bit k - 1. A
+// teacher's own test may have up to 200 questions; the marks of more than
+// 32 are kept apart.
 class Marks
 {
 public:
@@ -44,14 +46,15 @@ public:
     explicit Marks(const std::vector<bool> &marks);
 
     int questionCount() const { return m_count; }
-    bool right(int k) const { return (m_bits >> (k - 1)) & 1U; }
-    int rightCount() const { return std::popcount(m_bits); }
-    std::uint32_t bits() const { return m_bits; } // question k at bit k - 1
+    bool right(int k) const { return m_more ? (*m_more)[std::size_t(k - 1)] : ((m_bits >> (k - 1)) & 1U) != 0; }
+    int rightCount() const;
+    std::uint32_t bits() const { return m_bits; } // question k at bit k - 1, of the first 32
 
 private:
     static_assert(MaxQuestionCount <= 32);
+    std::unique_ptr<const std::vector<bool>> m_more; // all of them, where there are more than 32
     std::uint32_t m_bits = 0;
-    std::uint8_t m_count = 0;
+    std::uint16_t m_count = 0;
 };
 
 // A record as the summary keeps it: a million of them fit in memory. It is

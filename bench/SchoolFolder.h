@@ -36,7 +36,7 @@ inline constexpr std::array<std::string_view, 28> ClassNames = {
 inline ResultRecord schoolRecord(unsigned seed)
 {
     const TestDefinition &test = seed % 3 ? Test20 : Test10;
-    ResultRecord record{std::string(test.variant(1 + seed % 2).name), 0, 0, {}, {}};
+    ResultRecord record{std::string(test.variant(1 + seed % 2).name), 0, 0, {}, {}, {}, {}};
     for (unsigned k = 1; k <= static_cast<unsigned>(test.questionCount()); ++k)
         record.marks.push_back((seed * 2654435761U ^ k * 40503U) % 5 < 3);
     for (const bool right : record.marks)

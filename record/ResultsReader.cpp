@@ -135,8 +135,8 @@ public:
 private:
     // The parser looks ahead from the line it is at by a record's lines and
     // the one after, at most.
-    static constexpr std::size_t Room = 64;
-    static_assert(Room > RecordLayout::lineCount(MaxQuestionCount) + 1);
+    static constexpr std::size_t Room = 256;
+    static_assert(Room > OwnTestLines + RecordLayout::lineCount(MaxOwnQuestionCount) + 1);
 
     LineSplitter m_splitter;
     std::array<Line, Room> m_window{}; // lines m_first on, m_count of them
@@ -151,12 +151,17 @@ struct EncodedCaptions
     std::string rightCount = utf8ToCp1251(RightCountCaption);
     std::string grade = utf8ToCp1251(GradeCaption);
     std::string marks = utf8ToCp1251(MarksCaption);
+    std::string testTitle = utf8ToCp1251(TestTitleCaption);
+    std::string fingerprint = utf8ToCp1251(FingerprintCaption);
     std::array<std::string, MaxQuestionCount> questionLines; // each followed by its mark
+    std::array<std::string, MaxOwnQuestionCount> ownQuestionLines; // an own test's, likewise
 
     EncodedCaptions()
     {
         for (std::size_t k = 0; k < QuestionOrdinals.size(); ++k)
             questionLines[k] = utf8ToCp1251(QuestionOrdinals[k].recordPrefix);
+        for (std::size_t k = 0; k < ownQuestionLines.size(); ++k)
+            ownQuestionLines[k] = utf8ToCp1251(ownQuestionPrefix(static_cast<int>(k + 1)));
     }
 };
 
@@ -173,6 +178,12 @@ std::optional<int> number(std::string_view text)
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || text.front() == '-')
         return std::nullopt;
     return value;
+}
+
+bool isFingerprint(std::string_view text)
+{
+    return text.size() == 16
+           && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 class Parser
@@ -198,8 +209,17 @@ public:
     int recordsBegun() const { return m_begun; }
 
 private:
-    // A record starts with its variant line, followed by the wrong count.
-    bool startsRecord(std::size_t i) { return m_lines.has(i + 1) && m_lines[i + 1].text.starts_with(m_captions.wrongCount); }
+    // A record starts with its variant line, followed by the wrong count;
+    // an own test's, with its title line, followed by the fingerprint.
+    bool startsRecord(std::size_t i) { return startsOwnRecord(i) || startsWith(i + 1, m_captions.wrongCount); }
+    bool startsOwnRecord(std::size_t i)
+    {
+        return startsWith(i, m_captions.testTitle) && startsWith(i + 1, m_captions.fingerprint);
+    }
+    bool startsWith(std::size_t i, std::string_view encodedCaption)
+    {
+        return m_lines.has(i) && m_lines[i].text.starts_with(encodedCaption);
+    }
 
     std::string quotedLine(std::size_t i) const { return quotedInMessage(cp1251ToUtf8(m_lines[i].text)); }
 
@@ -243,8 +263,24 @@ private:
 
     void readRecord()
     {
-        const std::size_t first = m_next;
-        ReadRecord read{{cp1251ToUtf8(m_lines[first].text), 0, 0, {}, {}}, m_lines[first].number, ++m_begun};
+        const std::size_t start = m_next;
+        ReadRecord read{{}, m_lines[start].number, ++m_begun};
+        const bool own = startsOwnRecord(start);
+        if (own) {
+            read.record.testTitle = cp1251ToUtf8(m_lines[start].text.substr(m_captions.testTitle.size()));
+            const std::string_view fingerprint = m_lines[start + 1].text.substr(m_captions.fingerprint.size());
+            if (!isFingerprint(fingerprint)) {
+                failAt(start + 1, quotedInMessage(std::string(FingerprintCaption) + "<16 шестнадцатеричных цифр>"));
+                return;
+            }
+            read.record.testFingerprint = fingerprint;
+        }
+        const std::size_t first = start + (own ? OwnTestLines : 0);
+        if (!m_lines.has(first)) {
+            failAt(first, "с названием варианта");
+            return;
+        }
+        read.record.variantName = cp1251ToUtf8(m_lines[first].text);
         const auto count = [&](std::size_t i, std::string_view encodedCaption, std::string_view caption, int &into) {
             const auto value = after(i, encodedCaption);
             const auto parsed = value ? number(*value) : std::nullopt;
@@ -267,22 +303,44 @@ private:
             || !expectLine(first + 6, m_captions.marks, MarksCaption))
             return;
 
+        const std::span<const std::string> captions =
+            own ? std::span<const std::string>(m_captions.ownQuestionLines) : m_captions.questionLines;
         std::size_t i = first + HeaderLines;
-        read.record.marks.reserve(MaxQuestionCount);
-        for (std::size_t k = 0; k < MaxQuestionCount && m_lines.has(i); ++k, ++i) {
-            const std::string_view line = m_lines[i].text, caption = m_captions.questionLines[k];
+        read.record.marks.reserve(captions.size());
+        for (std::size_t k = 0; k < captions.size() && m_lines.has(i); ++k, ++i) {
+            const std::string_view line = m_lines[i].text, caption = captions[k];
             const std::string_view mark = line.size() == caption.size() + 1 ? line.substr(caption.size()) : "";
             if ((mark != RightMark && mark != WrongMark) || !line.starts_with(caption))
                 break;
             read.record.marks.push_back(mark == RightMark);
         }
         const int n = read.record.questionCount();
-        if (std::find(m_questionCounts.begin(), m_questionCounts.end(), n) == m_questionCounts.end()) {
-            failAt(i, quotedInMessage(std::string(QuestionOrdinals[n].recordPrefix) + "+ или -"));
+        if (own ? !ownRecordEnds(read.record, i) : !builtInRecordEnds(n)) {
+            const std::string next = own ? ownQuestionPrefix(n + 1) : std::string(QuestionOrdinals[n].recordPrefix);
+            failAt(i, quotedInMessage(next + "+ или -"));
             return;
         }
         m_records.push_back(std::move(read));
         m_next = i;
+    }
+
+    // A built-in test's record has as many question lines as one of the tests.
+    bool builtInRecordEnds(int n) const
+    {
+        return std::find(m_questionCounts.begin(), m_questionCounts.end(), n) != m_questionCounts.end();
+    }
+
+    // An own test's record has any number of question lines from one on,
+    // which its file alone knows. So one that the file's end cut short of
+    // what its counts add up to is taken for cut; one that the counts
+    // disagree with elsewhere is kept, for the teacher's tools to show as
+    // disagreeing with itself, as a built-in one whose counts were edited.
+    bool ownRecordEnds(const ResultRecord &record, std::size_t next)
+    {
+        const int n = record.questionCount();
+        const bool fileEnds = !m_lines.has(next) || (!m_lines[next].ended && !m_lines.has(next + 1));
+        const long long counted = static_cast<long long>(record.wrongCount) + record.rightCount;
+        return n > 0 && !(fileEnds && n < counted && n < MaxOwnQuestionCount);
     }
 
     const EncodedCaptions &m_captions = encoded();

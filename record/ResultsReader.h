@@ -33,8 +33,9 @@ struct ResultsFileContents
 // and the rest counted: a damaged or hostile file may have millions.
 inline constexpr std::size_t MostProblemsNamed = 100;
 
-// A record ends after as many question lines as one of `questionCounts`,
-// the tests the reader is for.
+// A built-in test's record ends after as many question lines as one of
+// `questionCounts`, the tests the reader is for; an own test's, after its
+// last question line (at most RecordLayout::MaxOwnQuestionCount).
 ResultsFileContents readResults(std::string_view bytes, std::span<const int> questionCounts);
 
 inline constexpr std::size_t QuotedCharacters = 60; // of a file's own text shown in a message

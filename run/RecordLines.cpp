@@ -8,7 +8,7 @@ ResultRecord recordOf(const TestRun &run)
         return {};
     const TestDefinition &test = run.definition();
     ResultRecord record{std::string(test.variant(run.chosenVariant()).name), run.wrongCount(), run.correctCount(),
-                        std::string(run.gradeMark()), {}};
+                        std::string(run.gradeMark()), {}, {}, {}};
     for (int k = 1; k <= test.questionCount(); ++k)
         record.marks.push_back(run.flags()[k - 1] != 0);
     return record;

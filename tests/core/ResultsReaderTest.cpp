@@ -139,6 +139,78 @@ TEST(ResultsReader, DamagedStretchesKeepTheLinesNumberedAsInTheFile)
     }
 }
 
+// A teacher's own test's record of `questions` questions, every third wrong.
+ResultRecord ownRecord(int questions, std::string title = "Дроби", std::string fingerprint = "00ff00ff00ff00ff")
+{
+    ResultRecord record{"Осень", 0, 0, "4", {}, std::move(title), std::move(fingerprint)};
+    for (int k = 1; k <= questions; ++k) {
+        record.marks.push_back(k % 3 != 0);
+        ++(k % 3 != 0 ? record.rightCount : record.wrongCount);
+    }
+    return record;
+}
+
+// The record's bytes with `from` replaced by `to`, once.
+std::string edited(const ResultRecord &record, const std::string &from, const std::string &to)
+{
+    std::string bytes = encodeRecord(recordLinesOf(record));
+    const std::string encoded = utf8ToCp1251(from);
+    return bytes.replace(bytes.find(encoded), encoded.size(), utf8ToCp1251(to));
+}
+
+// An own test's records are read beside the built-in ones, with the same
+// damage handling: what cannot be read is named by its line, and reading
+// goes on at the next record.
+TEST(ResultsReader, OwnTestRecordsAreReadAsBuiltInOnes)
+{
+    const ResultRecord own5 = ownRecord(5), own200 = ownRecord(RecordLayout::MaxOwnQuestionCount, "Весь курс", "0123456789abcdef");
+    const ResultRecord builtIn = checkedRecord(Test10, 1, {1, 2});
+    const std::string good5 = encodeRecord(recordLinesOf(own5)), good10 = encodeRecord(recordLinesOf(builtIn));
+    ResultRecord raised = own5;
+    raised.rightCount = 5;
+    ResultRecord added = own5;
+    added.marks.push_back(true);
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+        std::vector<ResultRecord> records;
+        int problemLine = 0;
+        const char *problem = nullptr; // the first problem's start; none when there is none
+    } cases[] = {
+        {"own between built-in ones", good10 + good5 + good10, {builtIn, own5, builtIn}},
+        {"200 questions", encodeRecord(recordLinesOf(own200)) + good5, {own200, own5}},
+        {"cut inside a question line", good10 + good5.substr(0, good5.size() - 3), {builtIn}, 17 + 14,
+         "запись оборвана: файл кончился, а ожидалась строка «Вопрос 5: + или -»"},
+        {"cut at a line end", good5.substr(0, good5.find(utf8ToCp1251("Вопрос 4"))), {}, 13,
+         "запись оборвана: файл кончился, а ожидалась строка «Вопрос 4: + или -»"},
+        {"cut in its title", good10 + good5.substr(0, 4), {builtIn}, 18, "не начало записи"},
+        {"counts edited by hand: kept, to disagree", edited(own5, "Правильных ответов: 4", "Правильных ответов: 5") + good10,
+         {raised, builtIn}},
+        {"a fingerprint edited", edited(own5, "00ff00ff00ff00ff", "00ff00ff00ff00f") + good10, {builtIn}, 2,
+         "ожидалась строка «Отпечаток: <16 шестнадцатеричных цифр>», а стоит «Отпечаток: 00ff00ff00ff00f»"},
+        {"built-in question lines", edited(own5, "Вопрос 1: ", "Первый вопрос: "), {}, 10,
+         "ожидалась строка «Вопрос 1: + или -», а стоит «Первый вопрос: +»"},
+        {"a question line added by hand: kept, to disagree", good5 + utf8ToCp1251("Вопрос 6: +\r\n") + good10,
+         {added, builtIn}},
+        {"saved again as UTF-8", cp1251ToUtf8(good5 + good10), {own5, builtIn}, 0, "файл записан в UTF-8"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ResultsFileContents read = readResults(c.bytes, builtInQuestionCounts());
+        ASSERT_EQ(read.records.size(), c.records.size());
+        for (std::size_t i = 0; i < c.records.size(); ++i)
+            EXPECT_EQ(read.records[i].record, c.records[i]) << i;
+        if (!c.problem) {
+            EXPECT_TRUE(read.problems.empty()) << read.problems.front().text;
+            continue;
+        }
+        ASSERT_FALSE(read.problems.empty());
+        EXPECT_EQ(read.problems.front().line, c.problemLine);
+        EXPECT_TRUE(read.problems.front().text.starts_with(c.problem)) << read.problems.front().text;
+    }
+}
+
 TEST(ResultsReader, LineFeedsWithoutCarriageReturnsAreRead)
 {
     std::string bytes = encodeRecord(recordLinesOf(checkedRecord(Test10, 1, {4})));

@@ -11,7 +11,7 @@
 
 inline ResultRecord recordOf(std::string_view marks, std::string variantName = "Вариант 1")
 {
-    ResultRecord record{std::move(variantName), 0, 0, {}, {}};
+    ResultRecord record{std::move(variantName), 0, 0, {}, {}, {}, {}};
     for (char mark : marks)
         record.marks.push_back(mark == '1');
     record.rightCount = static_cast<int>(std::count(record.marks.begin(), record.marks.end(), true));
