@@ -34,6 +34,15 @@ double ClassResults::meanGrade() const
     return static_cast<double>(sum) / static_cast<double>(records);
 }
 
+std::vector<const ClassResults *> TestComparison::rows() const
+{
+    std::vector<const ClassResults *> all;
+    for (const ClassResults &r : classes)
+        all.push_back(&r);
+    all.push_back(&school);
+    return all;
+}
+
 std::vector<TestComparison> compareClasses(const std::vector<VariantAnalysis> &classVariants,
                                            const std::vector<VariantAnalysis> &schoolVariants)
 {

@@ -26,6 +26,8 @@ struct TestComparison
     std::string testName;
     std::vector<ClassResults> classes; // in the order of the class figures
     ClassResults school;
+
+    std::vector<const ClassResults *> rows() const; // the classes, then the school
 };
 
 // One comparison a test of which two or more classes have records, from

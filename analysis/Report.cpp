@@ -90,6 +90,8 @@ Report makeReport(const Summary &summary, const ReportOptions &options)
     report.firstAttempts = options.firstAttempts;
     report.classLists = checkClassLists(report.gradebook, options.classLists);
 
+    report.failing = failingLists(report.gradebook);
     addFigures(report);
+    report.comparisons = compareClasses(report.classVariants, report.variants);
     return report;
 }

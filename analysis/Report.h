@@ -1,10 +1,13 @@
 #pragma once
 // Everything the reports show, worked out once: the records read, the
 // students with the class list, the gradebook with the class lists held
-// against it, and the item analysis of each test and variant, for all
-// classes and for each. The writers only present it.
+// against it, who got a «2», and the item analysis of each test and
+// variant, for all classes and for each, with the classes side by side.
+// The writers only present it.
 
+#include "analysis/ClassComparison.h"
 #include "analysis/ClassLists.h"
+#include "analysis/FailingGrades.h"
 #include "analysis/Gradebook.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Students.h"
@@ -32,6 +35,8 @@ struct Report
     Gradebook gradebook{};
     std::vector<ClassListCheck> classLists{};
     std::vector<VariantAnalysis> classVariants{}; // per class, where the records come from two or more
+    std::vector<FailingList> failing{};           // who got a «2», into the gradebook
+    std::vector<TestComparison> comparisons{};    // the classes side by side, where two or more sat a test
     bool firstAttempts = false;
 };
 

@@ -1,4 +1,5 @@
-// The gradebook and the class lists, the page's first sections.
+// The gradebook, who got a «2», the classes side by side and the class
+// lists: the page's first sections.
 #include "reports/Reports.h"
 
 #include "reports/ClassListLines.h"
@@ -21,6 +22,34 @@ std::string attemptCells(const StudentRecord *r, bool place)
         return "<td>—</td><td></td>";
     return "<td>" + html(r->grade()) + "</td><td class=\"number\">" + std::to_string(r->rightCount())
            + (place ? "<br><small>" + html(attemptPlace(*r)) + "</small>" : "") + "</td>";
+}
+
+// Who got a «2», by test and class; then each test's classes side by side.
+void writeDirectAnswers(std::ostream &out, const Report &report)
+{
+    out << "<h2>" << html(failingHeading()) << "</h2>\n";
+    if (report.failing.empty())
+        out << "<p>" << html(nobodyFailedText()) << "</p>\n";
+    for (const FailingList &list : report.failing) {
+        out << "<h3>" << html(failingListHeading(list)) << "</h3>\n<ul class=\"failing\">\n";
+        for (const FailingStudent &s : list.students)
+            out << "<li>" << html(s.row->name()) << " — " << html(failingAttemptText(*s.attempts)) << "</li>\n";
+        out << "</ul>\n";
+    }
+    for (const TestComparison &comparison : report.comparisons) {
+        out << "<h2>" << html(comparisonHeading(comparison)) << "</h2>\n<table class=\"comparison\">\n<tr>";
+        for (const std::string &header : comparisonHeaders())
+            out << "<th>" << header << "</th>";
+        out << "</tr>\n";
+        for (const ClassResults *r : comparison.rows()) {
+            out << "<tr><td>" << html(r->className) << "</td><td class=\"number\">" << r->records
+                << "</td><td class=\"number\">" << figure(r->meanRight()) << "</td>";
+            for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+                out << "<td class=\"number\">" << percentText(r->gradeShare(g)) << "</td>";
+            out << "<td class=\"number\">" << figure(r->meanGrade()) << "</td></tr>\n";
+        }
+        out << "</table>\n";
+    }
 }
 
 } // namespace
@@ -51,6 +80,7 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
             }
         });
         out << "</table>\n";
+        writeDirectAnswers(out, report);
     }
     for (const ClassListCheck &check : report.classLists) {
         out << "<h2>" << html(classListTitle(check)) << "</h2>\n<p>В списке " << html(classListCounts(check))

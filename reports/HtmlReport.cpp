@@ -60,6 +60,7 @@ th.sortable { cursor: pointer; }
 th.sortable::after { content: " \2195"; color: #808080; }
 p.figures { margin: 0.3em 0; }
 td.text { white-space: normal; min-width: 16em; max-width: 28em; }
+ul.failing li { overflow-wrap: anywhere; }
 @media print {
   @page {
     size: A4;

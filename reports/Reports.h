@@ -11,6 +11,8 @@
 // The terminal's tables fit 80 columns; `wide` gives each line its whole
 // length and the answers of each record.
 void printGradebook(std::ostream &out, const Report &report, bool wide = false);
+// Who got a «2», then each test's classes side by side: after the gradebook.
+void printDirectAnswers(std::ostream &out, const Report &report, bool wide = false);
 void printTable(std::ostream &out, const Report &report, bool wide = false);
 void printQuestionResults(std::ostream &out, const Report &report, bool wide = false);
 void printStudents(std::ostream &out, const Report &report);

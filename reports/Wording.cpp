@@ -83,6 +83,15 @@ std::string_view nobodyFailedText()
     return "«2» не получил никто.";
 }
 
+std::vector<std::string> comparisonHeaders()
+{
+    std::vector<std::string> headers = {"Класс", "Записей", "Верных в среднем"};
+    for (std::string_view grade : GradeMarks)
+        headers.push_back("«" + std::string(grade) + "»");
+    headers.emplace_back("Средняя оценка");
+    return headers;
+}
+
 std::string comparisonHeading(const TestComparison &comparison)
 {
     return "Сравнение классов: " + comparison.testName + " (вопросов " + std::to_string(comparison.test->questionCount())

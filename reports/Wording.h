@@ -43,10 +43,9 @@ std::string failingAttemptText(const TestAttempts &attempts);
 // What the section says where nobody got a «2».
 std::string_view nobodyFailedText();
 
-// The comparison's columns, for every output; a grade's share follows
-// "Записей", one a grade, headed «5» to «2».
-inline constexpr std::array<std::string_view, 4> ComparisonHeaders = {"Класс", "Записей", "Верных в среднем",
-                                                                       "Средняя оценка"};
+// The comparison's columns, for every output: the class, its records, the
+// mean right count, the share of each grade («5» to «2») and the mean grade.
+std::vector<std::string> comparisonHeaders();
 // "Сравнение классов: test10 (вопросов 10, варианты вместе)"
 std::string comparisonHeading(const TestComparison &comparison);
 // "25 %": a share as a whole percentage.

@@ -1,6 +1,7 @@
-// The summary as one spreadsheet workbook: the records with a 0/1 column a
-// question, each test and variant's figures, the questions' figures and the
-// students, each sheet with its header row frozen, its columns sized to their
+// The summary as one spreadsheet workbook: the gradebook, who got a «2»,
+// the records with a 0/1 column a question, each test and variant's figures
+// with the classes side by side, the questions' figures and the class
+// lists, each sheet with its header row frozen, its columns sized to their
 // texts and the questions to look at coloured. Counts, grades, shares and
 // times are numbers and dates a spreadsheet computes with.
 #include "reports/Reports.h"
@@ -94,17 +95,19 @@ struct Formats
 {
     explicit Formats(lxw_workbook *book)
         : bold(workbook_add_format(book)), decimals(workbook_add_format(book)), flagged(workbook_add_format(book)),
-          dateTime(workbook_add_format(book))
+          dateTime(workbook_add_format(book)), percent(workbook_add_format(book))
     {
         format_set_bold(bold);
         format_set_num_format(decimals, "0.00");
         format_set_bg_color(flagged, 0xFFF0C0);
         format_set_num_format(dateTime, "dd.mm.yyyy hh:mm");
+        format_set_num_format(percent, "0%");
     }
     lxw_format *bold;
     lxw_format *decimals;
     lxw_format *flagged;
     lxw_format *dateTime;
+    lxw_format *percent;
 };
 
 template <class AnyColumn, class Columns>
@@ -183,6 +186,43 @@ void writeFigures(lxw_workbook *book, const Formats &formats, const Report &repo
         }
         ++row;
     }
+    // Below, each test's classes side by side, after a blank row.
+    for (const TestComparison &comparison : report.comparisons) {
+        figures.text(++row, 0, comparisonHeading(comparison), formats.bold);
+        const std::vector<std::string> headers = comparisonHeaders();
+        for (std::size_t c = 0; c < headers.size(); ++c)
+            figures.text(row + 1, c, headers[c], formats.bold);
+        row += 2;
+        for (const ClassResults *r : comparison.rows()) {
+            figures.text(row, 0, r->className);
+            figures.number(row, 1, static_cast<double>(r->records));
+            figures.number(row, 2, r->meanRight(), formats.decimals);
+            for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+                figures.number(row, 3 + g, r->gradeShare(g), formats.percent);
+            figures.number(row, 3 + GradeMarks.size(), r->meanGrade(), formats.decimals);
+            ++row;
+        }
+    }
+}
+
+// Who got a «2», by test and class: the attempt that counts is the best.
+void writeFailing(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
+{
+    if (report.gradebook.rows.empty())
+        return;
+    Sheet sheet(book, "Получили «2»", {"Тест", "Класс", "Ученик", "Верных", "Вопросов", "Попыток"}, formats.bold, outcome);
+    std::size_t row = 1;
+    if (report.failing.empty())
+        sheet.text(row, 0, std::string(nobodyFailedText()));
+    for (const FailingList &list : report.failing)
+        for (const FailingStudent &s : list.students) {
+            sheet.text(row, 0, std::string(list.test->name));
+            sheet.text(row, 1, std::string(list.className));
+            sheet.text(row, 2, std::string(s.row->name()));
+            sheet.number(row, 3, s.attempts->best->rightCount());
+            sheet.number(row, 4, list.test->definition->questionCount());
+            sheet.number(row++, 5, static_cast<double>(s.attempts->attempts));
+        }
 }
 
 void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
@@ -275,6 +315,7 @@ bool writeXlsx(const std::string &path, const Report &report, std::size_t *cutCe
     const Formats formats(book);
     Outcome outcome;
     writeGradebook(book, formats, report, outcome);
+    writeFailing(book, formats, report, outcome);
     writeRecords(book, formats, report.summary, outcome);
     writeFigures(book, formats, report, outcome);
     writeQuestions(book, formats, report, outcome);

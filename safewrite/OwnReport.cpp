@@ -28,7 +28,7 @@ std::string beginningOf(Write write, std::string_view upTo = {}, bool withClass 
 
 // The sheets a workbook of this tool has had, in any order after the first:
 // it begins with the gradebook, or, as earlier ones did, with the records.
-constexpr std::string_view OwnSheets[] = {"Журнал", "Записи", "Сводка", "Вопросы", "Списки классов", "Ученики"};
+constexpr std::string_view OwnSheets[] = {"Журнал", "Получили «2»", "Записи", "Сводка", "Вопросы", "Списки классов", "Ученики"};
 
 bool isOwnWorkbook(std::string_view bytes)
 {
@@ -42,7 +42,7 @@ bool isOwnWorkbook(std::string_view bytes)
         sheets.push_back(std::string_view(*workbook).substr(at, workbook->find('"', at) - at));
     }
     // As it begins now, with the gradebook first, or as it began before it.
-    return !sheets.empty() && (sheets.front() == OwnSheets[0] || sheets.front() == OwnSheets[1])
+    return !sheets.empty() && (sheets.front() == OwnSheets[0] || sheets.front() == OwnSheets[2])
            && std::all_of(sheets.begin(), sheets.end(), [](std::string_view name) {
                   return std::find(std::begin(OwnSheets), std::end(OwnSheets), name) != std::end(OwnSheets);
               });

@@ -326,6 +326,7 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
     std::thread withConsole = writeAside(Stage::WithConsole);
     if (std::none_of(outputs.begin(), outputs.end(), [](const NamedOutput &o) { return o.standardOutput; })) {
         printGradebook(std::cout, *report, wide);
+        printDirectAnswers(std::cout, *report, wide);
         printTable(std::cout, *report, wide);
         printQuestionResults(std::cout, *report, wide);
         printStudents(std::cout, *report);

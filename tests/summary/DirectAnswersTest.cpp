@@ -13,8 +13,13 @@
 #include "support/Test10Records.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include "summary/RunTestResults.h"
+#include "summary/WorkbookCells.h"
+#endif
 
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -102,7 +107,7 @@ TEST_F(DirectAnswersTest, TheFailingListTakesEachStudentsBestAttempt)
             fs::remove_all(entry.path());
         writeRuns(c.runs);
         const Summary summary = summarize({});
-        const Report report = makeReport(summary, {});
+        const Report report = makeReport(summary);
         EXPECT_EQ(listed(report), c.listed);
     }
 }
@@ -156,17 +161,14 @@ TEST_F(DirectAnswersTest, TheClassComparisonAgreesWithTheReference)
 {
     writeRuns(comparisonRuns());
     const Summary summary = summarize({});
-    const Report report = makeReport(summary, {});
+    const Report report = makeReport(summary);
     const std::vector<TestComparison> comparisons = compareClasses(report.classVariants, report.variants);
     ASSERT_EQ(comparisons.size(), std::size(ReferenceComparisons));
     for (std::size_t t = 0; t < comparisons.size(); ++t) {
         const TestComparison &c = comparisons[t];
         SCOPED_TRACE(c.testName);
         EXPECT_EQ(c.testName, ReferenceComparisons[t].test);
-        std::vector<const ClassResults *> columns;
-        for (const ClassResults &r : c.classes)
-            columns.push_back(&r);
-        columns.push_back(&c.school);
+        const std::vector<const ClassResults *> columns = c.rows();
         ASSERT_EQ(columns.size(), ReferenceComparisons[t].classes.size());
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ClassResults &r = *columns[k];
@@ -183,8 +185,107 @@ TEST_F(DirectAnswersTest, TheClassComparisonAgreesWithTheReference)
 
     // A test of one class, or one class chosen, has nothing to compare.
     const Summary only8A = summarize({}, "8А");
-    const Report one = makeReport(only8A, {});
+    const Report one = makeReport(only8A);
     EXPECT_TRUE(compareClasses(one.classVariants, one.variants).empty());
 }
 
+// The console's section after the gradebook, and the page's, of the three
+// classes: the «2» list, then each test's classes side by side.
+TEST_F(DirectAnswersTest, TheConsoleAndThePageAnswerAfterTheGradebook)
+{
+    writeRuns(comparisonRuns());
+    const Summary summary = summarize({});
+    const Report report = makeReport(summary);
+    std::ostringstream text, page;
+    printDirectAnswers(text, report);
+    EXPECT_EQ(text.str(), R"(Получили «2» (по лучшей попытке: больше всего верных, самая ранняя из таких)
+  test20, класс 9В: 1
+    Попов Богдан — 5 верных из 20, попыток 1
+  test10, класс 8А: 2
+    Борисова Вера — 2 верных из 10, попыток 1
+    Дмитриев Егор — 3 верных из 10, попыток 1
+
+Сравнение классов: test20 (вопросов 20, варианты вместе)
+Класс       Записей  Верных в среднем   «5»  «4»    «3»   «2»  Средняя оценка
+8А                1             12,00   0 %  0 %  100 %   0 %            3,00
+9В                2             11,50  50 %  0 %    0 %  50 %            3,50
+Все классы        3             11,67  33 %  0 %   33 %  33 %            3,33
+
+Сравнение классов: test10 (вопросов 10, варианты вместе)
+Класс       Записей  Верных в среднем   «5»   «4»   «3»   «2»  Средняя оценка
+8А                5              5,80  40 %   0 %  20 %  40 %            3,40
+8Б                4              4,50   0 %  50 %  25 %  25 %            3,25
+Все классы        9              5,22  22 %  22 %  22 %  33 %            3,33
+
+)");
+
+#ifndef _WIN32
+    int status = 0;
+    const std::string printed = runTestResults(".", status);
+    EXPECT_NE(printed.find("(записи, которые не сходятся, не учтены)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\n\n" + text.str() + "Класс  Ученик "), std::string::npos) << "right after the gradebook: " << printed;
+#endif
+
+    writeHtml(page, report);
+    const std::string html = page.str();
+    const std::size_t failing = html.find("<h2>Получили «2» (по лучшей попытке"), compared = html.find("<h2>Сравнение классов: test10");
+    EXPECT_LT(html.find("<h2>Журнал</h2>"), failing);
+    EXPECT_LT(failing, compared);
+    EXPECT_LT(compared, html.find("<h2>Записи</h2>"));
+    EXPECT_NE(html.find("<h3>test10, класс 8А: 2</h3>\n<ul class=\"failing\">\n<li>Борисова Вера — 2 верных из 10, попыток 1</li>\n"
+                        "<li>Дмитриев Егор — 3 верных из 10, попыток 1</li>\n</ul>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr><td>8Б</td><td class=\"number\">4</td><td class=\"number\">4,50</td><td class=\"number\">0 %</td>"
+                        "<td class=\"number\">50 %</td><td class=\"number\">25 %</td><td class=\"number\">25 %</td>"
+                        "<td class=\"number\">3,25</td></tr>"),
+              std::string::npos);
+}
+
+#ifndef _WIN32
+// The workbook's «2» sheet, and the comparison under «Сводка»'s figures,
+// as numbers a spreadsheet computes with.
+TEST_F(DirectAnswersTest, TheWorkbookAnswersInItsSheets)
+{
+    writeRuns(comparisonRuns());
+    const Summary summary = summarize({});
+    ASSERT_TRUE(writeXlsx("answers.xlsx", makeReport(summary)));
+    const WorkbookFile book("answers.xlsx");
+    const auto rowOf = [](const std::map<std::string, WorkbookCell> &cells, int row, int columns) {
+        std::vector<std::string> values;
+        for (int c = 0; c < columns; ++c) {
+            const auto found = cells.find(cellReference(c, row));
+            values.push_back(found == cells.end() ? "" : found->second.number ? figure(std::stod(found->second.value), '.')
+                                                                                 : found->second.value);
+        }
+        return values;
+    };
+    const auto failing = book.cells("Получили «2»");
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(rowOf(failing, 1, 6), (Row{"Тест", "Класс", "Ученик", "Верных", "Вопросов", "Попыток"}));
+    EXPECT_EQ(rowOf(failing, 2, 6), (Row{"test20", "9В", "Попов Богдан", "5.00", "20.00", "1.00"}));
+    EXPECT_EQ(rowOf(failing, 4, 6), (Row{"test10", "8А", "Дмитриев Егор", "3.00", "10.00", "1.00"}));
+    EXPECT_EQ(rowOf(failing, 5, 6), Row(6));
+
+    const auto figures = book.cells("Сводка"); // three test and variant rows, a blank one, then test20's
+    EXPECT_EQ(rowOf(figures, 6, 1), Row{"Сравнение классов: test20 (вопросов 20, варианты вместе)"});
+    EXPECT_EQ(rowOf(figures, 7, 8),
+              (Row{"Класс", "Записей", "Верных в среднем", "«5»", "«4»", "«3»", "«2»", "Средняя оценка"}));
+    EXPECT_EQ(rowOf(figures, 9, 8), (Row{"9В", "2.00", "11.50", "0.50", "0.00", "0.00", "0.50", "3.50"}));
+    EXPECT_EQ(rowOf(figures, 12, 1), Row{"Сравнение классов: test10 (вопросов 10, варианты вместе)"});
+    EXPECT_EQ(rowOf(figures, 15, 8), (Row{"8Б", "4.00", "4.50", "0.00", "0.50", "0.25", "0.25", "3.25"}));
+}
+#endif
+
+// Where nobody got a «2» the section says so; one class has nothing to compare.
+TEST_F(DirectAnswersTest, NobodyFailedIsSaidAndOneClassIsNotCompared)
+{
+    writeRuns({{"8А", "Иванов Иван", recordOf("1100000000")}, {"8А", "Иванов Иван", recordOf("1111110000")}});
+    const Summary summary = summarize({});
+    std::ostringstream text;
+    printDirectAnswers(text, makeReport(summary));
+    EXPECT_EQ(text.str(), "Получили «2» (по лучшей попытке: больше всего верных, самая ранняя из таких)\n"
+                          "  «2» не получил никто.\n\n");
+}
+
 } // namespace
+
