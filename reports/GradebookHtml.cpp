@@ -58,9 +58,13 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
 {
     const Gradebook &book = report.gradebook;
     if (!book.rows.empty()) {
-        out << "<h2>Журнал</h2>\n<table class=\"gradebook\">\n<tr><th>Класс</th><th>Ученик</th><th>Тест</th>"
-               "<th>Попыток</th><th colspan=\"2\">Первая</th><th colspan=\"2\">Последняя</th>"
-               "<th colspan=\"2\">Лучшая</th><th>Не учтены (не сходятся)</th></tr>\n";
+        out << "<h2>Журнал</h2>\n<table class=\"gradebook\">\n<tr><th rowspan=\"2\">Класс</th>"
+               "<th rowspan=\"2\">Ученик</th><th rowspan=\"2\">Тест</th><th rowspan=\"2\">Попыток</th>"
+               "<th colspan=\"2\">Первая</th><th colspan=\"2\">Последняя</th><th colspan=\"2\">Лучшая</th>"
+               "<th rowspan=\"2\">Не учтены (не сходятся)</th></tr>\n<tr>";
+        for (int attempt = 0; attempt < 3; ++attempt)
+            out << "<th>оценка</th><th>верных</th>";
+        out << "</tr>\n";
         // The rows laid out on every core: a school of one-record files has a million.
         RowChunks(book.rows.size(), RowChunks::WideRowsPerChunk).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
             for (std::size_t i = first; i < end; ++i) {

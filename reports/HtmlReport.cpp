@@ -79,7 +79,6 @@ ul.failing li { overflow-wrap: anywhere; }
   th, td { padding: 0.15em 0.3em; }
   th { white-space: normal; overflow-wrap: break-word; }
   td.text { overflow-wrap: anywhere; min-width: 8em; max-width: none; }
-  table.gradebook { table-layout: fixed; width: 100%; }
   table.gradebook th, table.gradebook td { overflow-wrap: anywhere; white-space: normal; }
 }
 )";

@@ -232,6 +232,9 @@ TEST_F(DirectAnswersTest, TheConsoleAndThePageAnswerAfterTheGradebook)
     EXPECT_LT(html.find("<h2>Журнал</h2>"), failing);
     EXPECT_LT(failing, compared);
     EXPECT_LT(compared, html.find("<h2>Записи</h2>"));
+    EXPECT_NE(html.find("<th colspan=\"2\">Лучшая</th><th rowspan=\"2\">Не учтены (не сходятся)</th></tr>\n<tr>"
+                        "<th>оценка</th><th>верных</th><th>оценка</th><th>верных</th><th>оценка</th><th>верных</th></tr>"),
+              std::string::npos) << "each attempt's two numbers labelled";
     EXPECT_NE(html.find("<h3>test10, класс 8А: 2</h3>\n<ul class=\"failing\">\n<li>Борисова Вера — 2 верных из 10, попыток 1</li>\n"
                         "<li>Дмитриев Егор — 3 верных из 10, попыток 1</li>\n</ul>"),
               std::string::npos);
