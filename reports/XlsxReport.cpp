@@ -2,7 +2,7 @@
 // the records with a 0/1 column a question, each test and variant's figures
 // with the classes side by side, the questions' figures and the class
 // lists, each sheet with its header row frozen, its columns sized to their
-// texts and the questions to look at coloured. Counts, grades, shares and
+// texts and the questions to look at coloured by how much their remark matters. Counts, grades, shares and
 // times are numbers and dates a spreadsheet computes with.
 #include "reports/Reports.h"
 
@@ -90,22 +90,42 @@ private:
     Outcome &m_outcome;
 };
 
-// The workbook's formats, made once.
+// The workbook's formats, made once. A remark's fill says how much it
+// matters: a key to check stands out in red, an answer below chance in
+// orange, the rest in the pale yellow of every other flag.
 struct Formats
 {
     explicit Formats(lxw_workbook *book)
         : bold(workbook_add_format(book)), decimals(workbook_add_format(book)), flagged(workbook_add_format(book)),
-          dateTime(workbook_add_format(book)), percent(workbook_add_format(book))
+          doubtful(workbook_add_format(book)), keyToCheck(workbook_add_format(book)), dateTime(workbook_add_format(book)),
+          percent(workbook_add_format(book))
     {
         format_set_bold(bold);
         format_set_num_format(decimals, "0.00");
         format_set_bg_color(flagged, 0xFFF0C0);
+        format_set_bg_color(doubtful, 0xFFC890);
+        format_set_bg_color(keyToCheck, 0xFF8080);
+        format_set_bold(keyToCheck);
+        format_set_font_color(keyToCheck, 0x800000);
         format_set_num_format(dateTime, "dd.mm.yyyy hh:mm");
         format_set_num_format(percent, "0%");
     }
+    lxw_format *remarkFill(RemarkSeverity severity) const
+    {
+        switch (severity) {
+        case RemarkSeverity::None: return nullptr;
+        case RemarkSeverity::Mild: return flagged;
+        case RemarkSeverity::Doubtful: return doubtful;
+        case RemarkSeverity::KeyToCheck: return keyToCheck;
+        }
+        return flagged;
+    }
+
     lxw_format *bold;
     lxw_format *decimals;
     lxw_format *flagged;
+    lxw_format *doubtful;
+    lxw_format *keyToCheck;
     lxw_format *dateTime;
     lxw_format *percent;
 };
@@ -239,7 +259,7 @@ void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &re
                     questions.figure(row, c, column.number(a, q), column.decimals ? formats.decimals : nullptr);
                 else
                     questions.text(row, c, column.text(a, q),
-                                   column.flagged && !q.remark.empty() ? formats.flagged : nullptr);
+                                   column.flagged ? formats.remarkFill(q.severity) : nullptr);
                 ++c;
             }
             ++row;

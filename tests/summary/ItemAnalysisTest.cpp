@@ -358,6 +358,13 @@ TEST_F(ClassWorkbookTest, HoldsTheSameFigures)
     EXPECT_NE(questions.find("<v>-0.4398"), std::string::npos) << "question 10's discrimination, as a number";
     EXPECT_NE(questions.find("<v>0.4166"), std::string::npos) << "question 8's share right";
     EXPECT_NE(book.part("xl/styles.xml").find("FFFFF0C0"), std::string::npos) << "the flag colour";
+    // A key to check stands out from a question too easy.
+    std::map<std::string, std::string> fills;
+    for (const auto &[reference, cell] : book.cells("Вопросы"))
+        if (!cell.number && !cell.value.empty())
+            fills[cell.value] = book.fillOf(cell.style);
+    EXPECT_EQ(fills["проверьте ключ"], "FFFF8080");
+    EXPECT_EQ(fills["слишком лёгкий"], "FFFFF0C0");
     // The texts stand in their cells: the rows went out as they were written.
     EXPECT_NE(questions.find("слишком лёгкий"), std::string::npos);
     EXPECT_NE(book.sheet("Журнал").find("Ученик 12"), std::string::npos) << "the gradebook";

@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 struct WorkbookCell
 {
@@ -55,6 +56,29 @@ public:
             cells[m[1]] = {!m[3].matched, m[3].matched ? m[5].str() : m[4].str(), m[2].matched ? std::stoi(m[2]) : 0};
         }
         return cells;
+    }
+
+    // The fill colour of a cell's format ("FFFFF0C0"), or empty for none.
+    std::string fillOf(int style) const
+    {
+        const std::string styles = part("xl/styles.xml");
+        const auto listed = [&](const std::string &list, const std::string &item) {
+            std::vector<std::string> items;
+            const std::size_t from = styles.find("<" + list), to = styles.find("</" + list + ">");
+            const std::regex each("<" + item + "[ >/][\\s\\S]*?(?:</" + item + ">|/>)");
+            const std::string inside = styles.substr(from, to - from);
+            for (auto it = std::sregex_iterator(inside.begin(), inside.end(), each); it != std::sregex_iterator(); ++it)
+                items.push_back(it->str());
+            return items;
+        };
+        const std::vector<std::string> formats = listed("cellXfs", "xf"), fills = listed("fills", "fill");
+        std::smatch m;
+        if (style >= int(formats.size()) || !std::regex_search(formats[std::size_t(style)], m, std::regex("fillId=\"([0-9]+)\"")))
+            return {};
+        const std::size_t fill = std::stoul(m[1]);
+        if (fill >= fills.size() || !std::regex_search(fills[fill], m, std::regex("fgColor rgb=\"([0-9A-F]+)\"")))
+            return {};
+        return m[1];
     }
 
 private:
