@@ -1,10 +1,14 @@
 // test-journal beside test-results on the same generated folders, each
 // timed as a whole process from its start: the window until its first
 // reading is on the screen, the tool until it has printed everything.
+// Then a school's folders as they are, one file a student with one record,
+// of 10,000 to a million files: the two in turn, run after run, and Esc
+// pressed while the window reads.
 //   journal-bench RUNS
 
 #include "bench/BenchStats.h"
 #include "bench/GeneratedFolder.h"
+#include "bench/SchoolFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +24,8 @@ constexpr double ClassGoalSeconds = 0.5, GoalTimesTheTool = 1.5;
 constexpr int SchoolRecords = 1'000'000, SchoolFiles = 10'000;
 constexpr double GapGoalMs = 100, MemoryGoalTimesTheTool = 1.3, ArrivalGoalMs = 2000;
 constexpr const char *SortedColumn = "Ученик"; // names in Russian order, the slowest to sort
+constexpr int OneRecordFolders[] = {10'000, 100'000, 1'000'000}; // files
+constexpr double GoalBytesPerFile = 400; // of test-results, beyond its memory over an empty folder
 
 struct Timed
 {
@@ -47,6 +53,51 @@ Timed timed(const std::vector<std::string> &argv, int runs, bool window)
     }
     result.seconds = bench::median(seconds);
     return result;
+}
+
+// The window and test-results over a folder of one-record files, in turn,
+// and the window told to cancel; met when every goal is.
+bool oneRecordFiles(const fs::path &folder, int files, int runs, double emptyToolMiB)
+{
+    std::vector<double> window, tool;
+    double gapMs = 0, windowMiB = 0, toolMiB = 0;
+    for (int i = 0; i < runs + 1; ++i) { // the first warms the file cache
+        const bench::ProcessRun shown = bench::runProcess({JOURNAL_PROBE, folder.string()});
+        const bench::ProcessRun printed = bench::runProcess({TEST_RESULTS_BINARY, folder.string()});
+        long long shownNs = 0;
+        double gap = 0;
+        std::istringstream(shown.output) >> shownNs >> gap;
+        if (i == 0)
+            continue;
+        window.push_back(double(shownNs - shown.startNs) / 1e9);
+        tool.push_back(double(printed.endNs - printed.startNs) / 1e9);
+        gapMs = std::max(gapMs, gap);
+        windowMiB = std::max(windowMiB, double(shown.peakKiB) / 1024);
+        toolMiB = std::max(toolMiB, double(printed.peakKiB) / 1024);
+    }
+    ::setenv("JOURNAL_PROBE_CANCEL", "1", 1);
+    double answeredMs = 0, stoppedMs = 0, cancelGapMs = 0;
+    for (int i = 0; i < runs; ++i) {
+        long long zero = 0;
+        double gap = 0, answered = -1, stopped = -1;
+        std::istringstream(bench::runProcess({JOURNAL_PROBE, folder.string()}).output) >> zero >> gap >> answered
+            >> stopped;
+        answeredMs = answered < 0 ? answered : std::max(answeredMs, answered);
+        stoppedMs = stopped < 0 ? stopped : std::max(stoppedMs, stopped);
+        cancelGapMs = std::max(cancelGapMs, gap);
+    }
+    ::unsetenv("JOURNAL_PROBE_CANCEL");
+    const double windowSeconds = bench::median(window), toolSeconds = bench::median(tool);
+    const double bytesPerFile = (toolMiB - emptyToolMiB) * 1024 * 1024 / files;
+    const bool met = windowSeconds < GoalTimesTheTool * toolSeconds && gapMs < GapGoalMs && cancelGapMs < GapGoalMs
+                     && answeredMs >= 0 && answeredMs < GapGoalMs && stoppedMs >= 0 && stoppedMs < GapGoalMs
+                     && bytesPerFile <= GoalBytesPerFile;
+    std::printf("  %7d files: shown after %.3f s, test-results %.3f s (%.2f times); longest gap %.0f ms; "
+                "Esc answered after %.0f ms, reading stopped after %.0f ms, longest gap %.0f ms; peak memory %.0f MiB, "
+                "test-results %.0f MiB, %.0f bytes a file: %s\n",
+                files, windowSeconds, toolSeconds, windowSeconds / toolSeconds, gapMs, answeredMs, stoppedMs,
+                cancelGapMs, windowMiB, toolMiB, bytesPerFile, bench::verdict(met));
+    return met;
 }
 
 } // namespace
@@ -100,6 +151,20 @@ int main(int argc, char *argv[])
     std::printf("  the records sorted by «%s»: in order after %.0f ms, longest gap between events meanwhile %.0f ms "
                 "(goal: under %.0f ms: %s)\n",
                 SortedColumn, sorted.thenMs, sorted.thenGapMs, GapGoalMs, bench::verdict(sortMet));
+    fs::remove_all(school);
+
+    std::printf("test-journal and test-results in turn over a school's folder of one-record files, median of %d runs;\n"
+                "goals: shown within %.1f times test-results, every gap between events under %.0f ms, Esc answered\n"
+                "and the reading stopped within %.0f ms, test-results at most %.0f bytes a file more than over an empty folder\n",
+                runs, GoalTimesTheTool, GapGoalMs, GapGoalMs, GoalBytesPerFile);
+    const double emptyToolMiB = double(bench::runProcess({TEST_RESULTS_BINARY, (root / "empty").string()}).peakKiB) / 1024;
+    bool filesMet = true;
+    for (const int files : OneRecordFolders) {
+        const fs::path folder = root / "files";
+        bench::generateSchool(folder, files, 1);
+        filesMet &= oneRecordFiles(folder, files, runs, emptyToolMiB);
+        fs::remove_all(folder);
+    }
     fs::remove_all(root);
-    return classMet && gapMet && memoryMet && arrivalMet && sortMet ? 0 : 3;
+    return classMet && gapMet && memoryMet && arrivalMet && sortMet && filesMet ? 0 : 3;
 }

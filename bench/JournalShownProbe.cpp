@@ -10,8 +10,14 @@
 // With JOURNAL_PROBE_SORT naming a column of «Записи», it instead sorts the
 // records by it, as a click on its header does, and prints the milliseconds
 // until they are in order and the longest gap meanwhile.
+// With JOURNAL_PROBE_CANCEL set, it presses Esc at the reading's first
+// report of progress and prints, instead of the time shown, 0, the longest
+// gap while the folder was read, the milliseconds until the window told
+// the reading cancelled, and until no thread of it ran; -1 for both when
+// the reading was shown first.
 
 #include "bench/BenchStats.h"
+#include "journal/FolderReader.h"
 #include "journal/FolderWatch.h"
 #include "journal/JournalFilter.h"
 #include "journal/JournalWindow.h"
@@ -21,6 +27,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QTest>
 #include <QTableView>
 #include <QTimer>
 
@@ -45,18 +52,40 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && !m_window)
-            if ((m_window = qobject_cast<JournalWindow *>(watched)))
+            if ((m_window = qobject_cast<JournalWindow *>(watched))) {
                 connect(m_window, &JournalWindow::shown, this, [this] {
                     // After the paint of the rows that are now there.
                     QTimer::singleShot(0, this, &ShownProbe::shown);
                 });
+                if (!qEnvironmentVariable("JOURNAL_PROBE_CANCEL").isEmpty())
+                    cancelAtFirstProgress(m_window->findChild<FolderReader *>());
+            }
         return false;
     }
 
 private:
+    void cancelAtFirstProgress(FolderReader *reader)
+    {
+        m_reader = reader;
+        connect(reader, &FolderReader::progressed, this, [this] {
+            if (m_askedNs)
+                return;
+            m_askedNs = bench::monotonicNs();
+            QApplication::setActiveWindow(m_window); // no window manager gives it the keyboard
+            QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+            QTest::keyClick(to, Qt::Key_Escape); // through the shortcuts, as a key pressed is
+        });
+        connect(reader, &FolderReader::cancelled, this, [this] { m_answeredNs = bench::monotonicNs(); });
+    }
+
     void shown()
     {
         tick(); // the gap of the showing itself, which may end here before the timer's turn
+        if (m_reader) {
+            std::printf("0 %.1f -1 -1", double(m_longestGapNs) / 1e6);
+            finish();
+            return;
+        }
         if (m_askedNs) {
             std::printf(" %.1f %.1f", double(m_lastTick - m_askedNs) / 1e6, double(m_longestGapNs) / 1e6);
         } else {
@@ -120,6 +149,13 @@ private:
         if (m_lastTick)
             m_longestGapNs = std::max(m_longestGapNs, now - m_lastTick);
         m_lastTick = now;
+        if (m_answeredNs && m_reader->idle()) {
+            std::printf("0 %.1f %.1f %.1f", double(m_longestGapNs) / 1e6, double(m_answeredNs - m_askedNs) / 1e6,
+                        double(now - m_askedNs) / 1e6);
+            m_answeredNs = 0;
+            finish();
+            return;
+        }
         if (m_appendDue && m_window->findChild<FolderWatch *>()->watchingAll()) {
             m_appendDue = false;
             if (!appendRecords())
@@ -132,6 +168,8 @@ private:
     long long m_askedNs = 0; // when the records were appended or the sort asked for
     bool m_appendDue = false; // once every file is watched
     JournalWindow *m_window = nullptr;
+    FolderReader *m_reader = nullptr; // when Esc is to be pressed
+    long long m_answeredNs = 0; // when the window told the reading cancelled
 };
 
 void watchForTheReading()
