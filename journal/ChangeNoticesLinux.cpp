@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -61,16 +62,20 @@ bool ChangeNotices::add(const QByteArray &folder)
     if (!listing)
         return false;
     bool whole = true;
+    // A folder of a million files: each entry is looked at by its kind
+    // alone, its name copied only for a folder.
     while (const dirent *entry = ::readdir(listing)) {
-        const QByteArray name = entry->d_name;
+        unsigned char type = entry->d_type;
+        if (type == DT_REG)
+            continue;
+        const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        unsigned char type = entry->d_type;
         struct stat status = {};
         if (type == DT_UNKNOWN && ::fstatat(::dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
             type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISLNK(status.st_mode) ? DT_LNK : DT_REG;
         if (type == DT_DIR)
-            whole &= add(folder + '/' + name);
+            whole &= add(folder + '/' + QByteArray(name.data(), qsizetype(name.size())));
         else if (type == DT_LNK && ::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode))
             whole = false; // a class folder elsewhere: the watch looks at its files itself
     }
