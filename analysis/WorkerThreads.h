@@ -1,8 +1,7 @@
 #pragma once
 // Threads kept for a whole job that is shared out in rounds: each round's
 // items are worked on by every thread and the caller's, and the round ends
-// when all are done. Starting threads afresh for every round cost more
-// than the work of a round of small files.
+// when all are done, so that a round of small files starts no thread.
 
 #include <condition_variable>
 #include <cstddef>

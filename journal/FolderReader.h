@@ -29,8 +29,8 @@ public:
     // network share, which tells of no change.
     void readIfChanged(const QString &folder);
     void cancel(); // tells `cancelled` before it returns
-    // Lets go of a reading no longer shown on a thread of its own: a million
-    // records take a tenth of a second to free.
+    // Lets go of a reading no longer shown on a thread of its own: a
+    // school's records are too many to free between two events.
     void retire(std::shared_ptr<const FolderReading> reading);
     bool busy() const { return m_running; }
     // No thread of it runs, not even one cancelled.

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int RowsBetweenChecks = 4096;
-constexpr std::size_t SortedRun = std::size_t(1) << 15; // a few milliseconds of sorting
+constexpr std::size_t SortedRun = std::size_t(1) << 15; // sorted between two looks at `stop`
 
 // A stable sort in runs merged pairwise, looking at `stop` between them.
 template <class T, class Less>

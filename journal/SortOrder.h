@@ -11,7 +11,7 @@
 #include <vector>
 
 // The rows of `model` in sorted order, each its row in the model; none when
-// `stop` was asked for first, which it sees within a few milliseconds.
+// `stop` was asked for first, which it looks at after each run of rows.
 // Reads `role` of each row once, through the model's data().
 std::optional<std::vector<int>> sortOrder(const QAbstractItemModel &model, int column, Qt::SortOrder order, int role,
                                           const std::stop_token &stop = {});

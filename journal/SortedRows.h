@@ -15,7 +15,7 @@ class SortedRows : public QAbstractProxyModel
     Q_OBJECT
 
 public:
-    static constexpr int SortedAtOnce = 5'000; // rows sorted on the window's thread, within a few milliseconds
+    static constexpr int SortedAtOnce = 5'000; // rows at most sorted on the window's thread
 
     explicit SortedRows(QObject *parent = nullptr);
     ~SortedRows() override; // stops a sorting and waits for it
