@@ -1,12 +1,8 @@
 #include "analysis/Gradebook.h"
 
-#include "analysis/WorkerThreads.h"
-
 #include <algorithm>
 
 namespace {
-
-constexpr std::size_t StudentsPerRange = 1024; // rows made on one thread
 
 TestAttempts attemptsAt(const BuiltInTest &test, const StudentRuns &student)
 {
@@ -48,17 +44,12 @@ GradebookRow rowOf(const StudentRuns &student)
 
 } // namespace
 
-// The rows are made side by side: a school's million records are gone
-// through student by student.
 Gradebook makeGradebook(const ClassView &view)
 {
     Gradebook book;
-    book.rows.resize(view.students.size());
-    WorkerThreads(WorkerThreads::usefulCount()).runInRanges(view.students.size(), StudentsPerRange,
-                                                          [&](std::size_t first, std::size_t end) {
-                                                              for (std::size_t s = first; s < end; ++s)
-                                                                  book.rows[s] = rowOf(view.students[s]);
-                                                          });
+    book.rows.reserve(view.students.size());
+    for (const StudentRuns &student : view.students)
+        book.rows.push_back(rowOf(student));
     for (const BuiltInTest &test : BuiltInTests)
         if (std::any_of(book.rows.begin(), book.rows.end(), [&](const GradebookRow &row) {
                 return std::any_of(row.tests.begin(), row.tests.end(),
