@@ -62,7 +62,8 @@ std::deque<Listing> listTree(const fs::path &top, WorkerThreads &threads)
 
 // The files of listing `at` and of those within it, each with its class.
 void collectListed(std::deque<Listing> &listings, std::size_t at, const fs::path &top, const std::string &onlyClass,
-                   std::vector<InputFile> &files, std::vector<FileProblem> &problems)
+                   std::vector<InputFile> &files, std::vector<FileProblem> &problems,
+                   std::vector<std::string> &classFolders)
 {
     Listing &listing = listings[at];
     if (listing.error)
@@ -71,11 +72,13 @@ void collectListed(std::deque<Listing> &listings, std::size_t at, const fs::path
     const std::u8string relative = listing.folder.lexically_relative(top).generic_u8string();
     const std::string className =
         at == 0 ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
+    if (at > 0)
+        classFolders.push_back(className);
     if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
         for (fs::path::string_type &file : listing.files)
             files.push_back({std::move(file), false, false, className});
     for (std::size_t inner = 0; inner < listing.folders.size(); ++inner)
-        collectListed(listings, listing.firstInner + inner, top, onlyClass, files, problems);
+        collectListed(listings, listing.firstInner + inner, top, onlyClass, files, problems, classFolders);
 }
 
 } // namespace
@@ -88,7 +91,7 @@ std::string utf8(const fs::path &path)
 
 std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const std::string &onlyClass,
                                     WorkerThreads &threads, std::vector<FileProblem> &problems,
-                                    std::vector<FolderRead> &folders)
+                                    std::vector<FolderRead> &folders, std::vector<std::string> &classFolders)
 {
     std::vector<InputFile> files, links;
     for (const fs::path &path : paths.empty() ? std::vector<fs::path>{"."} : paths) {
@@ -97,7 +100,7 @@ std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const st
             if (const auto resolved = finalPath(path, error))
                 folders.push_back({path, *resolved});
             std::deque<Listing> listings = listTree(path, threads);
-            collectListed(listings, 0, path, onlyClass, files, problems);
+            collectListed(listings, 0, path, onlyClass, files, problems, classFolders);
         } else if (fs::exists(fs::symlink_status(path, error))) {
             const bool link = isLink(path);
             if (onlyClass.empty())

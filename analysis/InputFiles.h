@@ -29,10 +29,11 @@ struct FolderRead
 // the links named last, so that a file named both ways is read first under
 // its own name. With `onlyClass`, only the files of that class. A folder
 // that cannot be listed, and a name that leads nowhere, become problems;
-// `folders` are the folders named.
+// `folders` are the folders named, `classFolders` every folder within
+// them, of the class chosen or not.
 std::vector<InputFile> collectFiles(const std::vector<std::filesystem::path> &paths, const std::string &onlyClass,
                                     WorkerThreads &threads, std::vector<FileProblem> &problems,
-                                    std::vector<FolderRead> &folders);
+                                    std::vector<FolderRead> &folders, std::vector<std::string> &classFolders);
 
 // A path as UTF-8 text, whatever the system's own narrow encoding.
 std::string utf8(const std::filesystem::path &path);

@@ -57,7 +57,7 @@ Report makeReport(const Summary &summary, const ReportOptions &options)
     Report report(summary, classView(summary));
     report.gradebook = makeGradebook(report.students);
     report.firstAttempts = options.firstAttempts;
-    report.classLists = checkClassLists(report.gradebook, options.classLists);
+    report.classLists = checkClassLists(report.gradebook, options.classLists, summary.classFolders, summary.onlyClass);
 
     report.failing = failingLists(report.gradebook);
     addFigures(report);

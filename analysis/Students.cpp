@@ -105,18 +105,51 @@ bool nearLetters(const std::u32string &a, const std::u32string &b)
     return shorter >= NearNameLetters && longer - shorter <= NearNameDistance;
 }
 
-// Pairs of names a letter or two apart, in name order. Names of the same
-// letters differ only in digits or signs, so only names of different
+// A folded name as written, and with its words in order: "егор волков"
+// and "волков егор" are one name written two ways.
+struct NameForms
+{
+    std::u32string asWritten, wordsInOrder;
+};
+
+NameForms formsOf(std::string_view folded)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = folded.find_first_not_of(' '); at != std::string_view::npos;
+         at = folded.find_first_not_of(' ', at)) {
+        const std::size_t end = std::min(folded.find(' ', at), folded.size());
+        words.push_back(folded.substr(at, end - at));
+        at = end;
+    }
+    std::sort(words.begin(), words.end());
+    std::string inOrder;
+    for (const std::string_view word : words)
+        inOrder += (inOrder.empty() ? "" : " ") + std::string(word);
+    return {utf8Characters(folded), utf8Characters(inOrder)};
+}
+
+// A letter or two apart, as written or with the words in order.
+bool nearForms(const NameForms &a, const NameForms &b)
+{
+    const auto near = [](const std::u32string &x, const std::u32string &y) {
+        return std::max(x.size(), y.size()) - std::min(x.size(), y.size()) <= NearNameDistance
+               && editDistance(x, y) <= NearNameDistance;
+    };
+    return near(a.asWritten, b.asWritten) || near(a.wordsInOrder, b.wordsInOrder);
+}
+
+// Pairs of folded names a letter or two apart, in name order. Names of the
+// same letters differ only in digits or signs, so only names of different
 // letters are compared, each group of letters against the others side by side.
 std::vector<std::pair<const std::string *, const std::string *>> nearNames(const std::vector<const std::string *> &names,
                                                                            WorkerThreads &threads)
 {
     std::map<std::u32string, std::vector<std::size_t>> byLetters; // the names' places
-    std::vector<std::u32string> characters;
-    characters.reserve(names.size());
+    std::vector<NameForms> forms;
+    forms.reserve(names.size());
     for (const std::string *name : names) {
-        byLetters[lettersOf(*name)].push_back(characters.size());
-        characters.push_back(utf8Characters(*name));
+        byLetters[lettersOf(*name)].push_back(forms.size());
+        forms.push_back(formsOf(*name));
     }
     const std::vector<std::pair<const std::u32string, std::vector<std::size_t>> *> groups = [&] {
         std::vector<std::pair<const std::u32string, std::vector<std::size_t>> *> all;
@@ -131,14 +164,10 @@ std::vector<std::pair<const std::string *, const std::string *>> nearNames(const
             for (std::size_t b = a + 1; b < groups.size(); ++b)
                 if (nearLetters(groups[a]->first, groups[b]->first))
                     for (const std::size_t x : groups[a]->second)
-                        for (const std::size_t y : groups[b]->second) {
-                            const std::size_t apart = std::max(characters[x].size(), characters[y].size())
-                                                      - std::min(characters[x].size(), characters[y].size());
-                            if (apart <= NearNameDistance
-                                && editDistance(characters[x], characters[y]) <= NearNameDistance)
+                        for (const std::size_t y : groups[b]->second)
+                            if (nearForms(forms[x], forms[y]))
                                 found[a].push_back(*names[x] < *names[y] ? Pair(names[x], names[y])
                                                                          : Pair(names[y], names[x]));
-                        }
     });
     std::vector<Pair> pairs;
     for (const std::vector<Pair> &some : found)
@@ -329,20 +358,37 @@ ClassView classView(const Summary &summary)
     WorkerThreads threads(WorkerThreads::usefulCount());
     // The same name in two classes is two students.
     Gathering gathered = gather(summary, threads, view.labels);
-    std::map<std::string, std::string> byName; // by name alone, for the near names
     view.students.reserve(gathered.students.size());
     threads.runInRanges(gathered.students.size(), StudentsPerRange, [&](std::size_t first, std::size_t end) {
         for (std::size_t s = first; s < end; ++s)
             putInOrder(gathered.students[s].student);
     });
+    // Near names within each class: two classes may well have an «Ульяна Е…» each.
+    std::map<std::string, std::string_view> ofClass; // the class's names as compared, as first spelt
+    const auto classDone = [&] {
+        std::vector<const std::string *> names;
+        for (const auto &entry : ofClass)
+            names.push_back(&entry.first);
+        for (const auto &[a, b] : nearNames(names, threads))
+            view.maybeSame.push_back({view.students.back().className, std::string(ofClass[*a]), std::string(ofClass[*b])});
+        ofClass.clear();
+    };
+    std::size_t classIndex = 0;
     for (const std::size_t s : russianOrder(gathered)) {
-        byName.try_emplace(gathered.nameKeys[gathered.students[s].nameIndex], gathered.students[s].student.name);
+        if (!view.students.empty() && gathered.students[s].classIndex != classIndex)
+            classDone();
+        classIndex = gathered.students[s].classIndex;
+        ofClass.try_emplace(gathered.nameKeys[gathered.students[s].nameIndex], gathered.students[s].student.name);
         view.students.push_back(std::move(gathered.students[s].student));
     }
-    std::vector<const std::string *> names;
-    for (const auto &entry : byName)
-        names.push_back(&entry.first);
-    for (const auto &[a, b] : nearNames(names, threads))
-        view.maybeSame.emplace_back(byName[*a], byName[*b]);
+    if (!view.students.empty())
+        classDone();
     return view;
+}
+
+bool mayBeOneStudent(std::string_view a, std::string_view b)
+{
+    const std::string x = foldedName(a), y = foldedName(b);
+    const std::u32string xLetters = lettersOf(x), yLetters = lettersOf(y);
+    return xLetters != yLetters && nearLetters(xLetters, yLetters) && nearForms(formsOf(x), formsOf(y));
 }

@@ -32,12 +32,25 @@ struct StudentRuns
     }
 };
 
+// Two names of one class a letter or two apart: "возможно, один ученик".
+struct MaybeSame
+{
+    std::string_view className;
+    std::string first, second; // as first spelt, in the order of their folded names
+};
+
 struct ClassView
 {
     std::vector<StudentRuns> students;                  // by class, then by name, in Russian order
-    std::vector<std::pair<std::string, std::string>> maybeSame; // "возможно, один ученик"
+    std::vector<MaybeSame> maybeSame; // "возможно, один ученик", within a class
     std::deque<std::string> labels; // the names shown of files of no name, where they stay put
 };
+
+// Whether two names may be one student's: a letter or two apart, as
+// written or with their words in any order ("Волков Егор", "Егор Волков"),
+// long enough not to be so by chance, and of different letters ("Ученик 3"
+// and "Ученик 8" are two).
+bool mayBeOneStudent(std::string_view a, std::string_view b);
 
 // The names of a class list, one a line, UTF-8 or Windows-1251.
 std::vector<std::string> readRoster(std::string_view bytes);

@@ -277,7 +277,8 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     Summary summary;
     WorkerThreads threads(WorkerThreads::usefulCount());
     std::vector<FolderRead> folders;
-    std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems, folders);
+    summary.onlyClass = onlyClass;
+    std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems, folders, summary.classFolders);
     FilesRead filesRead;
     filesRead.reserve(files.size());
     MemoryBudget budget(ReadingMemory);

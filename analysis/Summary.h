@@ -130,6 +130,8 @@ struct Summary
     std::vector<StudentRecord> records; // in one block: every figure and table goes through them in turn
     std::vector<FileProblem> problems;
     std::vector<std::filesystem::path::string_type> inputs; // every file looked at, as the system names it
+    std::string onlyClass;                 // the class chosen, if any
+    std::vector<std::string> classFolders; // every class folder found, of the class chosen or not
 
     bool allSound() const;
     bool anyFileTwice() const; // under two names, read once

@@ -11,8 +11,8 @@ ClassListFiles readClassListFiles(const QStringList &paths)
     ClassListFiles read;
     for (const QString &path : paths) {
         std::string refusal;
-        if (const auto bytes = readClassListFile(std::filesystem::path(path.toStdU16String()), refusal)) {
-            read.lists.push_back(readClassList(*bytes));
+        if (auto list = readClassListFile(std::filesystem::path(path.toStdU16String()), {}, refusal)) {
+            read.lists.push_back(std::move(*list));
             read.files << path;
         } else {
             read.refusals << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), qtText(refusal));

@@ -32,7 +32,7 @@ QString ClassListsModel::text(int row, int column) const
     switch (column) {
     case 0: return qtText(m_checks[r.check].className);
     case 1: return qtText(r.line.name);
-    default: return qtText(r.line.what);
+    default: return qtText(classListWhat(r.line));
     }
 }
 
@@ -55,7 +55,7 @@ void ClassListsModel::aboutToShow(const FolderReading &next)
 // The same check as the report makes of the lists given on the command line.
 void ClassListsModel::check(const FolderReading &reading)
 {
-    m_checks = checkClassLists(reading.report.gradebook, m_lists);
+    m_checks = checkClassLists(reading.report.gradebook, m_lists, reading.summary.classFolders);
     m_rows.clear();
     for (std::size_t c = 0; c < m_checks.size(); ++c) {
         const ClassListCheck &check = m_checks[c];

@@ -1,6 +1,6 @@
 #include "reports/ClassListLines.h"
 
-#include <algorithm>
+#include "reports/Wording.h"
 
 std::string classListTitle(const ClassListCheck &check)
 {
@@ -24,10 +24,32 @@ std::vector<ClassListLine> classListLines(const ClassListCheck &check)
     for (const std::string &name : check.withoutRecord)
         lines.push_back({"нет записей", name});
     for (const MissingTest &m : check.missing)
+        for (const NotAgreeing &n : m.notAgreeing)
+            lines.push_back({"запись не сходится", n.name, m.test,
+                             std::string(m.test->name) + ", " + attemptPlace(*n.record) + ": в журнале «не учтена»"});
+    for (const MissingTest &m : check.missing)
         for (const std::string &name : m.names)
-            if (std::find(check.withoutRecord.begin(), check.withoutRecord.end(), name) == check.withoutRecord.end())
-                lines.push_back({"нет записи " + std::string(m.test->name), name, m.test});
-    for (const std::string &name : check.offList)
-        lines.push_back({"нет в списке", name});
+            lines.push_back({"нет записи " + std::string(m.test->name), name, m.test});
+    for (const std::string &test : check.unknownTests)
+        lines.push_back({"нет записей теста", test});
+    for (const std::string &name : check.offList) {
+        ClassListLine line{"нет в списке", name};
+        for (const auto &[off, listed] : check.maybeSame)
+            if (off == name)
+                line.note += (line.note.empty() ? "возможно, это «" : ", или «") + listed + "»";
+        if (!line.note.empty())
+            line.note += " из списка";
+        lines.push_back(std::move(line));
+    }
     return lines;
+}
+
+std::string classListLineText(const ClassListLine &line)
+{
+    return line.what + ": " + line.name + (line.note.empty() ? "" : " — " + line.note);
+}
+
+std::string classListWhat(const ClassListLine &line)
+{
+    return line.note.empty() ? line.what : line.what + " — " + line.note;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A class list held against the gradebook, as lines: a heading with the
-// counts, then who on it has no record at all, who has none of a test, and
-// whose records are not on it. Every output and the teacher's window show
-// the same lines.
+// counts, then who on it has no record at all, whose records of a test all
+// disagree, who has none of a test, and whose records are not on it. Every
+// output and the teacher's window show the same lines.
 
 #include "analysis/ClassLists.h"
 
@@ -11,9 +11,10 @@
 
 struct ClassListLine
 {
-    std::string what; // "нет записей", "нет записи test10" or "нет в списке"
+    std::string what; // "нет записей", "запись не сходится", "нет записи test10", "нет в списке", ...
     std::string name;
-    const BuiltInTest *test = nullptr; // the test it has no record of; none for every test
+    const BuiltInTest *test = nullptr; // the test it is of; none for every test
+    std::string note{}; // where to look, or who it may be: "test10, 8А/Иванов.txt, запись 2: в журнале «не учтена»"
 };
 
 // "Список класса 8А"
@@ -23,3 +24,8 @@ std::string classListCounts(const ClassListCheck &check);
 // "Список класса 8А: в списке 5, нет записей — 1, не из списка — 0"
 std::string classListHeading(const ClassListCheck &check);
 std::vector<ClassListLine> classListLines(const ClassListCheck &check);
+
+// "нет в списке: Егор Волков — возможно, это «Волков Егор» из списка"
+std::string classListLineText(const ClassListLine &line);
+// The line without its name, for a table's column: "нет в списке — возможно, …"
+std::string classListWhat(const ClassListLine &line);

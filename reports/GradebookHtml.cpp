@@ -90,7 +90,7 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
         out << "<h2>" << html(classListTitle(check)) << "</h2>\n<p>В списке " << html(classListCounts(check))
             << ".</p>\n<ul class=\"class-list\">\n";
         for (const ClassListLine &line : classListLines(check))
-            out << "<li>" << html(line.what) << ": " << html(line.name) << "</li>\n";
+            out << "<li>" << html(classListLineText(line)) << "</li>\n";
         out << "</ul>\n";
     }
 }

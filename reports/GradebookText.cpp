@@ -105,6 +105,6 @@ void printClassLists(std::ostream &out, const Report &report)
     for (const ClassListCheck &check : report.classLists) {
         out << classListHeading(check) << '\n';
         for (const ClassListLine &line : classListLines(check))
-            out << "  " << line.what << ": " << line.name << '\n';
+            out << "  " << classListLineText(line) << '\n';
     }
 }

@@ -192,8 +192,9 @@ void printQuestionResults(std::ostream &out, const Report &report, bool wide)
 // the gradebook; the gradebook itself shows each student's attempts.
 void printStudents(std::ostream &out, const Report &report)
 {
-    for (const auto &[a, b] : report.students.maybeSame)
-        out << "  «" << a << "» и «" << b << "»: возможно, один ученик\n";
+    for (const MaybeSame &pair : report.students.maybeSame)
+        out << "  " << (pair.className.empty() ? "" : std::string(pair.className) + ": ") << "«" << pair.first
+            << "» и «" << pair.second << "»: возможно, один ученик\n";
     printClassLists(out, report);
 }
 

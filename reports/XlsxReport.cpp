@@ -317,7 +317,7 @@ void writeClassLists(lxw_workbook *book, const Formats &formats, const Report &r
     };
     for (const ClassListCheck &check : report.classLists)
         for (const ClassListLine &line : classListLines(check))
-            put(check.className, line.name, line.what);
+            put(check.className, line.name, classListWhat(line));
 }
 
 } // namespace

@@ -73,9 +73,12 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
                 классов
   --roster [КЛАСС=]ФАЙЛ
                 список класса, по имени в строке (UTF-8 или Windows-1251);
-                первая строка «Класс: 8А» или КЛАСС= называют класс, и
-                список сверяется только с ним: у кого нет записи, которая
-                сходится, по каждому тесту, и чьи записи не из списка.
+                первая строка «Класс: 8А», КЛАСС= или имя файла, если так
+                названа папка класса (9В.txt), называют класс, и список
+                сверяется только с ним: у кого нет записей, у кого запись
+                не сходится, у кого нет записи теста, данного классу, и чьи
+                записи не из списка. Строки «Тест: test10» называют тесты,
+                данные классу (иначе — те, что прошёл хоть кто-то в классе).
                 Списков может быть несколько, по одному на класс
   --class КЛАСС только этот класс, во всём выводе и во всех отчётах
   --first-attempts  показатели вопросов только по первой попытке
@@ -254,12 +257,12 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
     for (const std::string &argument : rosterArguments) {
         const auto [className, path] = classAndPath(argument);
         std::string refusal;
-        const auto bytes = readClassListFile(CommandLine::path(path), refusal);
-        if (!bytes) {
+        auto list = readClassListFile(CommandLine::path(path), className, refusal);
+        if (!list) {
             std::cerr << "test-results: не удалось прочитать список класса " << path << ": " << refusal << '\n';
             return 2;
         }
-        reportOptions.classLists.push_back(readClassList(*bytes, className));
+        reportOptions.classLists.push_back(std::move(*list));
         rosterPaths.push_back(CommandLine::path(path));
     }
 

@@ -262,8 +262,9 @@ TEST_F(ClassesTest, TheClassListIsHeldAgainstItsClassPerTest)
     EXPECT_EQ(a.withoutRecord, std::vector<std::string>{"Новиков Олег"});
     ASSERT_EQ(a.missing.size(), 2u);
     EXPECT_EQ(a.missing[0].test->name, "test20");
-    EXPECT_EQ(a.missing[0].names, (std::vector<std::string>{"Алексеев Антон", "Новиков Олег", "сидорова алена"}));
-    EXPECT_EQ(a.missing[1].names, std::vector<std::string>{"Новиков Олег"});
+    EXPECT_EQ(a.missing[0].names, (std::vector<std::string>{"Алексеев Антон", "сидорова алена"}))
+        << "one with no record at all is not named again for each test";
+    EXPECT_EQ(a.missing[1].names, std::vector<std::string>{});
     EXPECT_EQ(a.offList.size(), 8u) << "8А's other students, none of 8Б";
     const ClassListCheck &b = report.classLists[1];
     EXPECT_EQ(b.className, "8Б");
