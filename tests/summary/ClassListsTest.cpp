@@ -126,6 +126,12 @@ TEST_F(ClassListsTest, EveryLineOfAClassListIsTrue)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(classListsOf(c.rosters, c.onlyClass), c.lines);
+        std::ostringstream page; // the page gives the same lines
+        writeHtml(page, *report);
+        std::istringstream lines(c.lines);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("  "))
+                EXPECT_NE(page.str().find("<li>" + line.substr(2) + "</li>"), std::string::npos) << line;
     }
 }
 
