@@ -25,7 +25,7 @@ inline void generate(const std::filesystem::path &dir, int records, int perFile 
             const int seed = file * perFile + i;
             TestRun run(seed % 3 ? Test20 : Test10);
             std::set<int> right;
-            for (int k = 1; k <= run.definition().questionCount(); ++k) // about 3 in 5, varying by run
+            for (int k = 1; k <= run.questionCount(); ++k) // about 3 in 5, varying by run
                 if (((static_cast<unsigned>(seed) * 2654435761U) ^ (static_cast<unsigned>(k) * 40503U)) % 5 < 3)
                     right.insert(k);
             checkedRun(run, 1 + seed % 2, right);

@@ -6,11 +6,11 @@ ResultRecord recordOf(const TestRun &run)
 {
     if (run.state() != RunState::Report && run.state() != RunState::Details)
         return {};
-    const TestDefinition &test = run.definition();
-    ResultRecord record{std::string(test.variant(run.chosenVariant()).name), run.wrongCount(), run.correctCount(),
+    const TestOutline &test = run.outline();
+    ResultRecord record{test.variant(run.chosenVariant()).name, run.wrongCount(), run.correctCount(),
                         std::string(run.gradeMark()), {}, {}, {}};
     for (int k = 1; k <= test.questionCount(); ++k)
-        record.marks.push_back(run.flags()[k - 1] != 0);
+        record.marks.push_back(run.flags()[static_cast<std::size_t>(k - 1)] != 0);
     return record;
 }
 

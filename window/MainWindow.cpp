@@ -61,7 +61,7 @@ QAccessibleInterface *windowAccessible(const QString &className, QObject *object
 // border (MSWindowsFixedSizeDialogHint); no system menu and no buttons.
 MainWindow::MainWindow(const Program &program, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_profile(program.layout), m_lockDeadline(LockDeadline), m_run(program.test)
+      m_test(program.test), m_profile(program.layout), m_lockDeadline(LockDeadline), m_run(program.test)
 {
     QAccessible::installFactory(windowAccessible); // before the window is asked for its own
     setObjectName(QLatin1String(ControlName::Window));
@@ -128,7 +128,7 @@ void MainWindow::OptionClick(int position)
 
 void MainWindow::NextButtonClick()
 {
-    const int k = m_run.questionNumber();
+    const int k = m_run.pageNumber();
     if (!m_run.next())
         return;
     showPage(m_run.chosenVariant(), k + 1);
@@ -147,7 +147,7 @@ void MainWindow::Button20Click()
     m_reportPanel->detailsButton()->setFocus();
     m_checkButton->hide();
     for (int variant = 1; variant <= VariantCount; ++variant)
-        hidePage(variant, m_run.definition().questionCount());
+        hidePage(variant, m_test.questionCount());
     m_okButton->hide();
     m_chooser->hide();
     m_detailsPanel->showMarks(m_run);
@@ -232,7 +232,7 @@ void MainWindow::buildVariantChoice()
 void MainWindow::buildResultPanels()
 {
     m_reportPanel = new ReportPanel(m_profile.reportPanel, this);
-    m_detailsPanel = new DetailsPanel(m_run.definition(), m_profile, this);
+    m_detailsPanel = new DetailsPanel(m_test, m_profile, this);
     m_detailsPanel->hide();
     connect(m_reportPanel->detailsButton(), &QPushButton::clicked, this, &MainWindow::Button43Click);
     connect(m_reportPanel->exitButton(), &QPushButton::clicked, this, &MainWindow::Button44Click);
@@ -244,7 +244,6 @@ MainWindow::Page &MainWindow::page(int variant, int k)
     Page &page = m_pages[variant - 1][k - 1];
     if (page.frame)
         return page;
-    const TestDefinition &test = m_run.definition();
     const PageRef ref{variant, k};
     PagePlacement placement;
     const auto fixed = std::find_if(m_profile.fixedPages.begin(), m_profile.fixedPages.end(),
@@ -256,10 +255,10 @@ MainWindow::Page &MainWindow::page(int variant, int k)
 
     // A child made after the window is shown stays hidden until shown: the
     // page waits there, invisible, until its turn.
-    page.frame = new QuestionPage(test.variant(variant).question(k), placement, this);
+    page.frame = new QuestionPage(m_test.variant(variant).question(k), placement, this);
     page.frame->setObjectName(questionFrameName(variant, k));
     connect(page.frame, &QuestionPage::optionSelected, this, &MainWindow::OptionClick);
-    if (k == test.questionCount()) {
+    if (k == m_test.questionCount()) {
         page.button = m_checkButton;
     } else {
         auto *next = addButton(this, nextButtonName(variant, k), QStringLiteral("Далее  ->"), {320, 168, 90, 49},
@@ -278,7 +277,7 @@ void MainWindow::showPage(int variant, int k)
     shown.button->show();
     shown.frame->focusOptions();
     // While the student reads this page, the next one is built, still hidden.
-    if (k < m_run.definition().questionCount())
+    if (k < m_test.questionCount())
         QTimer::singleShot(0, this, [this, variant, k] { page(variant, k + 1); });
 }
 

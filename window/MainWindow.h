@@ -27,6 +27,7 @@ class MainWindow : public QWidget
 public:
     explicit MainWindow(const Program &program, QWidget *parent = nullptr);
 
+    const TestDefinition &test() const { return m_test; }
     const TestRun &run() const { return m_run; }
 
     // How long a record waits for another program to let go of the results
@@ -60,6 +61,7 @@ private:
     void hidePage(int variant, int k);
     void pauseAndClose();
 
+    const TestDefinition &m_test;
     const WindowProfile &m_profile;
     std::chrono::milliseconds m_lockDeadline;
     TestRun m_run;

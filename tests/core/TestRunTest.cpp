@@ -45,7 +45,7 @@ struct Snapshot
 
     static Snapshot of(const TestRun &run)
     {
-        return {run.state(), run.studentName(), run.chosenVariant(), run.questionNumber(),
+        return {run.state(), run.studentName(), run.chosenVariant(), run.pageNumber(),
                 run.flags(), run.correctCountText()};
     }
     bool operator==(const Snapshot &) const = default;
@@ -70,7 +70,7 @@ TEST(TestRunStates, EachOperationActsOnlyInItsStates)
          {{RunState::Registration, RunState::VariantChoice}}},
         {"confirmVariant", [](TestRun &r) { r.confirmVariant("Вариант 2"); },
          {{RunState::VariantChoice, RunState::Answering}}},
-        {"optionSelected", [](TestRun &r) { r.optionSelected(r.definition().variant(1).question(1).correctPosition); },
+        {"optionSelected", [](TestRun &r) { r.optionSelected(Test20.variant(1).question(1).correctPosition); },
          {{RunState::Answering, RunState::Answering}}},
         {"next", [](TestRun &r) { r.next(); }, {{RunState::Answering, RunState::Answering}}},
         {"check", [](TestRun &r) { r.check(); }, {}}, // on page 1 of 20: no check yet
@@ -112,8 +112,8 @@ TEST(TestRunStates, VariantChoiceAcceptsOnlyTheTwoNames)
     run.confirmVariant("Вариант 2");
     EXPECT_EQ(run.state(), RunState::Answering);
     EXPECT_EQ(run.chosenVariant(), 2);
-    EXPECT_EQ(run.questionNumber(), 1);
-    EXPECT_EQ(run.shownQuestion().heading, "Первый вопрос");
+    EXPECT_EQ(run.pageNumber(), 1);
+    EXPECT_EQ(run.questionOnPage(1), 1);
     EXPECT_EQ(run.studentName(), "");
 }
 
@@ -129,7 +129,7 @@ TEST(TestRunStates, CheckOnlyOnTheLastPage)
         run.next();
     }
     run.next(); // there is no page after the last
-    EXPECT_EQ(run.questionNumber(), 10);
+    EXPECT_EQ(run.pageNumber(), 10);
     run.check();
     EXPECT_EQ(run.state(), RunState::Report);
 }
@@ -197,7 +197,7 @@ TEST(Scoring, TheLastSelectionOnAPageCounts)
         run.begin();
         run.registerStudent("A");
         run.confirmVariant("Вариант 1");
-        const Question &q = run.shownQuestion();
+        const Question &q = Test10.variant(1).question(1);
         if (c.selections.empty()) {
             for (int p = 1; p <= OptionCount; ++p)
                 run.optionSelected(p);

@@ -253,7 +253,7 @@ void MainWindowTest::startAnswering(const QString &name, const QString &variantT
 
 void MainWindowTest::passAllPages(int variant, const std::function<void(int k)> &onPage)
 {
-    const TestDefinition &test = m_window->run().definition();
+    const TestDefinition &test = m_window->test();
     for (int k = 1; k <= test.questionCount(); ++k) {
         if (onPage)
             onPage(k);
@@ -312,7 +312,7 @@ void MainWindowTest::wholeRunByMouse()
     QFETCH(int, variant);
     MainWindow *w = open(program);
     const WindowProfile &layout = ::program(program).layout;
-    const TestDefinition &test = w->run().definition();
+    const TestDefinition &test = w->test();
     const int n = test.questionCount();
     const QString student = QStringLiteral("Мария Иванова");
 
@@ -409,7 +409,7 @@ void MainWindowTest::wholeRunByKeyboard()
     QFETCH(QString, program);
     QFETCH(int, variant);
     MainWindow *w = open(program);
-    const TestDefinition &test = w->run().definition();
+    const TestDefinition &test = w->test();
     const int n = test.questionCount();
     const auto focusShown = [] {
         QWidget *focus = visibleFocus();
@@ -655,14 +655,14 @@ void MainWindowTest::doubleClickMovesOnOnePage()
     }
     readPage();
     doubleClick(w, nextButtonName(1, page));
-    QCOMPARE(w->run().questionNumber(), page + 1);
+    QCOMPARE(w->run().pageNumber(), page + 1);
     QCOMPARE(w->run().state(), RunState::Answering);
     QVERIFY(find(w, questionFrameName(1, page + 1))->isVisible());
     QCOMPARE(QApplication::focusWidget(), option(w, 1, page + 1, 1)); // the second click took no focus either
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
     readPage();
     click(w, page + 1 < 20 ? nextButtonName(1, page + 1) : ControlName::CheckButton); // a single click still works
-    QCOMPARE(w->run().questionNumber(), std::min(page + 2, 20));
+    QCOMPARE(w->run().pageNumber(), std::min(page + 2, 20));
 }
 
 void MainWindowTest::closeCommandEndsAtOnce_data()
@@ -956,7 +956,7 @@ void MainWindowTest::aRepeatedCheckAppendsNothing()
 void MainWindowTest::screenReaderReadsTheResultFromTheFocus()
 {
     MainWindow *w = open(QStringLiteral("test10"));
-    const TestDefinition &test = w->run().definition();
+    const TestDefinition &test = w->test();
     QVERIFY(*registerAs(w, QStringLiteral("Петров")));
     QAccessibleInterface *chooser = accessibleFocus();
     QCOMPARE(chooser->role(), QAccessible::ComboBox);
@@ -1090,7 +1090,7 @@ void MainWindowTest::screenReaderFindsEachControlForWhatItIs()
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Тест"));
     startAnswering(QStringLiteral("Петров"), QStringLiteral("Вариант 2"));
-    const TestDefinition &test = w->run().definition();
+    const TestDefinition &test = w->test();
     for (int k = 1; k <= test.questionCount(); ++k) {
         for (int p = 1; p <= OptionCount; ++p) {
             QAccessibleInterface *option = QAccessible::queryAccessibleInterface(::option(w, 2, k, p));

@@ -83,7 +83,7 @@ inline bool walk(QWidget *window, int variant, const Hands &hands, const std::fu
     hands.press(Qt::Key_Home, Qt::NoModifier); // the chooser's text, selected
     hands.press(Qt::Key_End, Qt::ShiftModifier);
     hands.type(QStringLiteral("Вариант %1").arg(variant));
-    const int n = static_cast<const MainWindow *>(window)->run().definition().questionCount();
+    const int n = static_cast<const MainWindow *>(window)->test().questionCount();
     QStringList buttons{ControlName::VariantOkButton};
     for (int k = 1; k < n; ++k)
         buttons << nextButtonName(variant, k);

@@ -5,6 +5,7 @@
 #include "run/RecordLines.h"
 #include "run/TestRun.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -14,13 +15,36 @@ inline int wrongPosition(const Question &q)
     return q.correctPosition % OptionCount + 1;
 }
 
+// The position, as shown, of the option at the file's `filePosition` on the
+// page shown.
+inline int shownPosition(const TestRun &run, int filePosition)
+{
+    const std::vector<int> &order = run.optionOrder(run.questionOnPage(run.pageNumber()));
+    return static_cast<int>(std::find(order.begin(), order.end(), filePosition) - order.begin()) + 1;
+}
+
+// The right option of the page shown, as shown, and the one shown after it.
+inline int rightShownPosition(const TestRun &run)
+{
+    const int question = run.questionOnPage(run.pageNumber());
+    return shownPosition(run, run.outline().variant(run.chosenVariant()).questions[question - 1].rightPosition);
+}
+
+inline int wrongShownPosition(const TestRun &run)
+{
+    const int question = run.questionOnPage(run.pageNumber());
+    return rightShownPosition(run) % static_cast<int>(run.optionOrder(question).size()) + 1;
+}
+
+// Every page answered, the questions of the file's numbers `rightQuestions`
+// right and the rest wrong, up to the last page.
 inline void answerUpToCheck(TestRun &run, const std::set<int> &rightQuestions)
 {
-    const int n = run.definition().questionCount();
-    for (int k = 1; k <= n; ++k) {
-        const Question &q = run.shownQuestion();
-        run.optionSelected(rightQuestions.count(k) ? q.correctPosition : wrongPosition(q));
-        if (k < n)
+    const int n = run.questionCount();
+    for (int page = 1; page <= n; ++page) {
+        const bool right = rightQuestions.count(run.questionOnPage(page)) != 0;
+        run.optionSelected(right ? rightShownPosition(run) : wrongShownPosition(run));
+        if (page < n)
             run.next();
     }
 }
@@ -32,7 +56,7 @@ inline void checkedRun(TestRun &run, int variant, const std::set<int> &rightQues
 {
     run.begin();
     run.registerStudent(name);
-    run.confirmVariant(run.definition().variant(variant).name);
+    run.confirmVariant(run.outline().variant(variant).name); // nothing to choose in a test of one variant
     answerUpToCheck(run, rightQuestions);
     run.check();
 }
