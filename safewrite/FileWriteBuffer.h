@@ -1,13 +1,10 @@
 #pragma once
-// A stream's buffer that writes a new file through its descriptor and has
-// the disk take each stretch of it as soon as it is written: the fsync that
-// ends a report of hundreds of megabytes then waits for its last stretch
-// only, not for all of it.
+// A stream's buffer that writes a new file through its descriptor, keeping
+// the reason of the first write that failed.
 
 #include <array>
 #include <cstddef>
 #include <streambuf>
-#include <sys/types.h>
 
 class FileWriteBuffer : public std::streambuf
 {
@@ -27,7 +24,5 @@ private:
 
     int m_fd = -1;
     int m_error = 0;
-    off_t m_written = 0;
-    off_t m_givenToDisk = 0; // how much of the file the disk has been handed
     std::array<char, 64 * 1024> m_buffer{};
 };

@@ -2,14 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
-
-namespace {
-
-constexpr off_t Stretch = off_t{16} << 20; // handed to the disk as soon as it is written
-
-} // namespace
 
 FileWriteBuffer::FileWriteBuffer(int fd) : m_fd(fd)
 {
@@ -28,14 +21,6 @@ bool FileWriteBuffer::writeOut(const char *data, std::size_t size)
         }
         data += written;
         size -= static_cast<std::size_t>(written);
-        m_written += written;
-    }
-    if (m_written - m_givenToDisk >= Stretch) {
-#ifdef __linux__
-        // Only a start: the fsync before the file takes its name still decides.
-        (void)::sync_file_range(m_fd, m_givenToDisk, m_written - m_givenToDisk, SYNC_FILE_RANGE_WRITE);
-#endif
-        m_givenToDisk = m_written;
     }
     return true;
 }
