@@ -1,7 +1,6 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
-#include "reports/RepeatedCells.h"
 #include "reports/RowChunks.h"
 #include "analysis/ItemAnalysis.h"
 
@@ -95,11 +94,13 @@ void writeCsv(std::ostream &out, const Summary &summary, CsvFormat format)
     out << "\r\n";
     // The rows laid out on every core, as the terminal's table is.
     RowChunks(summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &text) {
-        RepeatedCells repeated(columns.size());
+        std::string cell;
         for (std::size_t i = first; i < end; ++i) {
             const StudentRecord &r = summary.records[i];
             appendRow(text, columns, dialect, [&](std::string &line, const Column &column) {
-                repeated.append(line, column, static_cast<std::size_t>(&column - columns.data()), r, appendCell);
+                cell.clear();
+                column.append(cell, r);
+                appendCell(line, cell);
             });
             for (int k = 1; k <= MaxQuestionCount; ++k) {
                 text += dialect.separator;

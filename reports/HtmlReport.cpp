@@ -1,7 +1,6 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
-#include "reports/RepeatedCells.h"
 #include "reports/RowChunks.h"
 #include "reports/Wording.h"
 #include "text/Utf8.h"
@@ -255,19 +254,19 @@ void writeHtml(std::ostream &out, const Report &report)
     // tags of its cells and rows, which HTML lets a table leave out, would
     // be a quarter of a million records' page.
     RowChunks(summary.records.size()).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
-        RepeatedCells repeated(columns.size());
+        std::string text;
         for (std::size_t i = first; i < end; ++i) {
             const StudentRecord &r = summary.records[i];
             rows += r.faults().empty() ? "<tr>" : "<tr class=\"fault\">";
             for (const Column &column : columns)
-                if (shownIn(column, Output::Html))
-                    repeated.append(rows, column, static_cast<std::size_t>(&column - columns.data()), r,
-                                    [&](std::string &cell, std::string_view text) {
-                                        const bool wraps = column.align == Align::Left && !column.monospace
-                                                           && characterCount(text) > LongRecordText;
-                                        cell += wraps ? "<td class=\"text\">" : "<td>";
-                                        appendEscaped(cell, text);
-                                    });
+                if (shownIn(column, Output::Html)) {
+                    text.clear();
+                    column.append(text, r);
+                    const bool wraps = column.align == Align::Left && !column.monospace
+                                       && characterCount(text) > LongRecordText;
+                    rows += wraps ? "<td class=\"text\">" : "<td>";
+                    appendEscaped(rows, text);
+                }
             rows += '\n';
         }
     });

@@ -1,7 +1,6 @@
 #include "reports/Reports.h"
 
 #include "reports/Columns.h"
-#include "reports/RepeatedCells.h"
 #include "reports/RowChunks.h"
 #include "reports/TextLayout.h"
 #include "reports/Wording.h"
@@ -115,12 +114,12 @@ void printTable(std::ostream &out, const Report &report, bool wide)
     layout.append(line, [&](const Column &column, std::size_t c) { layout.layOut(line, c, column.header); });
     out << line;
     chunks.write(out, [&](std::size_t first, std::size_t end, std::string &text) {
-        RepeatedCells repeated(columns.size());
+        std::string cell;
         for (std::size_t i = first; i < end; ++i)
             layout.append(text, [&](const Column &column, std::size_t c) {
-                repeated.append(text, column, c, summary.records[i], [&](std::string &laidOut, std::string_view cell) {
-                    layout.layOut(laidOut, c, cell);
-                });
+                cell.clear();
+                column.append(cell, summary.records[i]);
+                layout.layOut(text, c, cell);
             });
     });
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
