@@ -1,28 +1,21 @@
 #include "journal/GradebookModel.h"
 
 #include "desktop/QtText.h"
-#include "reports/Wording.h"
+#include "reports/Columns.h"
 
 namespace {
 
-enum ColumnNumber { Class, Name, Test, Attempts, FirstGrade, FirstRight, LatestGrade, LatestRight, BestGrade, BestRight, NotCounted };
-
 QStringList headers()
 {
-    return {QStringLiteral("Класс"),          QStringLiteral("Ученик"),          QStringLiteral("Тест"),
-            QStringLiteral("Попыток"),        QStringLiteral("Первая: оценка"),   QStringLiteral("Первая: верных"),
-            QStringLiteral("Последняя: оценка"), QStringLiteral("Последняя: верных"), QStringLiteral("Лучшая: оценка"),
-            QStringLiteral("Лучшая: верных"), QStringLiteral("Не учтены (не сходятся)")};
-}
-
-const StudentRecord *attemptOf(const TestAttempts &t, int column)
-{
-    return column < LatestGrade ? t.first : column < BestGrade ? t.latest : t.best;
+    QStringList headers;
+    for (const GradebookColumn *column : gradebookColumns(Output::Window))
+        headers << qtText(column->header);
+    return headers;
 }
 
 } // namespace
 
-GradebookModel::GradebookModel(QObject *parent) : JournalTable(headers(), parent)
+GradebookModel::GradebookModel(QObject *parent) : JournalTable(headers(), parent), m_columns(gradebookColumns(Output::Window))
 {
 }
 
@@ -49,28 +42,25 @@ QString GradebookModel::rowKey(int row) const
 QString GradebookModel::text(int row, int column) const
 {
     const auto &[student, t] = rowOf(row);
-    switch (column) {
-    case Class: return qtText(student->className());
-    case Name: return qtText(student->name());
-    case Test: return qtText(t->test->name);
-    case Attempts: return QString::number(t->attempts);
-    case NotCounted: {
-        QStringList places;
-        for (const StudentRecord *r : t->notCounted)
-            places << qtText(attemptPlace(*r));
-        return places.join(QStringLiteral("; "));
+    const GradebookColumn &shown = *m_columns[std::size_t(column)];
+    const StudentRecord *r = shown.attempt ? t->*shown.attempt : nullptr;
+    switch (shown.cell) {
+    case GradebookCell::Class: return qtText(student->className());
+    case GradebookCell::Name: return qtText(student->name());
+    case GradebookCell::Test: return qtText(t->test->name);
+    case GradebookCell::Attempts: return QString::number(t->attempts);
+    case GradebookCell::Grade: return r ? qtText(r->grade()) : QStringLiteral("—");
+    case GradebookCell::RightCount: return r ? QString::number(r->rightCount()) : QStringLiteral("—");
+    case GradebookCell::Places: return qtText(attemptPlaces(*t));
+    case GradebookCell::NotCounted: return qtText(notCountedPlaces(*t));
     }
-    default:
-        const StudentRecord *r = attemptOf(*t, column);
-        if (!r)
-            return QStringLiteral("—");
-        return (column - FirstGrade) % 2 == 0 ? qtText(r->grade()) : QString::number(r->rightCount());
-    }
+    return {};
 }
 
 bool GradebookModel::numeric(int column) const
 {
-    return column == Attempts || column == FirstRight || column == LatestRight || column == BestRight;
+    const GradebookCell cell = m_columns[std::size_t(column)]->cell;
+    return cell == GradebookCell::Attempts || cell == GradebookCell::RightCount;
 }
 
 QStringList GradebookModel::tests(int row) const
@@ -85,10 +75,10 @@ QString GradebookModel::name(int row) const
 
 QVariant GradebookModel::classOf(int row) const
 {
-    return text(row, Class);
+    return qtText(rowOf(row).first->className());
 }
 
 QString GradebookModel::grade(int row, int column) const
 {
-    return column == FirstGrade || column == LatestGrade || column == BestGrade ? text(row, column) : QString();
+    return m_columns[std::size_t(column)]->cell == GradebookCell::Grade ? text(row, column) : QString();
 }

@@ -4,6 +4,7 @@
 // the latest and the best, grades coloured.
 
 #include "journal/JournalTable.h"
+#include "reports/Columns.h"
 
 #include <utility>
 #include <vector>
@@ -34,4 +35,5 @@ private:
     const Row &rowOf(int row) const { return m_rows[std::size_t(row)]; }
 
     std::vector<Row> m_rows; // of the reading shown
+    std::vector<const GradebookColumn *> m_columns;
 };

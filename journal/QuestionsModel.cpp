@@ -9,7 +9,7 @@ std::vector<const ItemColumn *> tableColumns()
 {
     std::vector<const ItemColumn *> columns;
     for (const ItemColumn &column : itemColumns())
-        if (shownIn(column, Output::Xlsx))
+        if (shownIn(column, Output::Window))
             columns.push_back(&column);
     return columns;
 }

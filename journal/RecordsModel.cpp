@@ -10,7 +10,7 @@ std::vector<const Column *> tableColumns()
 {
     std::vector<const Column *> columns;
     for (const Column &column : recordColumns())
-        if (shownIn(column, Output::Xlsx) && !column.monospace) // the marks get a column each
+        if (shownIn(column, Output::Window) && !column.monospace) // the marks get a column each
             columns.push_back(&column);
     return columns;
 }

@@ -7,7 +7,7 @@ namespace {
 using Out = std::string;
 using Record = StudentRecord;
 
-constexpr unsigned Tables = Output::Csv | Output::Html | Output::Xlsx;
+constexpr unsigned Tables = Output::Csv | Output::Html | Output::Xlsx | Output::Window;
 
 const Column Columns[] = {
     {.header = "Класс",
@@ -20,7 +20,7 @@ const Column Columns[] = {
      .sameInFile = true},
     {.header = "Файл",
      .append = [](Out &out, const Record &r) { out += r.file().fileName; },
-     .outputs = Output::Csv | Output::Xlsx,
+     .outputs = Output::Csv | Output::Xlsx | Output::Window,
      .sameInFile = true},
     {"Запись", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.number()); }},
     {"Тест", Align::Left, [](Out &out, const Record &r) { out += r.testName(); }},
@@ -30,12 +30,12 @@ const Column Columns[] = {
     {"Правильных", Align::Right, [](Out &out, const Record &r) { out += std::to_string(r.rightCount()); }},
     {"Оценка", Align::Left, [](Out &out, const Record &r) { out += r.grade(); }, Output::All, false, 6, false, true},
     {"Ответы", Align::Left, [](Out &out, const Record &r) { appendMarks(out, r.marks()); },
-     Output::Wide | Output::Html | Output::Xlsx, true},
+     Output::Wide | Output::Html | Output::Xlsx | Output::Window, true},
     {"Проверка", Align::Left, [](Out &out, const Record &r) { out += r.faults().empty() ? "сходится" : "НЕ СХОДИТСЯ"; },
      Output::Wide | Output::Html},
     // A spreadsheet filters on a plain yes or no; so does a narrow table.
     {"Сходится", Align::Left, [](Out &out, const Record &r) { out += r.faults().empty() ? "да" : "нет"; },
-     Output::Csv | Output::Xlsx | Output::Text},
+     Output::Csv | Output::Xlsx | Output::Text | Output::Window},
 };
 
 } // namespace
@@ -73,11 +73,11 @@ const Question &questionOf(const Variant &a, const Figures &q)
 
 
 const ItemColumn ItemColumns[] = {
-    {"Тест", Output::Csv | Output::Xlsx, [](const Variant &a, const Figures &) { return a.testName; }},
-    {"Вариант", Output::Csv | Output::Xlsx,
+    {"Тест", Output::Csv | Output::Xlsx | Output::Window, [](const Variant &a, const Figures &) { return a.testName; }},
+    {"Вариант", Output::Csv | Output::Xlsx | Output::Window,
      [](const Variant &a, const Figures &) { return std::string(a.test->variant(a.variant).name); }},
     {"Вопрос", Tables, nullptr, [](const Variant &, const Figures &q) -> std::optional<double> { return q.question; }},
-    {"Записей", Output::Csv | Output::Xlsx, nullptr,
+    {"Записей", Output::Csv | Output::Xlsx | Output::Window, nullptr,
      [](const Variant &a, const Figures &) -> std::optional<double> { return a.records; }},
     {"Верно", Output::Html, nullptr, [](const Variant &, const Figures &q) -> std::optional<double> { return q.right; }},
     {"Доля верных", Tables, nullptr,
@@ -105,4 +105,52 @@ std::string numberText(const ItemColumn &column, const std::optional<double> &va
     if (column.decimals || !value)
         return figure(value, decimalMark);
     return std::to_string(static_cast<long long>(*value));
+}
+
+namespace {
+
+using Cell = GradebookCell;
+constexpr unsigned Pairs = Output::Html | Output::Xlsx | Output::Window; // the right count's own column
+
+const GradebookColumn GradebookColumns[] = {
+    {"Класс", Cell::Class},
+    {"Ученик", Cell::Name},
+    {"Тест", Cell::Test},
+    {"Попыток", Cell::Attempts},
+    {"Первая: оценка", Cell::Grade, &TestAttempts::first},
+    {"Первая: верных", Cell::RightCount, &TestAttempts::first, Pairs},
+    {"Последняя: оценка", Cell::Grade, &TestAttempts::latest},
+    {"Последняя: верных", Cell::RightCount, &TestAttempts::latest, Pairs},
+    {"Лучшая: оценка", Cell::Grade, &TestAttempts::best},
+    {"Лучшая: верных", Cell::RightCount, &TestAttempts::best, Pairs},
+    {"Где попытки", Cell::Places, nullptr, Output::Xlsx}, // the terminal and the page say it in the row
+    {"Не учтены (не сходятся)", Cell::NotCounted, nullptr, Pairs},
+};
+
+} // namespace
+
+std::vector<const GradebookColumn *> gradebookColumns(unsigned output)
+{
+    std::vector<const GradebookColumn *> columns;
+    for (const GradebookColumn &column : GradebookColumns)
+        if (shownIn(column, output))
+            columns.push_back(&column);
+    return columns;
+}
+
+std::string attemptPlaces(const TestAttempts &t)
+{
+    std::string places;
+    for (const auto &[word, record] : {std::pair{"первая", t.first}, {"последняя", t.latest}, {"лучшая", t.best}})
+        if (record)
+            places += (places.empty() ? "" : "; ") + std::string(word) + " — " + attemptPlace(*record);
+    return places;
+}
+
+std::string notCountedPlaces(const TestAttempts &t)
+{
+    std::string places;
+    for (const StudentRecord *record : t.notCounted)
+        places += (places.empty() ? "" : "; ") + attemptPlace(*record);
+    return places;
 }

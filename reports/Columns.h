@@ -1,9 +1,10 @@
 #pragma once
-// The columns of the records table and of the questions table, one list
-// each for every output: the terminal, the CSV files, the HTML page and the
-// workbook each show the columns meant for them, in this order, with these
-// headers and values.
+// The columns of the records table, of the questions table and of the
+// gradebook, one list each for every output: the terminal, the CSV files,
+// the HTML page, the workbook and the window each show the columns meant for
+// them, in this order, with these headers and values.
 
+#include "analysis/Gradebook.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Summary.h"
 
@@ -11,12 +12,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class Align { Left, Right };
 
 namespace Output {
-// Text is the terminal's table that fits 80 columns, Wide the one of `--wide`.
-inline constexpr unsigned Text = 1, Csv = 2, Html = 4, Xlsx = 8, Wide = 16, All = Text | Csv | Html | Xlsx | Wide;
+// Text is the terminal's table that fits 80 columns, Wide the one of `--wide`,
+// Window the teacher's window's.
+inline constexpr unsigned Text = 1, Csv = 2, Html = 4, Xlsx = 8, Wide = 16, Window = 32,
+                          All = Text | Csv | Html | Xlsx | Wide | Window;
 }
 
 struct Column
@@ -63,3 +67,29 @@ std::span<const ItemColumn> itemColumns();
 // A number cell as text: a count, or a figure (see `figure`) with the decimal
 // comma or the `decimalMark` given.
 std::string numberText(const ItemColumn &column, const std::optional<double> &value, char decimalMark = ',');
+
+// What a gradebook cell shows of one student's attempts at one test.
+enum class GradebookCell { Class, Name, Test, Attempts, Grade, RightCount, Places, NotCounted };
+
+// A column of the gradebook. The grade and the right count of an attempt
+// are two columns; the terminal shows them in one cell, and it and the page
+// head the pair by its attempt ("Первая"), the page each by its part below.
+struct GradebookColumn
+{
+    std::string_view header;
+    GradebookCell cell = GradebookCell::Class;
+    const StudentRecord *TestAttempts::*attempt = nullptr; // whose grade or right count
+    unsigned outputs = Output::All;
+
+    std::string_view attemptHeader() const { return header.substr(0, header.find(':')); } // "Первая"
+    std::string_view attemptPart() const { return header.substr(header.find(": ") + 2); }    // "оценка"
+};
+
+// The columns shown in `output`, in their order.
+std::vector<const GradebookColumn *> gradebookColumns(unsigned output);
+
+// Where each chosen attempt is, for a student whose records come from
+// several files: "первая — Иванов.txt, запись 1; последняя — …".
+std::string attemptPlaces(const TestAttempts &attempts);
+// Where each attempt left out is: "Иванов.txt, запись 2; Иванов.txt, запись 5".
+std::string notCountedPlaces(const TestAttempts &attempts);

@@ -3,6 +3,7 @@
 #include "reports/Reports.h"
 
 #include "reports/ClassListLines.h"
+#include "reports/Columns.h"
 #include "reports/RowChunks.h"
 #include "reports/Wording.h"
 
@@ -16,12 +17,47 @@ std::string html(std::string_view text)
     return out;
 }
 
-std::string attemptCells(const StudentRecord *r, bool place)
+std::string cellOf(const GradebookColumn &column, const GradebookRow &row, const TestAttempts &t)
 {
-    if (!r)
-        return "<td>—</td><td></td>";
-    return "<td>" + html(r->grade()) + "</td><td class=\"number\">" + std::to_string(r->rightCount())
-           + (place ? "<br><small>" + html(attemptPlace(*r)) + "</small>" : "") + "</td>";
+    const StudentRecord *r = column.attempt ? t.*column.attempt : nullptr;
+    switch (column.cell) {
+    case GradebookCell::Class: return "<td>" + html(row.className()) + "</td>";
+    case GradebookCell::Name:
+        return "<td>" + html(row.name())
+               + (row.sharedFile ? "<br><small>" + html(otherNamesNote(*row.sharedFile)) + "</small>" : "") + "</td>";
+    case GradebookCell::Test: return "<td>" + html(t.test->name) + "</td>";
+    case GradebookCell::Attempts: return "<td class=\"number\">" + std::to_string(t.attempts) + "</td>";
+    case GradebookCell::Grade: return "<td>" + (r ? html(r->grade()) : "—") + "</td>";
+    case GradebookCell::RightCount:
+        if (!r)
+            return "<td></td>";
+        return "<td class=\"number\">" + std::to_string(r->rightCount())
+               + (row.severalFiles ? "<br><small>" + html(attemptPlace(*r)) + "</small>" : "") + "</td>";
+    case GradebookCell::Places: return {};
+    case GradebookCell::NotCounted: {
+        std::string places;
+        for (const StudentRecord *n : t.notCounted)
+            places += (places.empty() ? "" : "<br>") + html(attemptPlace(*n));
+        return "<td>" + places + "</td>";
+    }
+    }
+    return {};
+}
+
+// An attempt's grade and right count under one header, and each labelled
+// below it.
+std::string headerRows()
+{
+    std::string first = "<tr>", second = "<tr>";
+    for (const GradebookColumn *column : gradebookColumns(Output::Html)) {
+        if (!column->attempt)
+            first += "<th rowspan=\"2\">" + std::string(column->header) + "</th>";
+        else if (column->cell == GradebookCell::Grade)
+            first += "<th colspan=\"2\">" + std::string(column->attemptHeader()) + "</th>";
+        if (column->attempt)
+            second += "<th>" + std::string(column->attemptPart()) + "</th>";
+    }
+    return first + "</tr>\n" + second + "</tr>\n";
 }
 
 // Who got a «2», by test and class; then each test's classes side by side.
@@ -58,30 +94,17 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
 {
     const Gradebook &book = report.gradebook;
     if (!book.rows.empty()) {
-        out << "<h2>Журнал</h2>\n<table class=\"gradebook\">\n<tr><th rowspan=\"2\">Класс</th>"
-               "<th rowspan=\"2\">Ученик</th><th rowspan=\"2\">Тест</th><th rowspan=\"2\">Попыток</th>"
-               "<th colspan=\"2\">Первая</th><th colspan=\"2\">Последняя</th><th colspan=\"2\">Лучшая</th>"
-               "<th rowspan=\"2\">Не учтены (не сходятся)</th></tr>\n<tr>";
-        for (int attempt = 0; attempt < 3; ++attempt)
-            out << "<th>оценка</th><th>верных</th>";
-        out << "</tr>\n";
+        out << "<h2>Журнал</h2>\n<table class=\"gradebook\">\n" << headerRows();
         // The rows laid out on every core: a school of one-record files has a million.
+        const std::vector<const GradebookColumn *> columns = gradebookColumns(Output::Html);
         RowChunks(book.rows.size(), RowChunks::WideRowsPerChunk).write(out, [&](std::size_t first, std::size_t end, std::string &rows) {
-            for (std::size_t i = first; i < end; ++i) {
-                const GradebookRow &row = book.rows[i];
-                for (const TestAttempts &t : row.tests) {
-                    rows += "<tr><td>" + html(row.className()) + "</td><td>" + html(row.name())
-                            + (row.sharedFile ? "<br><small>" + html(otherNamesNote(*row.sharedFile)) + "</small>" : "")
-                            + "</td><td>"
-                            + std::string(t.test->name) + "</td><td class=\"number\">" + std::to_string(t.attempts)
-                            + "</td>" + attemptCells(t.first, row.severalFiles)
-                            + attemptCells(t.latest, row.severalFiles) + attemptCells(t.best, row.severalFiles)
-                            + "<td>";
-                    for (const StudentRecord *r : t.notCounted)
-                        rows += html(attemptPlace(*r)) + (r == t.notCounted.back() ? "" : "<br>");
-                    rows += "</td></tr>\n";
+            for (std::size_t i = first; i < end; ++i)
+                for (const TestAttempts &t : book.rows[i].tests) {
+                    rows += "<tr>";
+                    for (const GradebookColumn *column : columns)
+                        rows += cellOf(*column, book.rows[i], t);
+                    rows += "</tr>\n";
                 }
-            }
         });
         out << "</table>\n";
         writeDirectAnswers(out, report);

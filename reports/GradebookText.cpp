@@ -2,6 +2,7 @@
 #include "reports/Reports.h"
 
 #include "reports/ClassListLines.h"
+#include "reports/Columns.h"
 #include "reports/RowChunks.h"
 #include "reports/TextLayout.h"
 #include "reports/Wording.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr std::size_t ClassWidth = 8;
 constexpr std::size_t NarrowestName = 10;
-const char *const Headers[] = {"Класс", "Ученик", "Тест", "Попыток", "Первая", "Последняя", "Лучшая"};
-constexpr std::size_t Columns = std::size(Headers);
 
 // "«4» 17": the grade and the right count.
 std::string attemptCell(const StudentRecord *record)
@@ -21,20 +20,15 @@ std::string attemptCell(const StudentRecord *record)
     return record ? "«" + std::string(record->grade()) + "» " + std::to_string(record->rightCount()) : "—";
 }
 
-std::vector<std::string> cellsOf(const GradebookRow &row, const TestAttempts &t, bool firstOfRow)
+std::string cellOf(const GradebookColumn &column, const GradebookRow &row, const TestAttempts &t, bool firstOfRow)
 {
-    return {std::string(firstOfRow ? row.className() : ""), std::string(firstOfRow ? row.name() : ""), std::string(t.test->name),
-            std::to_string(t.attempts), attemptCell(t.first), attemptCell(t.latest), attemptCell(t.best)};
-}
-
-// Where each chosen attempt is, for a student whose records come from several files.
-std::string placesLine(const TestAttempts &t)
-{
-    std::string line;
-    for (const auto &[word, record] : {std::pair{"первая", t.first}, {"последняя", t.latest}, {"лучшая", t.best}})
-        if (record)
-            line += (line.empty() ? "" : "; ") + std::string(word) + " — " + attemptPlace(*record);
-    return line;
+    switch (column.cell) {
+    case GradebookCell::Class: return std::string(firstOfRow ? row.className() : "");
+    case GradebookCell::Name: return std::string(firstOfRow ? row.name() : "");
+    case GradebookCell::Test: return std::string(t.test->name);
+    case GradebookCell::Attempts: return std::to_string(t.attempts);
+    default: return attemptCell(t.*column.attempt);
+    }
 }
 
 } // namespace
@@ -46,30 +40,41 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
     if (book.rows.empty())
         return;
     const bool classes = report.summary.hasClasses();
-    using Widths = std::array<std::size_t, Columns>;
-    Widths widths{};
-    for (std::size_t c = 0; c < Columns; ++c)
-        widths[c] = textWidth(Headers[c]);
+    // The class and the name first; an attempt's grade and right count share one cell.
+    const std::vector<const GradebookColumn *> columns = gradebookColumns(Output::Text);
+    const std::size_t count = columns.size();
+    const auto cellsOf = [&](const GradebookRow &row, const TestAttempts &t, bool firstOfRow) {
+        std::vector<std::string> cells;
+        for (const GradebookColumn *column : columns)
+            cells.push_back(cellOf(*column, row, t, firstOfRow));
+        return cells;
+    };
+    std::vector<std::string> headers;
+    for (const GradebookColumn *column : columns)
+        headers.emplace_back(column->attemptHeader());
+    std::vector<std::size_t> widths;
+    for (const std::string &header : headers)
+        widths.push_back(textWidth(header));
     RowChunks chunks(book.rows.size(), RowChunks::WideRowsPerChunk);
-    widths = chunks.widest(widths, [&](std::size_t first, std::size_t end, Widths &wider) {
+    widths = chunks.widest(widths, [&](std::size_t first, std::size_t end, std::vector<std::size_t> &wider) {
         for (std::size_t i = first; i < end; ++i)
             for (const TestAttempts &t : book.rows[i].tests) {
                 const std::vector<std::string> cells = cellsOf(book.rows[i], t, true);
-                for (std::size_t c = 0; c < Columns; ++c)
+                for (std::size_t c = 0; c < count; ++c)
                     wider[c] = std::max(wider[c], textWidth(cells[c]));
             }
     });
-    if (!wide) {
+    if (!wide) { // the class cut, the name given what the other columns leave
         widths[0] = std::min(widths[0], ClassWidth);
         std::size_t others = 0;
-        for (std::size_t c = classes ? 0 : 2; c < Columns; ++c)
+        for (std::size_t c = classes ? 0 : 2; c < count; ++c)
             others += (c == 1 ? 0 : widths[c]) + 2;
         widths[1] = std::min(widths[1], std::max(NarrowestName, ConsoleWidth > others ? ConsoleWidth - others : 0));
     }
     const auto print = [&](std::string &text, const std::vector<std::string> &cells) {
         const std::size_t start = text.size();
-        for (std::size_t c = classes ? 0 : 1; c < Columns; ++c)
-            text += padded(cutTo(cells[c], widths[c]), widths[c], c == 3) + "  ";
+        for (std::size_t c = classes ? 0 : 1; c < count; ++c)
+            text += padded(cutTo(cells[c], widths[c]), widths[c], columns[c]->cell == GradebookCell::Attempts) + "  ";
         while (text.size() > start && text.back() == ' ')
             text.pop_back();
         text += '\n';
@@ -77,10 +82,10 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
     const auto note = [&](std::string &text, const std::string &line) {
         text += wide ? "      " + line + '\n' : wrapped("      " + line, ConsoleWidth, "        ");
     };
-    std::string headers = "Журнал: попытки каждого теста, оценка и верных в первой, последней и лучшей\n"
+    std::string heading = "Журнал: попытки каждого теста, оценка и верных в первой, последней и лучшей\n"
                           "(записи, которые не сходятся, не учтены)\n";
-    print(headers, {Headers, Headers + Columns});
-    out << headers;
+    print(heading, headers);
+    out << heading;
     chunks.write(out, [&](std::size_t first, std::size_t end, std::string &text) {
         for (std::size_t i = first; i < end; ++i) {
             const GradebookRow &row = book.rows[i];
@@ -91,7 +96,7 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
                     note(text, otherNamesNote(*row.sharedFile));
                 firstOfRow = false;
                 if (row.severalFiles && t.first)
-                    note(text, placesLine(t));
+                    note(text, attemptPlaces(t));
                 for (const StudentRecord *r : t.notCounted)
                     note(text, "не учтена, не сходится: " + attemptPlace(*r));
             }

@@ -271,35 +271,43 @@ void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &re
 // student's records come from several files.
 void writeGradebook(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
 {
-    Sheet sheet(book, "Журнал",
-                {"Класс", "Ученик", "Тест", "Попыток", "Первая: оценка", "Первая: верных", "Последняя: оценка",
-                 "Последняя: верных", "Лучшая: оценка", "Лучшая: верных", "Где попытки", "Не учтены (не сходятся)"},
-                formats.bold, outcome);
+    const std::vector<const GradebookColumn *> columns = gradebookColumns(Output::Xlsx);
+    std::vector<std::string> headers;
+    for (const GradebookColumn *column : columns)
+        headers.emplace_back(column->header);
+    Sheet sheet(book, "Журнал", headers, formats.bold, outcome);
     std::size_t row = 1;
     for (const GradebookRow &student : report.gradebook.rows)
         for (const TestAttempts &t : student.tests) {
-            sheet.text(row, 0, std::string(student.className()));
-            sheet.text(row, 1, std::string(student.name()));
-            sheet.text(row, 2, std::string(t.test->name));
-            sheet.number(row, 3, static_cast<double>(t.attempts));
-            std::size_t c = 4;
-            std::string places, notCounted;
-            for (const auto &[word, r] : {std::pair{"первая", t.first}, {"последняя", t.latest}, {"лучшая", t.best}}) {
-                if (r) {
-                    sheet.number(row, c, std::stod(std::string(r->grade()))); // a consistent record's grade is a digit
-                    sheet.number(row, c + 1, r->rightCount());
-                    places += (places.empty() ? "" : "; ") + std::string(word) + " — " + attemptPlace(*r);
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const StudentRecord *r = columns[c]->attempt ? t.*columns[c]->attempt : nullptr;
+                switch (columns[c]->cell) {
+                case GradebookCell::Class: sheet.text(row, c, std::string(student.className())); break;
+                case GradebookCell::Name: sheet.text(row, c, std::string(student.name())); break;
+                case GradebookCell::Test: sheet.text(row, c, std::string(t.test->name)); break;
+                case GradebookCell::Attempts: sheet.number(row, c, static_cast<double>(t.attempts)); break;
+                case GradebookCell::Grade:
+                    if (r)
+                        sheet.number(row, c, std::stod(std::string(r->grade()))); // a consistent record's grade is a digit
+                    break;
+                case GradebookCell::RightCount:
+                    if (r)
+                        sheet.number(row, c, r->rightCount());
+                    break;
+                case GradebookCell::Places:
+                    if (student.sharedFile)
+                        sheet.text(row, c,
+                                   otherNamesNote(*student.sharedFile)
+                                       + (student.severalFiles ? "; " + attemptPlaces(t) : ""),
+                                   formats.flagged);
+                    else if (student.severalFiles)
+                        sheet.text(row, c, attemptPlaces(t));
+                    break;
+                case GradebookCell::NotCounted:
+                    sheet.text(row, c, notCountedPlaces(t), t.notCounted.empty() ? nullptr : formats.flagged);
+                    break;
                 }
-                c += 2;
             }
-            if (student.sharedFile)
-                sheet.text(row, c, otherNamesNote(*student.sharedFile) + (student.severalFiles ? "; " + places : ""),
-                           formats.flagged);
-            else if (student.severalFiles)
-                sheet.text(row, c, places);
-            for (const StudentRecord *r : t.notCounted)
-                notCounted += (notCounted.empty() ? "" : "; ") + attemptPlace(*r);
-            sheet.text(row, c + 1, notCounted, notCounted.empty() ? nullptr : formats.flagged);
             ++row;
         }
 }
