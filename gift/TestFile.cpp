@@ -4,6 +4,9 @@
 #include "gift/TestFileText.h"
 #include "text/RegularFile.h"
 
+#include <algorithm>
+#include <cctype>
+
 std::string titleOfFile(const std::filesystem::path &path)
 {
     const std::u8string name = path.stem().u8string();
@@ -60,4 +63,28 @@ bool readWholeFile(const std::filesystem::path &path, std::string &bytes, std::s
     }
     bytes = std::move(*read);
     return true;
+}
+
+const std::string_view SealedExtension = SEALED_TEST_EXTENSION;
+
+bool isTestFileName(const std::filesystem::path &path)
+{
+    const std::u8string extension = path.extension().u8string();
+    const auto is = [&extension](std::string_view wanted) {
+        return std::equal(extension.begin(), extension.end(), wanted.begin(), wanted.end(), [](char8_t a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        });
+    };
+    return is(GiftExtension) || is(SealedExtension);
+}
+
+std::vector<std::filesystem::path> testFilesIn(const std::filesystem::path &folder)
+{
+    std::vector<std::filesystem::path> found;
+    std::error_code error, statusError;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (isTestFileName(entry->path()) && entry->is_regular_file(statusError))
+            found.push_back(entry->path());
+    std::sort(found.begin(), found.end());
+    return found;
 }

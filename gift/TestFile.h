@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The title of a test that names none: its file's name without the folder
 // and the extension ("Контрольная 8А.gift" is "Контрольная 8А").
@@ -35,3 +36,16 @@ inline constexpr std::uintmax_t MaxTestFileBytes = 16u << 20;
 // Russian: a regular file only (a pipe is not waited for), MaxTestFileBytes
 // at most.
 bool readWholeFile(const std::filesystem::path &path, std::string &bytes, std::string &error);
+
+// The names test files go by: a teacher's GIFT file, and the students'
+// sealed copy (SEALED_TEST_EXTENSION in the build, which the desktop's file
+// types share).
+inline constexpr std::string_view GiftExtension = ".gift";
+extern const std::string_view SealedExtension;
+
+// Whether the name ends in either, in capitals or not.
+bool isTestFileName(const std::filesystem::path &path);
+
+// The test files in the folder, links followed: its regular files with such
+// a name, in the order of their names; none when it cannot be read.
+std::vector<std::filesystem::path> testFilesIn(const std::filesystem::path &folder);
