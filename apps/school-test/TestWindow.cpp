@@ -1,13 +1,91 @@
-// The window that gives a teacher's test is not in the program yet:
-// until it is, the program says so.
 #include "TestWindow.h"
+
+#include "desktop/DesktopConnection.h"
+#include "desktop/ProgramSetup.h"
+#include "desktop/QtText.h"
+#include "gift/ProblemText.h"
+#include "gift/TestFile.h"
+#include "window/Look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 
 #include <cstdio>
 
-int runTestWindow(int, char *[])
+namespace {
+
+constexpr std::string_view ProgramName = "school-test";
+// More problems than these go to the box's details, so that it fits the screen.
+constexpr int ProblemsInTheBox = 20;
+
+std::filesystem::path pathOf(const QString &name)
+{
+    return std::filesystem::path(name.toStdU16String());
+}
+
+QString nameOf(const std::filesystem::path &path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+// The one test file in the working folder, else the one picked.
+std::optional<std::filesystem::path> chosenFile()
+{
+    const std::vector<std::filesystem::path> here = testFilesIn(".");
+    if (here.size() == 1)
+        return here.front();
+    const QString filter = QStringLiteral("Тесты (*%1 *%2);;Все файлы (*)")
+                               .arg(qtText(GiftExtension), qtText(SealedExtension));
+    const QString name = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Какой тест открыть?"),
+                                                      QDir::currentPath(), filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return pathOf(name);
+}
+
+void refuse(const std::filesystem::path &path, const std::vector<TestProblem> &problems)
+{
+    const QString all = qtText(problemText(nameOf(path.filename()).toStdString(), problems));
+    QStringList lines = all.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Тест не принят"), QString(), QMessageBox::Ok);
+    if (lines.size() > ProblemsInTheBox + 1) {
+        lines = lines.mid(0, ProblemsInTheBox) + QStringList{QStringLiteral("…"), lines.back()};
+        box.setDetailedText(all);
+    }
+    box.setText(lines.join(QLatin1Char('\n')));
+    box.exec();
+}
+
+// The window that gives the test is not in the program yet: until it is,
+// the program says so.
+int giveTest(const TeacherTest &)
 {
     std::fputs("school-test: проведение теста в окне пока не готово; программа умеет "
                "--check, --seal и --export (school-test --help)\n",
                stderr);
     return 1;
+}
+
+} // namespace
+
+int runTestWindow(int argc, char *argv[], const std::optional<std::filesystem::path> &file)
+{
+    // The toolkit sees only the program's name, as test20's does.
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    expectDesktop(ProgramName);
+    QApplication app(toolkitArgc, argv);
+    desktopOpened();
+    setUpProgram(app, ProgramName);
+    Look::useClassicStyle();
+    const std::optional<std::filesystem::path> path = file ? file : chosenFile();
+    if (!path) // the chooser closed: nothing to give
+        return 0;
+    const TestReading reading = readTestFile(*path);
+    if (!reading.ok()) {
+        refuse(*path, reading.problems);
+        return 1;
+    }
+    return giveTest(reading.test);
 }

@@ -1,5 +1,11 @@
 #pragma once
-// Giving a test to a student, in the window: what the program does when it
-// is started without one of the teacher's options.
+// Giving a teacher's test to a student, in the window: what the program
+// does when it is started without one of the teacher's options. The test
+// is the file named, else the one test file in the working folder, else the
+// one the student picks in a file chooser; a file with problems is refused
+// in a box with the messages --check prints.
 
-int runTestWindow(int argc, char *argv[]);
+#include <filesystem>
+#include <optional>
+
+int runTestWindow(int argc, char *argv[], const std::optional<std::filesystem::path> &file);

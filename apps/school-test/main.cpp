@@ -7,6 +7,7 @@
 #include "gift/BuiltInExport.h"
 #include "gift/Fingerprint.h"
 #include "gift/GiftWriter.h"
+#include "gift/ProblemText.h"
 #include "gift/RussianCount.h"
 #include "gift/SealedTest.h"
 #include "gift/TestFile.h"
@@ -20,13 +21,17 @@
 
 namespace {
 
-constexpr const char *Help = R"(Использование: school-test --check ФАЙЛ
+constexpr const char *Help = R"(Использование: school-test [ФАЙЛ]
+       school-test --check ФАЙЛ
        school-test --seal ФАЙЛ -o КОПИЯ
        school-test --export test20|test10 [-o ФАЙЛ]
 
 Тест учителя в файле GIFT (тот, что принимает Moodle), в UTF-8 или
 Windows-1251.
 
+  ФАЙЛ                  провести тест из файла GIFT или запечатанной копии;
+                        без него — единственный файл теста в текущей папке,
+                        а если их нет или несколько, тот, что выберут.
   --check ФАЙЛ          проверить тест: каждая ошибка со строкой и столбцом;
                         у хорошего файла — строка о вариантах, вопросах и
                         оценках. Код выхода 1, если есть ошибки.
@@ -47,7 +52,7 @@ enum class Action { Window, Check, Seal, Export, Help };
 struct Options
 {
     Action action = Action::Window;
-    std::string input;  // the file, or the built-in test's name
+    std::string input;  // the file, or the built-in test's name; empty: the window's choice
     std::string output; // after -o
 };
 
@@ -56,7 +61,7 @@ bool parse(int argc, char *argv[], Options &options)
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto value = [&](std::string &into) {
-            if (i + 1 >= argc)
+            if (i + 1 >= argc || !into.empty()) // each given once
                 return false;
             into = argv[++i];
             return true;
@@ -70,30 +75,24 @@ bool parse(int argc, char *argv[], Options &options)
             options.action = Action::Seal;
         else if (argument == "--export" && value(options.input))
             options.action = Action::Export;
-        else if (argument == "-o" && options.output.empty() && value(options.output))
+        else if (argument == "-o" && value(options.output))
             continue;
-        else if (!argument.starts_with('-') && options.action == Action::Window)
-            continue; // the window's
+        else if (!argument.starts_with('-') && options.action == Action::Window && options.input.empty())
+            options.input = argument; // the test to give
         else
             return false;
         if (before != Action::Window)
             return false;
     }
-    if (options.action == Action::Seal && options.output.empty())
-        return false;
-    return options.action != Action::Check || options.output.empty();
+    // -o belongs to --seal, which needs it, and to --export.
+    if (options.action == Action::Seal || options.action == Action::Export)
+        return options.action == Action::Export || !options.output.empty();
+    return options.output.empty();
 }
 
 void printProblems(const std::string &file, const std::vector<TestProblem> &problems)
 {
-    for (const TestProblem &problem : problems) {
-        std::cout << file << ": ";
-        if (problem.line > 0)
-            std::cout << "строка " << problem.line << ", столбец " << problem.column << ": ";
-        std::cout << problem.message << '\n';
-    }
-    std::cout << "В файле " << countOf(static_cast<int>(problems.size()), "ошибка", "ошибки", "ошибок")
-              << ": тест не принят.\n";
+    std::cout << problemText(file, problems);
 }
 
 std::string summary(const TeacherTest &test)
@@ -228,5 +227,8 @@ int main(int argc, char *argv[])
     case Action::Window:
         break;
     }
-    return runTestWindow(commandLine.argc(), commandLine.argv());
+    std::optional<std::filesystem::path> file;
+    if (!options.input.empty())
+        file = CommandLine::path(options.input);
+    return runTestWindow(commandLine.argc(), commandLine.argv(), file);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # school-test on the command line: what --check prints and its exit status
 # for a good and a bad file, the sealed copy checked like its file, the
-# built-in tests exported and checked, and the window's notice.
+# built-in tests exported and checked, and the test file the window takes.
 #   school-test-program.sh SCHOOL_TEST
 set -uo pipefail
 program=$(realpath "$1")
@@ -95,13 +95,26 @@ done
 run --export test30
 expect 2 'school-test: встроенного теста «test30» нет; есть test20 и test10'
 
-# Giving a test is the window's, which is not there yet.
-# Started with no argument, and with one file whose name holds a blank.
-for file in '' 'Контрольная 8А.gift'; do
-    arguments=()
-    [ -n "$file" ] && arguments=("$file")
-    run "${arguments[@]}"
+# Giving a test: the file named, or the one test file of the working folder
+# (a sealed copy, its extension in capitals), is read and handed to the
+# window, which is not there yet. A second file or an -o is a wrong call.
+mkdir один
+mkdir -m 700 runtime
+export XDG_RUNTIME_DIR=$scratch/runtime
+cp ученикам.test один/ученикам.SCHTEST
+touch один/результаты.txt
+for case in 'Контрольная 8А.gift' ''; do
+    if [ -n "$case" ]; then
+        out=$(QT_QPA_PLATFORM=offscreen "$program" "$case" 2>&1); status=$?
+    else
+        out=$(cd один && QT_QPA_PLATFORM=offscreen "$program" 2>&1); status=$?
+    fi
     expect 1 'school-test: проведение теста в окне пока не готово; программа умеет --check, --seal и --export (school-test --help)'
+done
+for call in 'Контрольная 8А.gift|мой.gift' 'Контрольная 8А.gift|-o|копия.gift' "--check|плохой.gift|Контрольная 8А.gift"; do
+    IFS='|' read -r -a arguments <<< "$call"
+    run "${arguments[@]}"
+    [ "$status" = 2 ] && [[ $out == "Использование: school-test"* ]] || fail "a wrong call ${arguments[*]}: $status: $out"
 done
 run --check
 [ "$status" = 2 ] && [[ $out == "Использование: school-test"* ]] || fail "no file after --check: $status: $out"
