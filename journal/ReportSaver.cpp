@@ -1,9 +1,6 @@
 #include "journal/ReportSaver.h"
 
-#include "safewrite/OutputChecks.h"
-#include "safewrite/OutputFile.h"
-#include "reports/Reports.h"
-#include "reports/WorkbookFile.h"
+#include "safewrite/ReportInWriting.h"
 
 #include <QFileInfo>
 
@@ -26,26 +23,9 @@ std::filesystem::path pathOf(const QString &path)
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-NamedOutput outputOf(const QString &path)
+NamedOutput outputOf(const QString &path, ReportKind kind = ReportKind::RecordsCsv)
 {
-    return {"«Сохранить как…»", path.toStdString(), pathOf(path)};
-}
-
-// The report written as test-results writes it, into the file that replaces
-// the old one only once it is whole.
-bool write(OutputFile &file, ReportKind kind, const Report &report)
-{
-    switch (kind) {
-    case ReportKind::Workbook:
-        return writeWorkbookFile(file.temporaryPath(), report);
-    case ReportKind::RecordsCsv:
-        return file.writeWith([&](std::ostream &out) { writeCsv(out, report.summary, CsvFormat::Russian); });
-    case ReportKind::ItemsCsv:
-        return file.writeWith([&](std::ostream &out) { writeItemsCsv(out, report, CsvFormat::Russian); });
-    case ReportKind::Page:
-        return file.writeWith([&](std::ostream &out) { writeHtml(out, report); });
-    }
-    return false;
+    return {"«Сохранить как…»", path.toStdString(), pathOf(path), false, kind};
 }
 
 } // namespace
@@ -62,10 +42,10 @@ QString withSuffix(const QString &path, const SaveFormat &format)
 
 QString refusalFor(const QString &path, const FolderReading &reading, const QStringList &classListFiles)
 {
-    const std::vector<NamedOutput> outputs{outputOf(path)};
-    auto why = refusedOutput(outputs, reading.summary, {});
-    for (qsizetype i = 0; !why && i < classListFiles.size(); ++i)
-        why = refusedOutput(outputs, reading.summary, pathOf(classListFiles[i]));
+    std::vector<std::filesystem::path> classLists;
+    for (const QString &file : classListFiles)
+        classLists.push_back(pathOf(file));
+    const auto why = refusedOutput({outputOf(path)}, reading.summary, classLists);
     return why ? QString::fromStdString(*why) : QString();
 }
 
@@ -78,9 +58,11 @@ QString saveReport(const QString &path, ReportKind kind, const FolderReading &re
     std::optional<Report> withLists;
     if (!options.classLists.empty() || options.firstAttempts)
         withLists.emplace(makeReport(reading.summary, options));
-    OutputFile file(pathOf(path));
-    if (file.create() && write(file, kind, withLists ? *withLists : reading.report) && file.replace())
+    const Report &report = withLists ? *withLists : reading.report;
+    ReportInWriting writing(outputOf(path, kind));
+    writing.write(reportWriter(kind, report.summary, &report));
+    if (writing.putInPlace())
         return {};
-    return QStringLiteral("не удалось записать") + (file.error().empty() ? QString() : QStringLiteral(": ")
-                                                       + QString::fromStdString(file.error()));
+    return QStringLiteral("не удалось записать") + (writing.error().empty() ? QString() : QStringLiteral(": ")
+                                                       + QString::fromStdString(writing.error()));
 }

@@ -1,15 +1,15 @@
 #pragma once
-// «Сохранить как…»: the reports test-results writes, by the same writers,
-// and, as it does, never over a file that was read or holds records.
+// «Сохранить как…»: the reports test-results writes, by the same writers
+// and the same writing, and, as it does, never over a file that was read or
+// holds records.
 
 #include "journal/FolderReading.h"
+#include "reports/ReportWriter.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <span>
-
-enum class ReportKind { Workbook, RecordsCsv, ItemsCsv, Page };
 
 struct SaveFormat
 {

@@ -32,7 +32,7 @@ bool sameFile(const fs::path &a, const fs::path &b)
 
 // Why `output` may not take a report; empty when it may.
 std::string whyNot(const NamedOutput &output, const std::vector<NamedOutput> &earlier, const Summary &summary,
-                   const fs::path &rosterPath)
+                   const std::vector<fs::path> &classLists)
 {
     for (const NamedOutput &other : earlier)
         if (!other.standardOutput && sameFile(output.file, other.file))
@@ -45,7 +45,7 @@ std::string whyNot(const NamedOutput &output, const std::vector<NamedOutput> &ea
         return "это символическая ссылка";
     if (!fs::is_regular_file(status))
         return "не обычный файл";
-    if (!rosterPath.empty() && sameFile(output.file, rosterPath))
+    if (std::any_of(classLists.begin(), classLists.end(), [&](const fs::path &list) { return sameFile(output.file, list); }))
         return "это список класса";
     if (isOwnReport(beginningOf(output.file))) // last time's report, kept among the results
         return {};
@@ -68,7 +68,7 @@ std::string whyNot(const NamedOutput &output, const std::vector<NamedOutput> &ea
 // Why `output` may not go to the standard output; empty when it may.
 std::string whyNotToStandardOutput(const NamedOutput &output, const std::vector<NamedOutput> &earlier)
 {
-    if (std::string_view(output.option) == "--xlsx")
+    if (output.kind == ReportKind::Workbook)
         return "--xlsx " + output.path + ": книга не выводится на стандартный вывод, назовите файл";
     for (const NamedOutput &other : earlier)
         if (other.standardOutput)
@@ -80,14 +80,14 @@ std::string whyNotToStandardOutput(const NamedOutput &output, const std::vector<
 } // namespace
 
 std::optional<std::string> refusedOutput(const std::vector<NamedOutput> &outputs, const Summary &summary,
-                                         const fs::path &rosterPath)
+                                         const std::vector<fs::path> &classLists)
 {
     for (auto output = outputs.begin(); output != outputs.end(); ++output) {
         const std::vector<NamedOutput> earlier(outputs.begin(), output);
         if (output->standardOutput) {
             if (const std::string why = whyNotToStandardOutput(*output, earlier); !why.empty())
                 return why;
-        } else if (const std::string why = whyNot(*output, earlier, summary, rosterPath); !why.empty()) {
+        } else if (const std::string why = whyNot(*output, earlier, summary, classLists); !why.empty()) {
             return "не перезаписываю " + output->path + ": " + why;
         }
     }

@@ -5,6 +5,7 @@
 // for two outputs; and nothing is written from a summary that lacks what
 // was named.
 
+#include "reports/ReportWriter.h"
 #include "analysis/Summary.h"
 
 #include <filesystem>
@@ -20,13 +21,14 @@ struct NamedOutput
     std::string path;           // as named, for the messages
     std::filesystem::path file; // the file it names
     bool standardOutput = false; // named "-": the report goes where the tables would
+    ReportKind kind = ReportKind::RecordsCsv;
 };
 
 // Why the first output that may not be written may not: "не перезаписываю
 // ПУТЬ: причина", or why it cannot go to the standard output. None when all
-// may.
+// may. The class lists read are never written over either.
 std::optional<std::string> refusedOutput(const std::vector<NamedOutput> &outputs, const Summary &summary,
-                                         const std::filesystem::path &rosterPath);
+                                         const std::vector<std::filesystem::path> &classLists = {});
 
 // Why no report is written from this summary: a path named could not be
 // read, or no record was. None when the reports may be written.

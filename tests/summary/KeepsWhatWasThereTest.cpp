@@ -233,6 +233,14 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          },
          "--roster roster.txt --csv roster.txt .", 2,
          {"test-results: не перезаписываю roster.txt: это список класса"}},
+        {"the second class list as an output",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             writeFile("8a.txt", "Ivanov\r\n");
+             writeFile("8b.txt", "Petrov\r\n");
+         },
+         "--roster 8a.txt --roster 8b.txt --html 8b.txt Ivanov.txt", 2,
+         {"test-results: не перезаписываю 8b.txt: это список класса"}},
         {"a results file with a NUL tail as an output",
          [] {
              writeFile("Ivanov.txt", Ivanov);
