@@ -30,21 +30,6 @@ QString nameOf(const std::filesystem::path &path)
     return QString::fromStdU16String(path.u16string());
 }
 
-// The one test file in the working folder, else the one picked.
-std::optional<std::filesystem::path> chosenFile()
-{
-    const std::vector<std::filesystem::path> here = testFilesIn(".");
-    if (here.size() == 1)
-        return here.front();
-    const QString filter = QStringLiteral("Тесты (*%1 *%2);;Все файлы (*)")
-                               .arg(qtText(GiftExtension), qtText(SealedExtension));
-    const QString name = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Какой тест открыть?"),
-                                                      QDir::currentPath(), filter);
-    if (name.isEmpty())
-        return std::nullopt;
-    return pathOf(name);
-}
-
 void refuse(const std::filesystem::path &path, const std::vector<TestProblem> &problems)
 {
     const QString all = qtText(problemText(nameOf(path.filename()).toStdString(), problems));
@@ -70,6 +55,29 @@ int giveTest(const TeacherTest &)
 
 } // namespace
 
+std::optional<std::filesystem::path> chosenTestFile()
+{
+    const std::vector<std::filesystem::path> here = testFilesIn(".");
+    if (here.size() == 1)
+        return here.front();
+    const QString filter = QStringLiteral("Тесты (*%1 *%2);;Все файлы (*)")
+                               .arg(qtText(GiftExtension), qtText(SealedExtension));
+    const QString name = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Какой тест открыть?"),
+                                                      QDir::currentPath(), filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return pathOf(name);
+}
+
+std::optional<TeacherTest> openedTest(const std::filesystem::path &path)
+{
+    TestReading reading = readTestFile(path);
+    if (reading.ok())
+        return std::move(reading.test);
+    refuse(path, reading.problems);
+    return std::nullopt;
+}
+
 int runTestWindow(int argc, char *argv[], const std::optional<std::filesystem::path> &file)
 {
     // The toolkit sees only the program's name, as test20's does.
@@ -79,13 +87,9 @@ int runTestWindow(int argc, char *argv[], const std::optional<std::filesystem::p
     desktopOpened();
     setUpProgram(app, ProgramName);
     Look::useClassicStyle();
-    const std::optional<std::filesystem::path> path = file ? file : chosenFile();
+    const std::optional<std::filesystem::path> path = file ? file : chosenTestFile();
     if (!path) // the chooser closed: nothing to give
         return 0;
-    const TestReading reading = readTestFile(*path);
-    if (!reading.ok()) {
-        refuse(*path, reading.problems);
-        return 1;
-    }
-    return giveTest(reading.test);
+    const std::optional<TeacherTest> test = openedTest(*path);
+    return test ? giveTest(*test) : 1;
 }
