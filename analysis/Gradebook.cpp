@@ -1,6 +1,7 @@
 #include "analysis/Gradebook.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -57,4 +58,29 @@ Gradebook makeGradebook(const ClassView &view)
             }))
             book.tests.push_back(&test);
     return book;
+}
+
+void markDamage(Gradebook &gradebook, const Summary &summary)
+{
+    std::unordered_map<std::string_view, std::vector<const FileProblem *>> byFile;
+    for (const FileProblem &p : summary.problems)
+        if (p.line > 0)
+            byFile[p.fileName].push_back(&p);
+    if (byFile.empty())
+        return;
+    for (GradebookRow &row : gradebook.rows) {
+        const StudentFile *file = nullptr;
+        for (const StudentRecord *r : row.student->runs) {
+            if (&r->file() == file)
+                continue; // a file's records follow each other
+            file = &r->file();
+            const auto found = byFile.find(file->fileName);
+            if (found == byFile.end())
+                continue;
+            if (!row.damage)
+                row.damage = found->second.front();
+            row.damages += found->second.size();
+            byFile.erase(found); // a file shown under a second name counts once
+        }
+    }
 }

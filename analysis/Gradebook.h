@@ -27,6 +27,10 @@ struct GradebookRow
     std::vector<TestAttempts> tests; // in the order of the built-in tests, those with a record
     bool severalFiles = false;       // the student's records come from more than one file
     const StudentFile *sharedFile = nullptr; // a file of its records that has other names too, shown under each
+    // The places its files could not be read at: an attempt cut off or
+    // damaged, which counts nowhere; the first of them, and how many.
+    const FileProblem *damage = nullptr;
+    std::size_t damages = 0;
 
     std::string_view className() const { return student->className; } // empty outside any class folder
     std::string_view name() const { return student->name; }
@@ -40,3 +44,7 @@ struct Gradebook
 
 // Points into the class view and its records, which must outlive it.
 Gradebook makeGradebook(const ClassView &view);
+
+// Marks each row whose files hold a place that could not be read with the
+// summary's problem there.
+void markDamage(Gradebook &gradebook, const Summary &summary);

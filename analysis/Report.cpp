@@ -56,6 +56,7 @@ Report makeReport(const Summary &summary, const ReportOptions &options)
 {
     Report report(summary, classView(summary));
     report.gradebook = makeGradebook(report.students);
+    markDamage(report.gradebook, summary);
     report.firstAttempts = options.firstAttempts;
     report.classLists = checkClassLists(report.gradebook, options.classLists, summary.classFolders, summary.onlyClass);
 

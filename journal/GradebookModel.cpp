@@ -52,7 +52,7 @@ QString GradebookModel::text(int row, int column) const
     case GradebookCell::Grade: return r ? qtText(r->grade()) : QStringLiteral("—");
     case GradebookCell::RightCount: return r ? QString::number(r->rightCount()) : QStringLiteral("—");
     case GradebookCell::Places: return qtText(attemptPlaces(*t));
-    case GradebookCell::NotCounted: return qtText(notCountedPlaces(*t));
+    case GradebookCell::NotCounted: return qtText(notCountedPlaces(*student, *t));
     }
     return {};
 }

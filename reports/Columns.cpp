@@ -147,10 +147,12 @@ std::string attemptPlaces(const TestAttempts &t)
     return places;
 }
 
-std::string notCountedPlaces(const TestAttempts &t)
+std::string notCountedPlaces(const GradebookRow &row, const TestAttempts &t)
 {
     std::string places;
     for (const StudentRecord *record : t.notCounted)
         places += (places.empty() ? "" : "; ") + attemptPlace(*record);
+    if (row.damage)
+        places += (places.empty() ? "" : "; ") + damageNote(row);
     return places;
 }

@@ -91,5 +91,6 @@ std::vector<const GradebookColumn *> gradebookColumns(unsigned output);
 // Where each chosen attempt is, for a student whose records come from
 // several files: "первая — Иванов.txt, запись 1; последняя — …".
 std::string attemptPlaces(const TestAttempts &attempts);
-// Where each attempt left out is: "Иванов.txt, запись 2; Иванов.txt, запись 5".
-std::string notCountedPlaces(const TestAttempts &attempts);
+// Where each attempt left out is: "Иванов.txt, запись 2; Иванов.txt, запись 5",
+// and the row's attempt that could not be read, if any (`damageNote`).
+std::string notCountedPlaces(const GradebookRow &row, const TestAttempts &attempts);

@@ -24,7 +24,8 @@ std::string cellOf(const GradebookColumn &column, const GradebookRow &row, const
     case GradebookCell::Class: return "<td>" + html(row.className()) + "</td>";
     case GradebookCell::Name:
         return "<td>" + html(row.name())
-               + (row.sharedFile ? "<br><small>" + html(otherNamesNote(*row.sharedFile)) + "</small>" : "") + "</td>";
+               + (row.sharedFile ? "<br><small>" + html(otherNamesNote(*row.sharedFile)) + "</small>" : "")
+               + (row.damage ? "<br><small>" + html(damageNote(row)) + "</small>" : "") + "</td>";
     case GradebookCell::Test: return "<td>" + html(t.test->name) + "</td>";
     case GradebookCell::Attempts: return "<td class=\"number\">" + std::to_string(t.attempts) + "</td>";
     case GradebookCell::Grade: return "<td>" + (r ? html(r->grade()) : "—") + "</td>";

@@ -94,6 +94,8 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
                 print(text, cellsOf(row, t, firstOfRow));
                 if (firstOfRow && row.sharedFile)
                     note(text, otherNamesNote(*row.sharedFile));
+                if (firstOfRow && row.damage)
+                    note(text, damageNote(row));
                 firstOfRow = false;
                 if (row.severalFiles && t.first)
                     note(text, attemptPlaces(t));

@@ -51,6 +51,14 @@ std::string minimumSampleNote()
            + " записей; пока только доли верных.";
 }
 
+std::string damageNote(const GradebookRow &row)
+{
+    if (!row.damage)
+        return {};
+    return "повреждённая запись: " + row.damage->fileName + ", строка " + std::to_string(row.damage->line)
+           + (row.damages > 1 ? " и ещё мест: " + std::to_string(row.damages - 1) : "") + " — не учтена, см. проблемы";
+}
+
 std::string attemptPlace(const StudentRecord &record)
 {
     return record.file().fileName + ", запись " + std::to_string(record.number());

@@ -5,6 +5,7 @@
 
 #include "analysis/ClassComparison.h"
 #include "analysis/FailingGrades.h"
+#include "analysis/Gradebook.h"
 #include "analysis/ItemAnalysis.h"
 #include "analysis/Summary.h"
 
@@ -31,6 +32,11 @@ std::string minimumSampleNote();
 // Where an attempt is: "Иванов.txt, запись 3" (the record's number counts
 // every record of its file, broken ones too).
 std::string attemptPlace(const StudentRecord &record);
+
+// A row's attempt that could not be read, cut off or damaged:
+// "повреждённая запись: 8А/Петров.txt, строка 14 — не учтена, см. проблемы";
+// empty for a row with none.
+std::string damageNote(const GradebookRow &row);
 
 std::string_view studentLabel(const std::string &student); // a name for the anonymous file
 

@@ -304,7 +304,8 @@ void writeGradebook(lxw_workbook *book, const Formats &formats, const Report &re
                         sheet.text(row, c, attemptPlaces(t));
                     break;
                 case GradebookCell::NotCounted:
-                    sheet.text(row, c, notCountedPlaces(t), t.notCounted.empty() ? nullptr : formats.flagged);
+                    sheet.text(row, c, notCountedPlaces(student, t),
+                               t.notCounted.empty() && !student.damage ? nullptr : formats.flagged);
                     break;
                 }
             }

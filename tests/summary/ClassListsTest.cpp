@@ -2,7 +2,7 @@
 // lists, the "same student?" hint and the gradebook say, held against the
 // lines every one of them should be. 8А sat test10 only, 9В both tests;
 // 8Б's Иванов edited his only record by hand; 9В's Жуков wrote his name
-// the other way round on a retake.
+// the other way round on a retake; Петров's retake was cut off.
 
 #include "analysis/ClassLists.h"
 #include "analysis/Report.h"
@@ -144,6 +144,22 @@ TEST_F(ClassListsTest, TheSameStudentHintStaysWithinAClass)
     printStudents(out, *report);
     EXPECT_EQ(out.str(), "  9В: «Жуков Захар» и «Захар Жуков»: возможно, один ученик\n");
     EXPECT_TRUE(mayBeOneStudent("Волков Егор", "егор  волкова"));
+}
+
+// A retake cut off in the writing counts nowhere, but the gradebook's row
+// says there was one, in every output.
+TEST_F(ClassListsTest, ACutOffRetakeMarksTheGradebookRow)
+{
+    classListsOf({});
+    const std::string note = "повреждённая запись: results/8А/Петров Пётр.txt, строка 26 — не учтена, см. проблемы";
+    std::ostringstream text, page;
+    printGradebook(text, *report, true);
+    EXPECT_NE(text.str().find("Петров Пётр     test10        1  «2» 3 "), std::string::npos) << "one attempt counted" << text.str();
+    EXPECT_NE(text.str().find("\n      " + note + "\n"), std::string::npos) << text.str();
+    writeHtml(page, *report);
+    EXPECT_NE(page.str().find("<br><small>" + note + "</small>"), std::string::npos);
+    for (const GradebookRow &row : report->gradebook.rows)
+        EXPECT_EQ(row.damage != nullptr, row.name() == "Петров Пётр") << row.name();
 }
 
 } // namespace
