@@ -166,7 +166,9 @@ std::vector<ClassListCheck> checkClassLists(const Gradebook &gradebook, const st
 {
     std::map<std::string, ClassList, RussianLess> byClass; // one class's lists as one
     for (const ClassList &list : lists) {
-        const std::string className = classOfList(list, classFolders);
+        std::string className = classOfList(list, classFolders);
+        if (className.empty())
+            className = onlyClass; // a list of no class, held against the class chosen
         if (!onlyClass.empty() && !className.empty() && !sameName(className, onlyClass))
             continue; // another class's list
         ClassList &joined = byClass.try_emplace(foldedName(className), ClassList{className, {}}).first->second;

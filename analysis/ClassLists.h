@@ -4,8 +4,8 @@
 // none of such a test, and whose records are not on it. A list's class is
 // named on its first line ("Класс: 8А") or on the command line, or else is
 // the class folder its file is named for ("9В.txt" for "9В/"); a list of no
-// class is held against every student. With a class chosen, only that
-// class's lists are held. Names are compared as `foldedName` folds them.
+// class is held against every student, or those of the class chosen. With
+// a class chosen, only that class's lists are held. Names are compared as `foldedName` folds them.
 
 #include "analysis/Gradebook.h"
 

@@ -13,7 +13,10 @@ struct ClassListFiles
 {
     std::vector<ClassList> lists;
     QStringList files;    // the files read, a list each
+    QStringList classes;  // the class the teacher named for each, or none
     QStringList refusals; // "file: why", one a file left out
 };
 
-ClassListFiles readClassListFiles(const QStringList &paths);
+// `classes` name the class of the list at the same place, as КЛАСС= of
+// --roster does; a list without one names its own.
+ClassListFiles readClassListFiles(const QStringList &paths, const QStringList &classes);

@@ -16,6 +16,17 @@ void ClassListsModel::setLists(std::vector<ClassList> lists)
     endResetModel();
 }
 
+void ClassListsModel::setClass(const QString &className)
+{
+    if (className.toStdString() == m_onlyClass)
+        return;
+    beginResetModel();
+    m_onlyClass = className.toStdString();
+    if (reading())
+        check(*reading());
+    endResetModel();
+}
+
 QString ClassListsModel::rowKey(int row) const
 {
     return text(row, 0) + QLatin1Char('\n') + text(row, 1) + QLatin1Char('\n') + text(row, 2);
@@ -55,7 +66,7 @@ void ClassListsModel::aboutToShow(const FolderReading &next)
 // The same check as the report makes of the lists given on the command line.
 void ClassListsModel::check(const FolderReading &reading)
 {
-    m_checks = checkClassLists(reading.report.gradebook, m_lists, reading.summary.classFolders);
+    m_checks = checkClassLists(reading.report.gradebook, m_lists, reading.summary.classFolders, m_onlyClass);
     m_rows.clear();
     for (std::size_t c = 0; c < m_checks.size(); ++c) {
         const ClassListCheck &check = m_checks[c];

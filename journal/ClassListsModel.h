@@ -18,6 +18,8 @@ public:
 
     // The lists to hold against every reading from now on.
     void setLists(std::vector<ClassList> lists);
+    // Only the lists of this class, as test-results --class holds them; none: every list.
+    void setClass(const QString &className);
     bool hasLists() const { return !m_lists.empty(); }
     const std::vector<ClassList> &lists() const { return m_lists; }
     const std::vector<ClassListCheck> &checks() const { return m_checks; }
@@ -41,6 +43,7 @@ private:
     void check(const FolderReading &reading);
 
     std::vector<ClassList> m_lists;
+    std::string m_onlyClass;
     std::vector<ClassListCheck> m_checks;
     std::vector<Row> m_rows;
 };

@@ -36,6 +36,13 @@ void ClassListsPage::showReading(const std::shared_ptr<const FolderReading> &rea
     showTotals();
 }
 
+void ClassListsPage::setFilters(const QString &className, const QString &test, const QString &name)
+{
+    JournalPage::setFilters(className, test, name);
+    m_classLists->setClass(className);
+    showTotals();
+}
+
 void ClassListsPage::showTotals()
 {
     QStringList totals;

@@ -27,6 +27,7 @@ public:
     const std::vector<ClassList> &lists() const;
 
     void showReading(const std::shared_ptr<const FolderReading> &reading) override;
+    void setFilters(const QString &className, const QString &test, const QString &name) override;
 
 private:
     void showTotals();

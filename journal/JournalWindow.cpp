@@ -14,6 +14,7 @@
 #include "text/RussianOrder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -97,7 +99,8 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
             m_reader->readIfChanged(m_folder);
     });
     connect(m_reader, &FolderReader::looked, m_watch, &FolderWatch::checkTook);
-    openClassLists(QSettings().value(QStringLiteral("classLists")).toStringList());
+    openClassLists(QSettings().value(QStringLiteral("classLists")).toStringList(),
+                   QSettings().value(QStringLiteral("classListClasses")).toStringList());
     openFolder(folder);
 }
 
@@ -156,7 +159,7 @@ void JournalWindow::buildMenus()
     file->addAction(QStringLiteral("Открыть с&писок класса…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
                     &JournalWindow::chooseClassList);
     file->addAction(QStringLiteral("&Убрать списки классов"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this,
-                    [this] { openClassLists({}); });
+                    [this] { openClassLists({}, {}); });
     file->addSeparator();
     file->addAction(QStringLiteral("&Сохранить как…"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &JournalWindow::saveAs);
 #ifdef HAVE_PRINT
@@ -230,16 +233,43 @@ void JournalWindow::chooseClassList()
         QStringLiteral("Списки классов, ученик на строке (*.txt *.csv);;Все файлы (*)"));
     if (files.isEmpty())
         return;
-    if (const QStringList refused = openClassLists(m_classListFiles + files); !refused.isEmpty())
+    QStringList classes = m_classListClasses;
+    for (const QString &file : files)
+        classes << askForListsClass(file);
+    if (const QStringList refused = openClassLists(m_classListFiles + files, classes); !refused.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Список класса"),
                              QStringLiteral("Не удалось прочитать:\n%1").arg(refused.join(QLatin1Char('\n'))));
 }
 
-QStringList JournalWindow::openClassLists(const QStringList &files)
+// A list whose class neither its first line nor its file's name gives,
+// of a folder with classes, is of the class the teacher names; none
+// (cancelled) holds it against every student.
+QString JournalWindow::askForListsClass(const QString &file)
 {
-    ClassListFiles read = readClassListFiles(files);
+    if (!m_reading || m_reading->summary.classFolders.empty())
+        return {};
+    std::string refusal;
+    const auto list = readClassListFile(std::filesystem::path(file.toStdU16String()), {}, refusal);
+    if (!list || !classOfList(*list, m_reading->summary.classFolders).empty())
+        return {};
+    QStringList classes;
+    for (const std::string &folder : m_reading->summary.classFolders)
+        classes << qtText(folder);
+    bool chosen = false;
+    const QString className = QInputDialog::getItem(
+        this, QStringLiteral("Класс списка"),
+        QStringLiteral("Список %1 не называет класс. Какого он класса?").arg(QFileInfo(file).fileName()), classes, 0,
+        true, &chosen);
+    return chosen ? className.trimmed() : QString();
+}
+
+QStringList JournalWindow::openClassLists(const QStringList &files, const QStringList &classes)
+{
+    ClassListFiles read = readClassListFiles(files, classes);
     m_classListFiles = read.files;
+    m_classListClasses = read.classes;
     QSettings().setValue(QStringLiteral("classLists"), m_classListFiles);
+    QSettings().setValue(QStringLiteral("classListClasses"), m_classListClasses);
     const QStringList refusals = read.refusals;
     m_classLists->setLists(std::move(read));
     return refusals;

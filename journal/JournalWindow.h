@@ -42,7 +42,9 @@ public:
     void askForFolder(const QString &missing = {});
     // Holds these class lists against every reading, and keeps them for the next start.
     // Those that cannot be read are named on the page, and returned.
-    QStringList openClassLists(const QStringList &files);
+    // `classes` name each list's class where the list names none, as
+    // --roster КЛАСС=ФАЙЛ does; the lists are opened again at the next start.
+    QStringList openClassLists(const QStringList &files, const QStringList &classes = {});
     QString folder() const { return m_folder; }
     const FolderReading *reading() const { return m_reading.get(); }
 #ifdef HAVE_PRINT
@@ -61,6 +63,7 @@ private:
     QWidget *buildFilters();
     void addPage(JournalPage *page);
     void chooseClassList();
+    QString askForListsClass(const QString &file);
     void readAgain();
     void saveAs();
     void showProgress(int filesRead, int files);
@@ -86,6 +89,7 @@ private:
     QComboBox *m_test = nullptr;
     QLineEdit *m_name = nullptr;
     QStringList m_classListFiles;
+    QStringList m_classListClasses; // the class named for each, or none
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;

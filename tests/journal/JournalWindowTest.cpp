@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QFileSystemModel>
 #include <QFont>
 #include <QHeaderView>
@@ -201,6 +202,7 @@ private slots:
     void savedReportsAreTheTools();
     void printingGivesPages();
     void classListShowsWhatTheToolPrints();
+    void classListOfNoClassIsAskedFor();
     void chartsShowTheQuestionsFigures();
     void problemOpensItsFilesFolder();
     void fileUnderTwoNamesIsShownUnderBoth();
@@ -277,7 +279,7 @@ void JournalWindowTest::openWindow(int records)
 void JournalWindowTest::cleanup()
 {
     m_window.reset();
-    for (const char *kept : {"classLists", "window", "pages"})
+    for (const char *kept : {"classLists", "classListClasses", "window", "pages"})
         QSettings().remove(QLatin1String(kept));
     m_folder.reset();
 }
@@ -711,6 +713,56 @@ void JournalWindowTest::classListShowsWhatTheToolPrints()
     std::copy_if(printed.begin(), printed.end(), std::back_inserter(ofTest20),
                  [](const QString &line) { return !line.contains(QStringLiteral("test10")); });
     QCOMPARE(shown(), ofTest20);
+}
+
+// A list that names no class, in a folder of classes, is of the class the
+// teacher names when opening it, and stays so at the next start; one named
+// like its class folder is that class's. With a class chosen, only its
+// list is held.
+void JournalWindowTest::classListOfNoClassIsAskedFor()
+{
+#ifdef _WIN32
+    QSKIP("Windows' own file chooser takes no keys from here; the same opening is checked on Linux");
+#endif
+    for (const char *folder : {"8А", "9В"})
+        QVERIFY(QDir().mkdir(QString::fromUtf8(folder)));
+    writeFile("8А/Анна.txt", encodeRecord(checkedRecordLines(Test10, 1, questionsUpTo(9))));
+    writeFile("9В/Борис.txt", encodeRecord(checkedRecordLines(Test10, 1, questionsUpTo(5))));
+    m_window->close();
+    openWindow(13);
+    QTemporaryDir lists;
+    writeFile(lists.filePath(QStringLiteral("список.txt")).toStdString(), "Анна\r\nВера\r\n");
+    writeFile(lists.filePath(QStringLiteral("9В.txt")).toStdString(), "Борис\r\nЕгор\r\n");
+    for (const QString name : {QStringLiteral("список.txt"), QStringLiteral("9В.txt")}) {
+        const auto asked = whenDialog<QInputDialog>([](QInputDialog *) {
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("8А"));
+            press(Qt::Key_Return);
+        }, 2000);
+        const auto chosen = whenDialog<QFileDialog>([path = lists.filePath(name)](QFileDialog *) {
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(path);
+            press(Qt::Key_Return);
+        });
+        backToWindow();
+        press(Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(*chosen);
+        if (name == QStringLiteral("список.txt"))
+            QTRY_VERIFY(*asked);
+        backToWindow();
+    }
+    const QString both = QStringLiteral("Список класса 8А: в списке 2, нет записей — 1, не из списка — 0\n"
+                                        "Список класса 9В: в списке 2, нет записей — 1, не из списка — 0");
+    const auto headings = [this] { return m_window->findChild<QLabel *>("classListHeadings")->text(); };
+    QTRY_COMPARE(headings(), both);
+    press(Qt::Key_K, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("classFilter"));
+    press(Qt::Key_Down); // from every class to 8А
+    QTRY_COMPARE(headings(), both.section(QLatin1Char('\n'), 0, 0));
+
+    m_window->close();
+    openWindow(13);
+    QCOMPARE(headings(), both);
 }
 
 // The charts follow the question chosen: their description, which a screen
