@@ -36,7 +36,7 @@ bool inClass(const GradebookRow &row, const std::string &className)
     return className.empty() || sameName(row.className(), className);
 }
 
-const TestAttempts *attemptsOf(const GradebookRow *row, const BuiltInTest *test)
+const TestAttempts *attemptsOf(const GradebookRow *row, const RecordedTest *test)
 {
     if (!row)
         return nullptr;
@@ -46,21 +46,28 @@ const TestAttempts *attemptsOf(const GradebookRow *row, const BuiltInTest *test)
 
 // The tests a class was given: those its list names, else each test a
 // student of the class has a record of.
-std::vector<const BuiltInTest *> testsGiven(const ClassList &list, const std::vector<const GradebookRow *> &rows,
+std::vector<const RecordedTest *> testsGiven(const ClassList &list, const std::vector<const GradebookRow *> &rows,
                                             const Gradebook &gradebook, std::vector<std::string> &unknown)
 {
-    std::vector<const BuiltInTest *> tests;
+    std::vector<const RecordedTest *> tests;
+    std::vector<const RecordedTest *> known = gradebook.tests; // an own test by its name or title
+    for (const RecordedTest &test : builtInRecordedTests())
+        known.push_back(&test);
     for (const std::string &name : list.tests) {
-        const auto known = std::find_if(std::begin(BuiltInTests), std::end(BuiltInTests),
-                                        [&](const BuiltInTest &t) { return sameName(t.name, name); });
-        if (known == std::end(BuiltInTests))
+        bool matched = false;
+        for (const RecordedTest *test : known) {
+            if (!sameName(test->name, name) && (test->builtIn() || !sameName(test->title, name)))
+                continue;
+            matched = true;
+            if (std::find(tests.begin(), tests.end(), test) == tests.end())
+                tests.push_back(test);
+        }
+        if (!matched)
             unknown.push_back(name);
-        else if (std::find(tests.begin(), tests.end(), &*known) == tests.end())
-            tests.push_back(&*known);
     }
     if (!list.tests.empty())
         return tests;
-    for (const BuiltInTest *test : gradebook.tests)
+    for (const RecordedTest *test : gradebook.tests)
         if (std::any_of(rows.begin(), rows.end(), [&](const GradebookRow *row) { return attemptsOf(row, test); }))
             tests.push_back(test);
     return tests;
@@ -76,7 +83,7 @@ ClassListCheck check(const Gradebook &gradebook, const ClassList &list)
             classRows.push_back(&row);
             rows.emplace(foldedName(row.name()), &row);
         }
-    for (const BuiltInTest *test : testsGiven(list, classRows, gradebook, check.unknownTests))
+    for (const RecordedTest *test : testsGiven(list, classRows, gradebook, check.unknownTests))
         check.missing.push_back({test, {}, {}});
     std::set<std::string> listed;
     for (const std::string &name : list.names) {

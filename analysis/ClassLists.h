@@ -46,7 +46,7 @@ struct NotAgreeing
 
 struct MissingTest
 {
-    const BuiltInTest *test = nullptr;
+    const RecordedTest *test = nullptr;
     std::vector<std::string> names; // on the list, with no record of it, but some of another
     std::vector<NotAgreeing> notAgreeing; // on the list, whose records of it all disagree
 };

@@ -3,7 +3,7 @@
 std::vector<FailingList> failingLists(const Gradebook &gradebook)
 {
     std::vector<FailingList> lists;
-    for (const BuiltInTest *test : gradebook.tests) {
+    for (const RecordedTest *test : gradebook.tests) {
         FailingList *current = nullptr;
         for (const GradebookRow &row : gradebook.rows)
             for (const TestAttempts &t : row.tests) {

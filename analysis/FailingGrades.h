@@ -19,7 +19,7 @@ struct FailingStudent
 
 struct FailingList
 {
-    const BuiltInTest *test = nullptr;
+    const RecordedTest *test = nullptr;
     std::string_view className; // empty outside any class folder
     std::vector<FailingStudent> students; // in the gradebook's order
 };

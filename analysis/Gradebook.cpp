@@ -5,7 +5,7 @@
 
 namespace {
 
-TestAttempts attemptsAt(const BuiltInTest &test, const StudentRuns &student)
+TestAttempts attemptsAt(const RecordedTest &test, const StudentRuns &student)
 {
     TestAttempts t{&test, 0, {}};
     for (const StudentRecord *r : student.runs) { // already in the order written
@@ -28,11 +28,13 @@ TestAttempts attemptsAt(const BuiltInTest &test, const StudentRuns &student)
 GradebookRow rowOf(const StudentRuns &student)
 {
     GradebookRow row{&student, {}};
-    for (const BuiltInTest &test : BuiltInTests) {
-        TestAttempts attempts = attemptsAt(test, student);
-        if (attempts.attempts > 0 || !attempts.notCounted.empty())
-            row.tests.push_back(std::move(attempts));
-    }
+    std::vector<const RecordedTest *> tests;
+    for (const StudentRecord *r : student.runs)
+        if (r->test() && std::find(tests.begin(), tests.end(), r->test()) == tests.end())
+            tests.push_back(r->test());
+    std::sort(tests.begin(), tests.end(), [](const RecordedTest *a, const RecordedTest *b) { return a->order < b->order; });
+    for (const RecordedTest *test : tests)
+        row.tests.push_back(attemptsAt(*test, student));
     row.severalFiles = std::any_of(student.runs.begin(), student.runs.end(), [&](const StudentRecord *r) {
         return &r->file() != &student.runs.front()->file();
     });
@@ -51,12 +53,15 @@ Gradebook makeGradebook(const ClassView &view)
     book.rows.reserve(view.students.size());
     for (const StudentRuns &student : view.students)
         book.rows.push_back(rowOf(student));
-    for (const BuiltInTest &test : BuiltInTests)
-        if (std::any_of(book.rows.begin(), book.rows.end(), [&](const GradebookRow &row) {
-                return std::any_of(row.tests.begin(), row.tests.end(),
-                                   [&](const TestAttempts &t) { return t.test == &test; });
-            }))
-            book.tests.push_back(&test);
+    for (const GradebookRow &row : book.rows)
+        for (const TestAttempts &t : row.tests)
+            if (std::find(book.tests.begin(), book.tests.end(), t.test) == book.tests.end())
+                book.tests.push_back(t.test);
+    std::sort(book.tests.begin(), book.tests.end(),
+              [](const RecordedTest *a, const RecordedTest *b) { return a->order < b->order; });
+    for (const RecordedTest *test : book.tests)
+        if (!test->builtIn())
+            book.notes.push_back(test->missingFileNote());
     return book;
 }
 

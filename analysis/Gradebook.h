@@ -11,7 +11,7 @@
 
 struct TestAttempts
 {
-    const BuiltInTest *test = nullptr;
+    const RecordedTest *test = nullptr;
     std::size_t attempts = 0;                      // consistent ones
     std::vector<const StudentRecord *> notCounted; // that disagree with themselves
     const StudentRecord *first = nullptr;          // none without a consistent attempt
@@ -24,7 +24,7 @@ struct TestAttempts
 struct GradebookRow
 {
     const StudentRuns *student = nullptr;
-    std::vector<TestAttempts> tests; // in the order of the built-in tests, those with a record
+    std::vector<TestAttempts> tests; // in the order of the tests, those with a record
     bool severalFiles = false;       // the student's records come from more than one file
     const StudentFile *sharedFile = nullptr; // a file of its records that has other names too, shown under each
     // The places its files could not be read at: an attempt cut off or
@@ -39,7 +39,8 @@ struct GradebookRow
 struct Gradebook
 {
     std::vector<GradebookRow> rows; // by class, then by name, in Russian order
-    std::vector<const BuiltInTest *> tests; // the tests any record is of
+    std::vector<const RecordedTest *> tests; // the tests any record is of
+    std::vector<std::string> notes; // on what the gradebook could not show in full: an own test's file not given
 };
 
 // Points into the class view and its records, which must outlive it.

@@ -190,10 +190,10 @@ VariantCounts &VariantCounts::operator+=(const VariantCounts &other)
 
 void ItemCounts::add(const StudentRecord &record)
 {
-    if (!record.test() || !record.variant() || !record.faults().empty())
+    if (!record.test() || !record.test()->builtIn() || !record.variant() || !record.faults().empty())
         return;
     VariantCounts &counts =
-        m_variants[static_cast<std::size_t>(record.test() - BuiltInTests.data())][static_cast<std::size_t>(record.variant() - 1)];
+        m_variants[static_cast<std::size_t>(record.test()->order)][static_cast<std::size_t>(record.variant() - 1)];
     const std::uint32_t bits = record.marks().bits();
     const auto total = static_cast<std::size_t>(std::popcount(bits));
     ++counts.runsWith[total];

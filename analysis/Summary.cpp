@@ -155,8 +155,34 @@ void addAgain(FileRead &read, StudentFile &first, Summary &summary)
     summary.otherNames.push_back(std::move(read.file));
 }
 
+// The own test a record names, the first of its records read making it
+// one of the summary's tests with that record's number of questions.
+const RecordedTest &ownTestOf(const StudentRecord &record, Summary &summary)
+{
+    for (const RecordedTest &test : summary.ownTests)
+        if (test.title == record.ownTestTitle() && test.fingerprint == record.ownTestFingerprint())
+            return test;
+    const int order = static_cast<int>(builtInRecordedTests().size() + summary.ownTests.size());
+    return summary.ownTests.emplace_back(RecordedTest{record.ownTestTitle(), nullptr, record.ownTestTitle(),
+                                                      record.ownTestFingerprint(), record.marks().questionCount(),
+                                                      order});
+}
+
+// Two versions of one title are told apart by their fingerprints.
+void nameOwnTests(Summary &summary)
+{
+    for (RecordedTest &test : summary.ownTests)
+        if (std::count_if(summary.ownTests.begin(), summary.ownTests.end(),
+                          [&](const RecordedTest &other) { return other.title == test.title; })
+            > 1)
+            test.name = test.title + " (" + test.fingerprint + ")";
+}
+
 void add(FileRead &read, Summary &summary, FilesRead &filesRead)
 {
+    for (StudentRecord &record : read.records)
+        if (record.ownTest())
+            record.setOwnTest(ownTestOf(record, summary));
     if (read.file) {
         const auto [first, isNew] = filesRead.emplace(read.identity, read.file.get());
         if (!isNew)
@@ -191,7 +217,7 @@ void makeRoomForRecords(std::vector<StudentRecord> &records, std::vector<std::si
 // The texts a test holds are kept as the test's; others are the file's own.
 StudentRecord::StudentRecord(StudentFile &file, int number, const ReadRecord &read)
     : m_file(&file), m_number(number), m_firstLine(read.firstLine),
-      m_test(read.record.ownTest() ? nullptr : builtInTestWithQuestions(read.record.questionCount())), m_wrongCount(read.record.wrongCount),
+      m_test(read.record.ownTest() ? nullptr : builtInRecordedTest(read.record.questionCount())), m_wrongCount(read.record.wrongCount),
       m_rightCount(read.record.rightCount), m_marks(read.record.marks)
 {
     const ResultRecord &rec = read.record;
@@ -201,6 +227,10 @@ StudentRecord::StudentRecord(StudentFile &file, int number, const ReadRecord &re
         for (std::size_t b = 0; b < bands.size(); ++b)
             if (bands[b].mark == rec.grade)
                 m_gradeBand = static_cast<std::uint32_t>(b);
+    }
+    if (rec.ownTest()) {
+        m_ownTestText = ownText(file, rec.testTitle);
+        ownText(file, rec.testFingerprint);
     }
     if (!m_variant)
         m_ownVariantText = ownText(file, rec.variantName);
@@ -221,26 +251,40 @@ std::string_view StudentRecord::grade() const
                                  : std::string_view(m_file->ownTexts[m_ownGradeText]);
 }
 
+// An own test's record, whose test the summary does not know yet, is
+// checked by its own counts alone.
 std::vector<std::string> StudentRecord::faultsFound() const
 {
     const int n = m_marks.questionCount();
-    if (!m_test) // the reader takes only records of a built-in test
+    if (!m_test && !ownTest()) // the reader takes only records of a built-in test or an own one
         return {std::to_string(n) + " вопросов: нет такого теста"};
     std::vector<std::string> faults;
-    const std::string testName(m_test->name);
-    if (m_variant == 0)
-        faults.push_back("вариант " + quotedInMessage(variantName()) + " не из теста " + testName);
+    if (m_test && m_variant == 0)
+        faults.push_back("вариант " + quotedInMessage(variantName()) + " не из теста " + m_test->name);
     if (static_cast<long long>(m_wrongCount) + m_rightCount != n) // counts read from a file may be huge
         faults.push_back("неправильных " + std::to_string(m_wrongCount) + " и правильных "
                          + std::to_string(m_rightCount) + " вместе не " + std::to_string(n));
     if (m_rightCount != m_marks.rightCount())
         faults.push_back("правильных " + std::to_string(m_rightCount) + ", а плюсов "
                          + std::to_string(m_marks.rightCount()));
+    if (!m_test)
+        return faults;
     const std::string_view due = m_test->definition->gradeFor(std::clamp(m_rightCount, 0, n));
     if (grade() != due)
         faults.push_back("оценка " + quotedInMessage(grade()) + ", а за " + std::to_string(m_rightCount)
                          + " правильных полагается «" + std::string(due) + "»");
     return faults;
+}
+
+void StudentRecord::setOwnTest(const RecordedTest &test)
+{
+    m_test = &test;
+    if (m_marks.questionCount() == test.questionCount)
+        return;
+    std::vector<std::string> faults = this->faults();
+    faults.push_back(std::to_string(m_marks.questionCount()) + " вопросов, а в тесте «" + test.title + "» "
+                     + std::to_string(test.questionCount));
+    m_faults = std::make_unique<const std::vector<std::string>>(std::move(faults));
 }
 
 const std::vector<std::string> &StudentRecord::faults() const
@@ -311,6 +355,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     }
     if (goingOn)
         join(files.size() - joining.size());
+    nameOwnTests(summary);
     return summary;
 }
 

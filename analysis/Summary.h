@@ -2,7 +2,7 @@
 // What the collected results files hold: every record read, checked against
 // its test, and every file or line that could not be read.
 
-#include "content/BuiltInTests.h"
+#include "analysis/RecordedTest.h"
 #include "record/ResultsReader.h"
 
 #include <bit>
@@ -75,8 +75,16 @@ public:
     const std::string &student() const { return m_file->student; }
     int number() const { return m_number; } // 1-based, within its file
     int firstLine() const { return m_firstLine; }
-    const BuiltInTest *test() const { return m_test; } // by the number of question lines; none for no test's
-    std::string_view testName() const { return m_test ? m_test->name : std::string_view(); }
+    // A built-in test's by the number of question lines, an own test's by its
+    // title and fingerprint; none for no test's.
+    const RecordedTest *test() const { return m_test; }
+    std::string_view testName() const { return m_test ? std::string_view(m_test->name) : std::string_view(); }
+    bool ownTest() const { return m_ownTestText != NoText; }
+    const std::string &ownTestTitle() const { return m_file->ownTexts[m_ownTestText]; }
+    const std::string &ownTestFingerprint() const { return m_file->ownTexts[m_ownTestText + 1]; }
+    // The own test its title and fingerprint name, once the summary knows
+    // its tests; a record of a different number of questions disagrees.
+    void setOwnTest(const RecordedTest &test);
     int variant() const { return m_variant; } // 0 when the name is no variant of the test
     std::string_view variantName() const;
     int wrongCount() const { return m_wrongCount; }
@@ -94,7 +102,7 @@ private:
     const StudentFile *m_file;
     int m_number = 0;
     int m_firstLine = 0;
-    const BuiltInTest *m_test = nullptr;
+    const RecordedTest *m_test = nullptr;
     std::unique_ptr<const std::vector<std::string>> m_faults; // none for a record that agrees
     int m_wrongCount = 0;
     int m_rightCount = 0;
@@ -103,6 +111,7 @@ private:
     std::uint32_t m_ownVariantText = NoText; // in the file's ownTexts, when no variant of the test
     std::uint32_t m_gradeBand = NoText;      // in the test's bands, when one of its marks
     std::uint32_t m_ownGradeText = NoText;   // in the file's ownTexts otherwise
+    std::uint32_t m_ownTestText = NoText;    // an own test's title in the file's ownTexts, its fingerprint next
 };
 
 struct FileProblem
@@ -128,6 +137,7 @@ struct Summary
     std::deque<std::unique_ptr<StudentFile>> files; // the results files read
     std::deque<std::unique_ptr<StudentFile>> otherNames; // a file's second names: no records of their own
     std::vector<StudentRecord> records; // in one block: every figure and table goes through them in turn
+    std::deque<RecordedTest> ownTests; // the teachers' own tests the records name, as first read
     std::vector<FileProblem> problems;
     std::vector<std::filesystem::path::string_type> inputs; // every file looked at, as the system names it
     std::string onlyClass;                 // the class chosen, if any

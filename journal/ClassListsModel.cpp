@@ -49,7 +49,7 @@ QString ClassListsModel::text(int row, int column) const
 
 QStringList ClassListsModel::tests(int row) const
 {
-    const BuiltInTest *test = m_rows[std::size_t(row)].line.test;
+    const RecordedTest *test = m_rows[std::size_t(row)].line.test;
     return test ? QStringList{qtText(test->name)} : QStringList();
 }
 

@@ -13,7 +13,7 @@ struct ClassListLine
 {
     std::string what; // "нет записей", "запись не сходится", "нет записи test10", "нет в списке", ...
     std::string name;
-    const BuiltInTest *test = nullptr; // the test it is of; none for every test
+    const RecordedTest *test = nullptr; // the test it is of; none for every test
     std::string note{}; // where to look, or who it may be: "test10, 8А/Иванов.txt, запись 2: в журнале «не учтена»"
 };
 

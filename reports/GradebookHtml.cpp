@@ -108,6 +108,8 @@ void writeGradebookHtml(std::ostream &out, const Report &report)
                 }
         });
         out << "</table>\n";
+        for (const std::string &note : book.notes)
+            out << "<p class=\"note\">" << html(note) << "</p>\n";
         writeDirectAnswers(out, report);
     }
     for (const ClassListCheck &check : report.classLists) {

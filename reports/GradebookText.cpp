@@ -104,6 +104,8 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
             }
         }
     });
+    for (const std::string &line : book.notes)
+        out << (wide ? line + '\n' : wrapped(line, ConsoleWidth, "  "));
     out << '\n';
 }
 

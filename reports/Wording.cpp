@@ -83,7 +83,7 @@ std::string failingListHeading(const FailingList &list)
 std::string failingAttemptText(const TestAttempts &attempts)
 {
     return std::to_string(attempts.best->rightCount()) + " верных из "
-           + std::to_string(attempts.test->definition->questionCount()) + ", попыток " + std::to_string(attempts.attempts);
+           + std::to_string(attempts.test->questionCount) + ", попыток " + std::to_string(attempts.attempts);
 }
 
 std::string_view nobodyFailedText()

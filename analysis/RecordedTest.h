@@ -1,0 +1,32 @@
+#pragma once
+// The test a record is of: one of the built-in tests, or a teacher's own,
+// which its record names by its title and the fingerprint of its questions.
+// Two versions of one title are two tests.
+
+#include "content/BuiltInTests.h"
+
+#include <array>
+#include <string>
+
+struct RecordedTest
+{
+    // As the teacher's tools show it: "test20", or an own test's title, with
+    // its fingerprint where another version has the same title.
+    std::string name;
+    const TestDefinition *definition = nullptr; // a built-in test's; none for an own test's
+    std::string title;                          // an own test's, as its records name it
+    std::string fingerprint;                    // an own test's
+    int questionCount = 0;
+    int order = 0; // the built-in tests first, in their order, then the own ones as first read
+
+    bool builtIn() const { return definition != nullptr; }
+    // Said of an own test whose file was not given: its records are counted
+    // all the same, by their own counts.
+    std::string missingFileNote() const;
+};
+
+// The built-in tests, in the order of BuiltInTests.
+const std::array<RecordedTest, BuiltInTests.size()> &builtInRecordedTests();
+
+// The built-in test with `questionCount` questions a variant; none when none has.
+const RecordedTest *builtInRecordedTest(int questionCount);
