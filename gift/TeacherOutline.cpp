@@ -14,7 +14,6 @@ TestOutline outlineOf(const TeacherTest &test)
         for (const TeacherQuestion &question : variant.questions)
             own.questions.push_back({static_cast<int>(question.options.size()), question.correctPosition});
     }
-    for (const TeacherGradeBand &band : test.gradeBands)
-        outline.gradeBands.push_back({band.low, band.high, band.mark});
+    outline.gradeBands = test.gradeBands;
     return outline;
 }

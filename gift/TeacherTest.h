@@ -3,6 +3,8 @@
 // built-in TestDefinition, with any number of variants, questions and
 // options, and the line each question starts on for the messages about it.
 
+#include "content/TestOutline.h"
+
 #include <string>
 #include <vector>
 
@@ -23,12 +25,8 @@ struct TeacherVariant
     std::vector<TeacherQuestion> questions; // question k is questions[k - 1]
 };
 
-struct TeacherGradeBand
-{
-    int low = 0; // inclusive range of correct-answer counts
-    int high = 0;
-    std::string mark;
-};
+// The same band as a run's (content/TestOutline.h).
+using TeacherGradeBand = OutlineBand;
 
 struct TeacherTest
 {
