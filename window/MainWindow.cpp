@@ -2,29 +2,25 @@
 
 #include "desktop/QtText.h"
 #include "record/ResultsFile.h"
-#include "window/BlockedWindow.h"
 #include "window/ClassicPushButton.h"
 #include "window/ControlNames.h"
-#include "window/KeyRepeatFilter.h"
 #include "window/Look.h"
 #include "window/NamePrompt.h"
+#include "window/ProgramWindow.h"
 #include "window/QuestionPage.h"
 #include "window/ResultPanels.h"
-#include "window/TryAgainAfter.h"
 #include "window/VariantChooser.h"
 #include "window/VariantChooserAccessible.h"
 #include "window/WaitForAnswer.h"
 #include "window/WindowFitter.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -34,25 +30,14 @@ constexpr int FrameMarginRight = 16;
 ClassicPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
                       const QFont &font)
 {
-    auto *button = new ClassicPushButton(caption, parent);
-    button->setObjectName(name);
+    ClassicPushButton *button = ProgramWindow::addButton(parent, name, caption, font);
     button->setGeometry(geometry);
-    button->setFont(font);
     return button;
 }
 
 QFont boldFont(int pixelSize)
 {
     return Look::msSansSerif(pixelSize, Look::Weight::Bold);
-}
-
-// A screen reader is told the window is the program's window (a frame), not
-// a part of one, which the toolkit takes a plain widget for.
-QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
-{
-    return className == QLatin1String(MainWindow::staticMetaObject.className())
-               ? new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window)
-               : nullptr;
 }
 
 } // namespace
@@ -63,15 +48,10 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_test(program.test), m_profile(program.layout), m_lockDeadline(LockDeadline), m_run(program.test)
 {
-    QAccessible::installFactory(windowAccessible); // before the window is asked for its own
-    setObjectName(QLatin1String(ControlName::Window));
-    setWindowTitle(QStringLiteral("Тест"));
-    setAccessibleName(windowTitle());
+    ProgramWindow::setUp(this);
     setFixedSize(m_profile.clientSize);
     move(m_profile.position);
     new WindowFitter(this); // where the screen is too small for that place or size
-    setFont(Look::msSansSerif(Look::DefaultFontPx));
-    Look::setBackground(this, Look::Silver);
 
     m_startButton = addButton(this, ControlName::StartButton, QStringLiteral("Начать Тест"), {264, 32, 209, 129},
                               boldFont(16));
@@ -85,7 +65,6 @@ MainWindow::MainWindow(const Program &program, QWidget *parent)
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::Button21Click);
     connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::Button44Click);
     connect(m_checkButton, &QPushButton::clicked, this, &MainWindow::Button20Click);
-    qApp->installEventFilter(new KeyRepeatFilter(this)); // a held key presses once, in every window
 
     FormCreate();
 }
@@ -153,31 +132,7 @@ void MainWindow::Button20Click()
     m_detailsPanel->showMarks(m_run);
 
     m_recordLines = recordLinesOf(m_run);
-    AppendOptions options;
-    options.lockDeadline = m_lockDeadline;
-    // While another program holds the file the window repaints and takes
-    // no click or key, but the desktop's close command ends the wait, and
-    // the program, at once.
-    options.whileWaiting = [this] {
-        QCoreApplication::processEvents();
-        return isVisible();
-    };
-    // A record that could not be written may be tried again for as long as
-    // the window is open: it stays with the run meanwhile, and the box that
-    // offers it ends the program otherwise.
-    for (;;) {
-        std::optional<ResultsFileError> error;
-        {
-            const BlockedWindow blocked(this);
-            error = appendToResultsFile(m_run.studentName(), m_recordLines, options);
-        }
-        if (!error || !isVisible())
-            break;
-        if (!tryAgainAfter(this, *error)) {
-            close();
-            break;
-        }
-    }
+    ProgramWindow::saveRecord(this, m_run.studentName(), m_recordLines, m_lockDeadline);
 }
 
 void MainWindow::Button43Click()
@@ -192,23 +147,13 @@ void MainWindow::Button43Click()
 void MainWindow::Button44Click()
 {
     if (m_run.exit())
-        pauseAndClose();
+        ProgramWindow::pauseAndClose(this);
 }
 
-// The desktop's close command: at once, in any state, even with a dialog up.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
-        if (dialog->isVisible())
-            dialog->reject();
+    ProgramWindow::rejectOpenDialogs(this);
     event->accept();
-}
-
-// The window neither repaints nor reacts during the pause.
-void MainWindow::pauseAndClose()
-{
-    std::this_thread::sleep_for(ExitPauseMs);
-    close();
 }
 
 // The chooser and its "ОК" are needed once, after the registration; building

@@ -4,6 +4,7 @@
 // calls the run's operation and then shows what the run's state asks for.
 
 #include "window/Program.h"
+#include "window/ProgramWindow.h"
 #include "run/RecordLines.h"
 #include "run/TestRun.h"
 
@@ -17,8 +18,6 @@ class QPushButton;
 class QuestionPage;
 class ReportPanel;
 class VariantChooser;
-
-inline constexpr std::chrono::milliseconds ExitPauseMs{500};
 
 class MainWindow : public QWidget
 {
@@ -59,7 +58,6 @@ private:
     Page &page(int variant, int k);
     void showPage(int variant, int k);
     void hidePage(int variant, int k);
-    void pauseAndClose();
 
     const TestDefinition &m_test;
     const WindowProfile &m_profile;
