@@ -1,6 +1,7 @@
 #include "window/TeacherDetailsPanel.h"
 
 #include "window/ClassicPushButton.h"
+#include "window/ControlNames.h"
 #include "window/Look.h"
 #include "window/ResultPanels.h"
 
@@ -19,7 +20,7 @@ constexpr int MarkWidth = 33;
 TeacherDetailsPanel::TeacherDetailsPanel(const std::vector<DetailsRow> &rows, QWidget *parent)
     : QGroupBox(QStringLiteral("Результаты теста"), parent)
 {
-    setUpResultPanel(this, "GroupBox42", {});
+    setUpResultPanel(this, ControlName::DetailsPanel, {});
     const QFont captionFont = Look::arial(16, Look::Weight::Bold);
     const QFont markFont = Look::arial(19, Look::Weight::Bold);
     auto *content = new QWidget;
@@ -51,7 +52,7 @@ TeacherDetailsPanel::TeacherDetailsPanel(const std::vector<DetailsRow> &rows, QW
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    m_exitButton = addResultPanelButton(this, "Button45", QStringLiteral("Выход"), {});
+    m_exitButton = addResultPanelButton(this, ControlName::DetailsExitButton, QStringLiteral("Выход"), {});
     m_exitButton->setFixedSize(75, 25);
 
     auto *layout = new QVBoxLayout(this);

@@ -1,11 +1,14 @@
 #pragma once
 // What a person would see wrong on a screen: text cut off by its control, a
-// control sticking out of its parent, texts lying over one another.
+// control sticking out of its parent, texts lying over one another, a page
+// that scrolls but not far enough to show all of it.
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
 
@@ -32,6 +35,30 @@ inline QString textOf(QWidget *widget)
     return static_cast<QLabel *>(widget)->text();
 }
 
+// A text that wraps to its control's width: at the least one line for each
+// width of it that its own lines take, however it is broken.
+inline bool wraps(QWidget *widget)
+{
+    return widget->sizePolicy().hasHeightForWidth();
+}
+
+inline bool wrappedTextFits(QWidget *widget, const QFontMetrics &metrics)
+{
+    const int room = std::max(textRoom(widget), 1);
+    int lines = 0;
+    for (const QString &line : textOf(widget).split(QLatin1Char('\n')))
+        lines += std::max(1, (metrics.horizontalAdvance(line) + room - 1) / room);
+    return lines * metrics.height() <= widget->contentsRect().height();
+}
+
+// The scroll area whose page `widget` is, if it is one.
+inline QScrollArea *scrolledIn(const QWidget *widget)
+{
+    QWidget *viewport = widget->parentWidget();
+    auto *area = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == widget ? area : nullptr;
+}
+
 // Checks every control shown inside `root`; returns a description of the
 // first fault, or an empty text.
 inline QString firstFault(QWidget *root)
@@ -43,11 +70,20 @@ inline QString firstFault(QWidget *root)
             continue;
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                         : w->objectName();
-        if (!w->parentWidget()->rect().contains(w->geometry()))
+        if (const QScrollArea *area = scrolledIn(w)) {
+            const QWidget *viewport = area->viewport();
+            if (w->width() > viewport->width()
+                || w->height() > viewport->height() + area->verticalScrollBar()->maximum())
+                return name + QStringLiteral(" does not scroll into view");
+        } else if (!w->parentWidget()->rect().contains(w->geometry())) {
             return name + QStringLiteral(" sticks out of its parent");
+        }
         if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)) {
             const QFontMetrics metrics(w->font());
-            if (metrics.horizontalAdvance(textOf(w)) > textRoom(w))
+            if (wraps(w)) {
+                if (!wrappedTextFits(w, metrics))
+                    return QStringLiteral("wrapped text cut off: ") + textOf(w).left(40);
+            } else if (metrics.horizontalAdvance(textOf(w)) > textRoom(w))
                 return QStringLiteral("text cut off: ") + textOf(w);
             if (qobject_cast<QLabel *>(w) && metrics.height() > w->height())
                 return QStringLiteral("text too tall: ") + textOf(w);
