@@ -6,13 +6,13 @@
 #include "gift/ProblemText.h"
 #include "gift/TestFile.h"
 #include "window/Look.h"
+#include "window/TeacherTestWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <cstdio>
 
 namespace {
 
@@ -43,14 +43,12 @@ void refuse(const std::filesystem::path &path, const std::vector<TestProblem> &p
     box.exec();
 }
 
-// The window that gives the test is not in the program yet: until it is,
-// the program says so.
-int giveTest(const TeacherTest &)
+// The window that gives the test, until the student closes it.
+int giveTest(const TeacherTest &test)
 {
-    std::fputs("school-test: проведение теста в окне пока не готово; программа умеет "
-               "--check, --seal и --export (school-test --help)\n",
-               stderr);
-    return 1;
+    TeacherTestWindow window(test);
+    window.show();
+    return QApplication::exec();
 }
 
 } // namespace

@@ -96,8 +96,10 @@ run --export test30
 expect 2 'school-test: встроенного теста «test30» нет; есть test20 и test10'
 
 # Giving a test: the file named, or the one test file of the working folder
-# (a sealed copy, its extension in capitals), is read and handed to the
-# window, which is not there yet. A second file or an -o is a wrong call.
+# (a sealed copy, its extension in capitals), is read and given in the
+# window, which stays until the student leaves it: the program has said
+# nothing and still runs when it is stopped. A second file or an -o is a
+# wrong call.
 mkdir один
 mkdir -m 700 runtime
 export XDG_RUNTIME_DIR=$scratch/runtime
@@ -105,11 +107,11 @@ cp ученикам.test один/ученикам.SCHTEST
 touch один/результаты.txt
 for case in 'Контрольная 8А.gift' ''; do
     if [ -n "$case" ]; then
-        out=$(QT_QPA_PLATFORM=offscreen "$program" "$case" 2>&1); status=$?
+        out=$(QT_QPA_PLATFORM=offscreen timeout 3 "$program" "$case" 2>&1); status=$?
     else
-        out=$(cd один && QT_QPA_PLATFORM=offscreen "$program" 2>&1); status=$?
+        out=$(cd один && QT_QPA_PLATFORM=offscreen timeout 3 "$program" 2>&1); status=$?
     fi
-    expect 1 'school-test: проведение теста в окне пока не готово; программа умеет --check, --seal и --export (school-test --help)'
+    expect 124 ''
 done
 for call in 'Контрольная 8А.gift|мой.gift' 'Контрольная 8А.gift|-o|копия.gift' "--check|плохой.gift|Контрольная 8А.gift"; do
     IFS='|' read -r -a arguments <<< "$call"
