@@ -43,13 +43,15 @@ run: deps-run
 	@mkdir -p '$(RESULTS)'
 	cd '$(RESULTS)' && '$(abspath $(BUILD))/apps/$(APP)'
 
-# Every kind of screen of both programs and the teacher's window, rendered
+# Every kind of screen of both programs, of a teacher's test on a 1024 x 600
+# screen and of the teacher's window, rendered
 # under a real X server into SCREENSHOTS; update-screenshots renders them
 # over the README's pictures, to be committed.
 SCREENSHOTS ?= $(BUILD)/screenshots
 screenshots: build
 	@mkdir -p '$(SCREENSHOTS)'
 	xvfb-run -a -s '-screen 0 1280x1024x24' $(BUILD)/tests/screenshot-tour '$(SCREENSHOTS)'
+	xvfb-run -a -s '-screen 0 1024x600x24' $(BUILD)/tests/teacher-test-tour '$(SCREENSHOTS)'
 	tests/desktop/journal-under-x.sh '$(abspath $(BUILD))/apps/test-journal' '$(abspath $(BUILD))/tests/class-folder' \
 	    '$(abspath $(BUILD))/tests/window-shot' '$(abspath $(SCREENSHOTS))'
 update-screenshots:
