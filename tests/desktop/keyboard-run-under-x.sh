@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A whole run of test10 or test20 by keyboard alone at a real X server: Xvfb
+# A whole run of test10, test20 or school-test by keyboard alone at a real X server: Xvfb
 # with a window manager and a Russian keyboard layout, keys sent through the
 # server with xdotool. Each question is answered as the expected record
 # marks it, and the record the run leaves must be that one byte for byte.
@@ -8,9 +8,10 @@
 #   keyboard-run-under-x.sh PROGRAM ANSWER_KEY EXPECTED_RECORD [RUNNER FOREGROUND_PROBE]
 # A RUNNER such as scripts/wine-run runs the program through it, and the
 # FOREGROUND_PROBE (foreground-window.exe) tells when Windows, too, has
-# given a window the keyboard.
+# given a window the keyboard. With TEST_FILE in the environment the
+# PROGRAM is school-test, given that teacher's test.
 set -euo pipefail
-program=$1 answerKey=$2 expected=$3 runner=${4:-} probe=${5:-}
+program=$1 answerKey=$2 expected=$3 runner=${4:-} probe=${5:-} testFile=${TEST_FILE:-}
 keyRepeat=off
 . "$(dirname "$0")/x-session.sh"
 

@@ -67,11 +67,12 @@ wmctrl -m >/dev/null 2>&1 ||
 setxkbmap ru
 [ "${SCREEN_READER:-}" != orca ] || . "$(dirname "${BASH_SOURCE[0]}")/screen-reader.sh"
 
-# Starts the program in an empty results folder; sets $app and $window.
+# Starts the program in an empty results folder, given the file $testFile
+# when set (school-test and a teacher's test); sets $app and $window.
 startProgram() {
     rm -rf "$scratch/results"
     mkdir "$scratch/results"
-    (cd "$scratch/results" && exec env -u QT_QPA_PLATFORM ${runner:-} "$program") &
+    (cd "$scratch/results" && exec env -u QT_QPA_PLATFORM ${runner:-} "$program" ${testFile:+"$testFile"}) &
     pids+=($!)
     app=$!
     takeWindow '^Тест$'
@@ -104,24 +105,27 @@ waitEnded() {
     for _ in $(seq "$1"); do kill -0 "$app" 2>/dev/null || return 0; sleep 0.1; done
     return 1
 }
-# The variant and the marks ("+" or "-", one a line) of the record $1.
-recordVariant() { iconv -f CP1251 -t UTF-8 "$1" | tr -d '\r' | sed -n '1s/^Вариант //p'; }
-recordMarks() { iconv -f CP1251 -t UTF-8 "$1" | tr -d '\r' | sed -n 's/^.* вопрос: \([+-]\)$/\1/p'; }
-typeVariant() { keys Home shift+End; xdotool type --delay 60 "Вариант $(recordVariant "$expected")"; }
+# The variant's name and the marks ("+" or "-", one a line) of the record
+# $1: a built-in test's, or a teacher's test's, whose title and fingerprint
+# come first and whose question lines are numbered.
+recordLines() { iconv -f CP1251 -t UTF-8 "$1" | tr -d '\r'; }
+recordVariant() { recordLines "$1" | awk 'NR == 1 && !/^Тест: / { print; exit } NR == 3 { print; exit }'; }
+recordMarks() { recordLines "$1" | sed -n 's/^\(.* вопрос\|Вопрос [0-9]*\): \([+-]\)$/\2/p'; }
+typeVariant() { keys Home shift+End; xdotool type --delay 60 "$(recordVariant "$expected")"; }
 # Answers the variant of the record $expected from its first page by keys,
 # each question as the record marks it: right, or wrong by the option after
 # the correct one. From the first option, with none selected, Space selects
 # it and each Down moves on and selects the next. Each page is left by Tab
 # and Enter on "Далее  ->", the last by the command given.
 answerAsRecorded() {
-    local k target correct marks=() key=()
+    local k target correct options marks=() key=()
     mapfile -t marks < <(recordMarks "$expected")
-    mapfile -t key < <("$answerKey" "$(basename "$program" .exe)" "$(recordVariant "$expected")")
+    mapfile -t key < <("$answerKey" "${testFile:-$(basename "$program" .exe)}" "$(recordVariant "$expected")")
     [ "${#key[@]}" -gt 0 ] && [ "${#key[@]}" -eq "${#marks[@]}" ] || fail "$expected holds no record of $program"
     for k in "${!key[@]}"; do
-        correct=${key[k]}
+        read -r correct options <<<"${key[k]}"
         target=$correct
-        [ "${marks[k]}" = + ] || target=$((correct % 5 + 1))
+        [ "${marks[k]}" = + ] || target=$((correct % options + 1))
         if [ "$target" -eq 1 ]; then keys space; else for _ in $(seq $((target - 1))); do keys Down; done; fi
         if [ "$k" -lt $((${#key[@]} - 1)) ]; then keys Tab Return; else "$@"; fi
     done
