@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -62,6 +63,18 @@ int toolkitPlace(const Placing &way, int target, int first, int last)
     }
     return nearest;
 }
+
+// While the desktop is still framing a window, the toolkit can read its
+// frame before the frame holds it, with a negative width or height.
+bool isFramed(QMargins frame)
+{
+    return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
+
+// How often, and how long at most, a fit looks again for a frame that the
+// desktop has not finished; after that it fits the window as if unframed.
+constexpr int FrameLookInterval = 50; // milliseconds
+constexpr int MostFrameLooks = 100;
 
 // The scale every window has on this desktop, before any fitter's.
 double desktopFactor()
@@ -131,7 +144,14 @@ void WindowFitter::fit(From from)
     const QPlatformWindow *native = window ? window->handle() : nullptr;
     if (!native || !m_screen)
         return;
-    m_frame = native->frameMargins();
+    const QMargins frame = native->frameMargins();
+    if (!isFramed(frame) && m_frameLooks < MostFrameLooks) {
+        ++m_frameLooks;
+        QTimer::singleShot(FrameLookInterval, this, [this, from] { fit(from); });
+        return;
+    }
+    m_frameLooks = 0;
+    m_frame = isFramed(frame) ? frame : QMargins();
     // Snapped, so that taking the scale back out gives the same whole pixels.
     const double unscaled = std::round(QHighDpiScaling::factor(m_screen.data()) / m_scale * 1e6) / 1e6;
     const QSize clientSize(qRound(m_window->width() * unscaled), qRound(m_window->height() * unscaled));

@@ -39,4 +39,5 @@ private:
     QMargins m_frame;       // as the last fit found it, in the screen's pixels
     QPoint m_place;         // where the last fit put the frame, in the same
     double m_scale = 1;
+    int m_frameLooks = 0;   // times the fit has looked again for an unfinished frame
 };
