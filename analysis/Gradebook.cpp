@@ -60,7 +60,7 @@ Gradebook makeGradebook(const ClassView &view)
     std::sort(book.tests.begin(), book.tests.end(),
               [](const RecordedTest *a, const RecordedTest *b) { return a->order < b->order; });
     for (const RecordedTest *test : book.tests)
-        if (!test->builtIn())
+        if (!test->builtIn() && !test->fileGiven)
             book.notes.push_back(test->missingFileNote());
     return book;
 }

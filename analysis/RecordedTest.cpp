@@ -6,6 +6,14 @@ std::string RecordedTest::missingFileNote() const
            + ") не указан: его записи посчитаны по их собственным числам, без текстов вопросов и ключа";
 }
 
+std::string_view RecordedTest::gradeFor(int rightCount) const
+{
+    for (const OwnGradeBand &band : gradeBands)
+        if (band.low <= rightCount && rightCount <= band.high)
+            return band.mark;
+    return {};
+}
+
 const std::array<RecordedTest, BuiltInTests.size()> &builtInRecordedTests()
 {
     static const std::array<RecordedTest, BuiltInTests.size()> tests = [] {

@@ -7,6 +7,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+struct OwnGradeBand
+{
+    int low = 0; // inclusive range of right counts
+    int high = 0;
+    std::string mark;
+};
 
 struct RecordedTest
 {
@@ -17,9 +25,15 @@ struct RecordedTest
     std::string title;                          // an own test's, as its records name it
     std::string fingerprint;                    // an own test's
     int questionCount = 0;
-    int order = 0; // the built-in tests first, in their order, then the own ones as first read
+    int order = 0; // the built-in tests first, in their order, then the own ones as given or first read
+    // An own test whose file was given: its variants' names and its grade
+    // bands, best first, against which its records are checked.
+    bool fileGiven = false;
+    std::vector<std::string> variants{};
+    std::vector<OwnGradeBand> gradeBands{};
 
     bool builtIn() const { return definition != nullptr; }
+    std::string_view gradeFor(int rightCount) const; // an own test's, from its file
     // Said of an own test whose file was not given: its records are counted
     // all the same, by their own counts.
     std::string missingFileNote() const;

@@ -242,13 +242,18 @@ StudentRecord::StudentRecord(StudentFile &file, int number, const ReadRecord &re
 
 std::string_view StudentRecord::variantName() const
 {
-    return m_variant ? m_test->definition->variant(m_variant).name : std::string_view(m_file->ownTexts[m_ownVariantText]);
+    if (!m_variant)
+        return m_file->ownTexts[m_ownVariantText];
+    return m_test->builtIn() ? m_test->definition->variant(m_variant).name
+                             : std::string_view(m_test->variants[std::size_t(m_variant - 1)]);
 }
 
 std::string_view StudentRecord::grade() const
 {
-    return m_gradeBand != NoText ? m_test->definition->gradeBands()[m_gradeBand].mark
-                                 : std::string_view(m_file->ownTexts[m_ownGradeText]);
+    if (m_gradeBand == NoText)
+        return m_file->ownTexts[m_ownGradeText];
+    return m_test->builtIn() ? m_test->definition->gradeBands()[m_gradeBand].mark
+                             : std::string_view(m_test->gradeBands[m_gradeBand].mark);
 }
 
 // An own test's record, whose test the summary does not know yet, is
@@ -259,7 +264,7 @@ std::vector<std::string> StudentRecord::faultsFound() const
     if (!m_test && !ownTest()) // the reader takes only records of a built-in test or an own one
         return {std::to_string(n) + " вопросов: нет такого теста"};
     std::vector<std::string> faults;
-    if (m_test && m_variant == 0)
+    if (m_test && m_variant == 0 && (m_test->builtIn() || m_test->fileGiven))
         faults.push_back("вариант " + quotedInMessage(variantName()) + " не из теста " + m_test->name);
     if (static_cast<long long>(m_wrongCount) + m_rightCount != n) // counts read from a file may be huge
         faults.push_back("неправильных " + std::to_string(m_wrongCount) + " и правильных "
@@ -269,22 +274,31 @@ std::vector<std::string> StudentRecord::faultsFound() const
                          + std::to_string(m_marks.rightCount()));
     if (!m_test)
         return faults;
-    const std::string_view due = m_test->definition->gradeFor(std::clamp(m_rightCount, 0, n));
+    if (!m_test->builtIn() && n != m_test->questionCount)
+        faults.push_back(std::to_string(n) + " вопросов, а в тесте «" + m_test->title + "» "
+                         + std::to_string(m_test->questionCount));
+    if (!m_test->builtIn() && !m_test->fileGiven)
+        return faults;
+    const int right = std::clamp(m_rightCount, 0, n);
+    const std::string_view due = m_test->builtIn() ? m_test->definition->gradeFor(right) : m_test->gradeFor(right);
     if (grade() != due)
         faults.push_back("оценка " + quotedInMessage(grade()) + ", а за " + std::to_string(m_rightCount)
                          + " правильных полагается «" + std::string(due) + "»");
     return faults;
 }
 
+// Its variant and grade found among the test's, when its file was given.
 void StudentRecord::setOwnTest(const RecordedTest &test)
 {
     m_test = &test;
-    if (m_marks.questionCount() == test.questionCount)
-        return;
-    std::vector<std::string> faults = this->faults();
-    faults.push_back(std::to_string(m_marks.questionCount()) + " вопросов, а в тесте «" + test.title + "» "
-                     + std::to_string(test.questionCount));
-    m_faults = std::make_unique<const std::vector<std::string>>(std::move(faults));
+    const auto variant = std::find(test.variants.begin(), test.variants.end(), variantName());
+    if (variant != test.variants.end())
+        m_variant = static_cast<int>(variant - test.variants.begin()) + 1;
+    for (std::size_t b = 0; b < test.gradeBands.size(); ++b)
+        if (test.gradeBands[b].mark == grade())
+            m_gradeBand = static_cast<std::uint32_t>(b);
+    std::vector<std::string> faults = faultsFound();
+    m_faults = faults.empty() ? nullptr : std::make_unique<const std::vector<std::string>>(std::move(faults));
 }
 
 const std::vector<std::string> &StudentRecord::faults() const
@@ -311,14 +325,20 @@ bool Summary::hasClasses() const
 
 // The files are read on several cores, a batch at a time so that few wait
 // in memory, and join the summary in their order.
-Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyClass)
+Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyClass,
+                  const std::vector<RecordedTest> &givenTests)
 {
-    return summarize(paths, [](std::size_t, std::size_t) { return true; }, onlyClass);
+    return summarize(paths, [](std::size_t, std::size_t) { return true; }, onlyClass, givenTests);
 }
 
-Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goOn, const std::string &onlyClass)
+Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goOn, const std::string &onlyClass,
+                  const std::vector<RecordedTest> &givenTests)
 {
     Summary summary;
+    for (const RecordedTest &test : givenTests) {
+        summary.ownTests.push_back(test);
+        summary.ownTests.back().order = static_cast<int>(builtInRecordedTests().size() + summary.ownTests.size() - 1);
+    }
     WorkerThreads threads(WorkerThreads::usefulCount());
     std::vector<FolderRead> folders;
     summary.onlyClass = onlyClass;

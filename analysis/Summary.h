@@ -153,15 +153,17 @@ struct Summary
 // the current folder when nothing is named. Missing paths become problems.
 // A file's class is the folder that holds it, as a path under the folder
 // named ("8А", "2026/8А"). With `onlyClass`, only the files of that class
-// are read (compared as names are: "8а" is "8А").
-Summary summarize(const std::vector<std::filesystem::path> &paths, const std::string &onlyClass = {});
+// are read (compared as names are: "8а" is "8А"). `givenTests` are the own
+// tests whose files the teacher gave, against which their records are checked.
+Summary summarize(const std::vector<std::filesystem::path> &paths, const std::string &onlyClass = {},
+                  const std::vector<RecordedTest> &givenTests = {});
 
 // The same, telling `goOn` after each batch how many of the files found have
 // been read; when it answers false, reading stops and the summary holds the
 // files read so far.
 using ReadingProgress = std::function<bool(std::size_t filesRead, std::size_t files)>;
 Summary summarize(const std::vector<std::filesystem::path> &paths, const ReadingProgress &goOn,
-                  const std::string &onlyClass = {});
+                  const std::string &onlyClass = {}, const std::vector<RecordedTest> &givenTests = {});
 
 
 // "один файл под двумя именами: 8А/Иванов.txt и 8А/Аверин.txt"

@@ -13,9 +13,11 @@ namespace {
 
 constexpr const char *Help = R"(Использование: test-results [--csv ФАЙЛ] [--html ФАЙЛ] [--items ФАЙЛ]
                     [--xlsx ФАЙЛ] [--csv-format ФОРМАТ] [--roster [КЛАСС=]ФАЙЛ]...
-                    [--class КЛАСС] [--first-attempts] [--wide] [--] [ПУТЬ...]
+                    [--class КЛАСС] [--first-attempts] [--wide] [--test ФАЙЛ]...
+                    [--] [ПУТЬ...]
 
-Сводка файлов результатов, которые оставляют программы test20 и test10.
+Сводка файлов результатов, которые оставляют программы test20, test10
+и school-test.
 ПУТЬ — файл результатов или папка: из папки берутся все файлы
 результатов, и с окончанием .txt, и без него (у длинного имени ученика
 окончание обрезается), и из папок в ней: класс ученика — папка, где
@@ -68,6 +70,12 @@ KR-20 и её стандартная ошибка SEM, и по каждому в
                 записи не из списка. Строки «Тест: test10» называют тесты,
                 данные классу (иначе — те, что прошёл хоть кто-то в классе).
                 Списков может быть несколько, по одному на класс
+  --test ФАЙЛ   файл своего теста учителя (GIFT или запечатанная копия):
+                его записи сверяются с ним — варианты, оценки и число
+                вопросов. Запись своего теста, файл которого не назван,
+                всё равно учитывается в журнале, с заметкой о том, что файла
+                нет. Две версии теста с одним названием различаются по
+                отпечатку. Файлов может быть несколько
   --class КЛАСС только этот класс, во всём выводе и во всех отчётах
   --first-attempts  показатели вопросов только по первой попытке
                 каждого ученика в каждом тесте
@@ -156,6 +164,7 @@ const OptionRule Rules[] = {
     {"class", true, [](Reading &r, const char *value) { r.options.onlyClass = value; return true; }},
     {"first-attempts", false, [](Reading &r, const char *) { r.options.report.firstAttempts = true; return true; }},
     {"wide", false, [](Reading &r, const char *) { r.options.wide = true; return true; }},
+    {"test", true, [](Reading &r, const char *value) { r.options.testFiles.push_back(CommandLine::path(value)); return true; }},
 };
 
 constexpr int FirstRule = 256; // getopt's value for the first rule, past every character

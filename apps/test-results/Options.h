@@ -16,6 +16,7 @@ struct Options
     std::vector<std::filesystem::path> paths; // none: the current folder
     std::vector<NamedOutput> outputs;          // --csv, --html, --items, --xlsx, in this order
     std::vector<std::string> classLists;       // each --roster's "[КЛАСС=]ФАЙЛ"
+    std::vector<std::filesystem::path> testFiles; // each --test's: a teacher's own test, GIFT or sealed
     std::string onlyClass;
     ReportOptions report; // its class lists are read with the results
     CsvFormat csvFormat = CsvFormat::Russian;

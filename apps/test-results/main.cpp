@@ -1,4 +1,5 @@
 // test-results: sums up the results files collected from test20 and test10.
+#include "GivenTests.h"
 #include "Options.h"
 
 #include "console/CommandLine.h"
@@ -148,7 +149,10 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
     std::vector<std::filesystem::path> classListPaths;
     if (!readClassLists(options, classListPaths))
         return 2;
-    const Summary summary = summarize(options.paths, options.onlyClass);
+    std::vector<RecordedTest> givenTests;
+    if (!readGivenTests(options.testFiles, givenTests))
+        return 2;
+    const Summary summary = summarize(options.paths, options.onlyClass, givenTests);
     if (!options.onlyClass.empty() && summary.files.empty()) { // a class mistyped, most likely
         std::cerr << "test-results: нет файлов результатов класса «" << options.onlyClass
                   << "»: класс — папка с файлами учеников (справка: test-results --help)\n";

@@ -8,9 +8,18 @@
 #include "support/ScratchDirectory.h"
 #include "support/Test10Records.h"
 
+#include "gift/Fingerprint.h"
+#include "gift/TestFile.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#ifndef _WIN32
+#include "summary/RunTestResults.h"
+#endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -91,5 +100,50 @@ TEST(OwnTests, VersionsAreToldApartAndAMissingFileIsNamed)
          })
         EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
 }
+
+#ifndef _WIN32
+// With the test's file named, its records are checked against it: the
+// variant, the grade for the count and the number of questions; another
+// version of its title is still counted, with the note.
+TEST(OwnTests, AGivenTestFileChecksItsRecords)
+{
+    const ScratchDirectory scratch;
+    writeFile("drobi.gift", "// school-test: название = Дроби\n"
+                            "// school-test: оценка 5 = 3\n// school-test: оценка 4 = 2\n"
+                            "// school-test: оценка 3 = 1\n// school-test: оценка 2 = 0\n\n"
+                            "$CATEGORY: Осень\n\n"
+                            "Сколько будет 1/2 + 1/2? {=1 ~2 ~1/4}\n\n"
+                            "Какая дробь больше? {=3/4 ~1/2 ~1/3}\n\n"
+                            "Сократите 2/4. {=1/2 ~2/8 ~4/2}\n");
+    const TestReading reading = readTestFile("drobi.gift");
+    ASSERT_TRUE(reading.ok());
+    const std::string fingerprint = testFingerprint(reading.test);
+    ResultRecord spring = ownRecord("Дроби", fingerprint, "110", "4");
+    spring.variantName = "Весна";
+    fs::create_directory("8А");
+    writeFile("8А/Иванов.txt", written({ownRecord("Дроби", fingerprint, "110", "4"), ownRecord("Дроби", Second, "1101", "4")}));
+    writeFile("8А/Петров.txt", written({ownRecord("Дроби", fingerprint, "100", "4")}));
+    writeFile("8А/Сидоров.txt", written({spring, ownRecord("Дроби", fingerprint, "1100", "4")}));
+    int status = 0;
+    const std::string shown = squeezed(runTestResults("--wide --test drobi.gift 8А", status));
+    EXPECT_EQ(status, 1); // records that disagree
+    for (const std::string &line : std::vector<std::string>{
+             "Иванов Дроби (" + fingerprint + ") 1 «4» 2 «4» 2 «4» 2\n Дроби (00000000000000bb) 1",
+             std::string("не учтена, не сходится: 8А/Петров.txt, запись 1"),
+             std::string("файл теста «Дроби» (отпечаток 00000000000000bb) не указан"),
+             std::string("оценка «4», а за 1 правильных полагается «3»"),
+             std::string("вариант «Весна» не из теста Дроби"),
+             std::string("4 вопросов, а в тесте «Дроби» 3"),
+         })
+        EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
+    EXPECT_EQ(shown.find("файл теста «Дроби» (отпечаток " + fingerprint), std::string::npos) << shown;
+
+    writeFile("broken.gift", "Сколько будет 1/2 + 1/2? {~1 ~2}\n");
+    const std::string refused = runTestResults("--test broken.gift 8А", status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(refused, "");
+    EXPECT_NE(readFile("errors.log").find("test-results: broken.gift: строка 1"), std::string::npos) << readFile("errors.log");
+}
+#endif
 
 } // namespace
