@@ -25,11 +25,23 @@ struct Listing
     std::size_t firstInner = 0; // where the listings of its folders begin, one after another
 };
 
+// A hidden file or folder (".bashrc", ".config" with this tool's own
+// settings, a report this tool is still writing) is no student's, and is
+// not named among the problems. ".txt" is the file of a student who gave
+// no name.
+bool leftUnread(const fs::path &path, bool folder)
+{
+    return path.filename().native().starts_with(fs::path::value_type('.'))
+           && (folder || utf8(path.filename()) != ".txt");
+}
+
 void list(Listing &listing)
 {
     for (fs::directory_iterator it(listing.folder, listing.error), end; !listing.error && it != end;
          it.increment(listing.error)) {
         std::error_code kind;
+        if (leftUnread(it->path(), it->is_directory(kind) && !it->is_symlink(kind)))
+            continue;
         if (!it->is_directory(kind))
             listing.files.push_back(it->path().native());
         else if (!it->is_symlink(kind))

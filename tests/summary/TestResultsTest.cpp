@@ -560,3 +560,27 @@ TEST_F(TestResultsTest, RealFoldersAreReadWholeAndSafely)
 #endif
 
 } // namespace
+
+// A home folder opened as one: the hidden files and folders, this tool's
+// settings and a report it is still writing among them, are no student's
+// and no problem; another file is named as skipped, and ".txt" is the file
+// of a student who gave no name.
+TEST(InputFiles, HiddenFilesAndTheToolsOwnAreLeftUnread)
+{
+    const ScratchDirectory scratch;
+    const std::string record = encodeRecord(checkedRecordLines(Test10, 1, {1, 2}));
+    std::filesystem::create_directories(".config/school-test");
+    std::filesystem::create_directories("8А/.git");
+    for (const char *name : {"8А/Иванов.txt", ".config/school-test/Петров.txt", "8А/.git/Сидоров.txt",
+                             ".Скрытый.txt", "8А/.отчёт.csv.new-pc-12-3", ".txt"})
+        writeFile(name, record);
+    writeFile(".bashrc", "не записи\n");
+    writeFile("заметки.odt", "не записи\n");
+    const Summary summary = summarize({"."});
+    ASSERT_EQ(summary.files.size(), 2u);
+    EXPECT_EQ(summary.files[0]->student, "");
+    EXPECT_EQ(summary.files[1]->student, "Иванов");
+    ASSERT_EQ(summary.problems.size(), 1u);
+    EXPECT_EQ(summary.problems[0].fileName, "заметки.odt");
+    EXPECT_EQ(summary.classFolders, std::vector<std::string>{"8А"});
+}
