@@ -1,8 +1,33 @@
 #include "journal/FolderReading.h"
 
+#include "analysis/InputFiles.h"
+#include "text/VisibleText.h"
+
 #include <algorithm>
 
 namespace {
+
+// Paths under the folder as test-results run in it names them
+// ("8А/Иванов.txt"), so that the views and the reports saved are its.
+void namedWithinFolder(Summary &summary, const std::filesystem::path &folder)
+{
+    std::string prefix = visibleText(utf8(folder.lexically_normal()));
+    while (!prefix.empty() && (prefix.back() == '/' || prefix.back() == char(std::filesystem::path::preferred_separator)))
+        prefix.pop_back();
+    prefix += char(std::filesystem::path::preferred_separator);
+    const auto within = [&](std::string &name) {
+        if (name.starts_with(prefix))
+            name.erase(0, prefix.size());
+    };
+    for (auto *files : {&summary.files, &summary.otherNames})
+        for (const auto &file : *files)
+            within(file->fileName);
+    for (FileProblem &problem : summary.problems) {
+        within(problem.fileName);
+        for (std::size_t at; (at = problem.text.find(prefix)) != std::string::npos;)
+            problem.text.erase(at, prefix.size()); // "тот же файл, что и 8А/Иванов.txt"
+    }
+}
 
 std::shared_ptr<const FolderReading::LastNumbers> lastNumbersOf(const Summary &summary)
 {
@@ -36,5 +61,6 @@ std::shared_ptr<const FolderReading> readFolder(const std::filesystem::path &fol
     });
     if (stopped)
         return nullptr; // no report of a part
+    namedWithinFolder(read, folder);
     return std::make_shared<const FolderReading>(std::move(read));
 }

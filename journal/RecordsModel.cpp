@@ -9,7 +9,7 @@ namespace {
 std::vector<const Column *> tableColumns()
 {
     std::vector<const Column *> columns;
-    for (const Column &column : recordColumns())
+    for (const Column &column : recordColumns(true))
         if (shownIn(column, Output::Window) && !column.monospace) // the marks get a column each
             columns.push_back(&column);
     return columns;

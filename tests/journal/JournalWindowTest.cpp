@@ -136,11 +136,12 @@ QString programPath(const char *built)
     return program;
 }
 
-// test-results run on the folder, writing what `options` ask for.
+// test-results run in the folder, writing what `options` ask for.
 ToolOutput runTool(const QString &folder, const QStringList &options = {})
 {
     QProcess tool;
-    tool.start(programPath(TEST_RESULTS_BINARY), options + QStringList{folder});
+    tool.setWorkingDirectory(folder);
+    tool.start(programPath(TEST_RESULTS_BINARY), options);
     tool.waitForFinished(60000);
     const auto lines = [](QByteArray bytes) { return QString::fromUtf8(bytes.replace("\r\n", "\n")); }; // a Windows console's
     return {lines(tool.readAllStandardOutput()), lines(tool.readAllStandardError())};
@@ -416,7 +417,7 @@ void JournalWindowTest::arrivingRecordShowsAndKeepsTheSelection()
     QStringList fresh, bold, marked;
     const QAbstractItemModel &shown = *records->model();
     for (int r = 0; r < shown.rowCount(); ++r) {
-        const QString row = cell(shown, r, 0) + QLatin1Char(' ') + cell(shown, r, number);
+        const QString row = cell(shown, r, columnNamed(shown, "Ученик")) + QLatin1Char(' ') + cell(shown, r, number);
         if (shown.index(r, 0).data(JournalTable::NewRole).toBool())
             fresh << row;
         if (shown.index(r, 0).data(Qt::FontRole).value<QFont>().bold())
@@ -858,10 +859,9 @@ void JournalWindowTest::fileUnderTwoNamesIsShownUnderBoth()
     QTableView *problems = table("problems");
     QTRY_VERIFY(problems->isVisible());
     QCOMPARE(problems->model()->rowCount(), 1);
-    const QString folder = QDir::toNativeSeparators(m_window->folder()) + QDir::separator();
-    QCOMPARE(cell(*problems->model(), 0, 2), QStringLiteral("один файл под двумя именами: %1Анна.txt и %1Борис.txt: "
-                                                            "записи показаны под каждым")
-                                                 .arg(folder));
+    // named within the folder, as test-results run in it names them
+    QCOMPARE(cell(*problems->model(), 0, 2), QStringLiteral("один файл под двумя именами: Анна.txt и Борис.txt: "
+                                                            "записи показаны под каждым"));
     const QAbstractItemModel &gradebook = *table("gradebook")->model();
     QCOMPARE(gradebook.rowCount(), 2);
     for (const QString &name : {QStringLiteral("Анна"), QStringLiteral("Борис")})
@@ -960,9 +960,12 @@ void JournalWindowTest::classFilterShowsTheToolsClass()
     const QList<QStringList> ofClass = csvRows(QByteArray::fromStdString(readFile(csv.toStdString())));
     const QAbstractItemModel &records = *table("records")->model();
     QCOMPARE(records.rowCount(), ofClass.size() - 1);
-    const int file = columnNamed(records, "Файл");
-    for (int r = 0; r < records.rowCount(); ++r)
+    const int file = columnNamed(records, "Файл"), className = columnNamed(records, "Класс");
+    QVERIFY(className >= 0);
+    for (int r = 0; r < records.rowCount(); ++r) { // "8А/Иванова Мария.txt", as the tool run in the folder says
         QCOMPARE(cell(records, r, file), ofClass[r + 1][ofClass[0].indexOf("Файл")]);
+        QCOMPARE(cell(records, r, className), ofClass[r + 1][ofClass[0].indexOf("Класс")]);
+    }
     const QAbstractItemModel &gradebook = *table("gradebook")->model();
     QCOMPARE(gradebook.rowCount(), 1);
     QCOMPARE(cell(gradebook, 0, columnNamed(gradebook, "Ученик")), "Иванова Мария");
