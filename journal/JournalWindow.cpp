@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include <QComboBox>
@@ -325,13 +326,13 @@ void JournalWindow::showReading(std::shared_ptr<const FolderReading> reading, co
 // The classes of the folder read, the one chosen kept while it is there.
 void JournalWindow::showClasses()
 {
-    // A class's files come one after another: each class is compared in
-    // Russian order once, not each of a million files.
+    // Each class spelled alike is compared in Russian order once, not each
+    // of a million files.
     std::set<std::string, RussianLess> classes;
-    const std::string *last = nullptr;
+    std::unordered_set<std::string_view> seen;
     for (const auto &file : m_reading->summary.files)
-        if (!file->className.empty() && !(last && *last == file->className))
-            classes.insert(*(last = &file->className));
+        if (!file->className.empty() && seen.insert(file->className).second)
+            classes.insert(file->className);
     const QString chosen = m_class->currentData().toString();
     const QSignalBlocker quiet(m_class);
     m_class->clear();
