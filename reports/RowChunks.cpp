@@ -1,7 +1,6 @@
 #include "reports/RowChunks.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -10,26 +9,14 @@ namespace {
 
 constexpr std::size_t ChunksAheadPerThread = 2; // laid out ahead of the one being written
 
-std::atomic<unsigned> tablesAtOnce = 1;
-
 } // namespace
 
 RowChunks::RowChunks(std::size_t rows, std::size_t rowsPerChunk)
     : m_rows(rows), m_rowsPerChunk(rowsPerChunk), m_count((rows + rowsPerChunk - 1) / rowsPerChunk),
       m_threadCount(static_cast<unsigned>(
-          std::clamp<std::size_t>(m_count, 1, std::max(1U, WorkerThreads::usefulCount() / tablesAtOnce)))),
+          std::clamp<std::size_t>(m_count, 1, WorkerThreads::usefulCount()))),
       m_threads(m_threadCount)
 {
-}
-
-RowChunks::SharedCores::SharedCores(unsigned tables)
-{
-    tablesAtOnce = std::max(1U, tables);
-}
-
-RowChunks::SharedCores::~SharedCores()
-{
-    tablesAtOnce = 1;
 }
 
 void RowChunks::forEach(const std::function<void(std::size_t, std::size_t, std::size_t)> &visit)

@@ -20,19 +20,6 @@ public:
     // Rows of many lines each, such as a class's figures, go fewer to a chunk.
     explicit RowChunks(std::size_t rows, std::size_t rowsPerChunk = RowsPerChunk);
 
-    // While one is held, so many tables are laid out at the same time, such
-    // as the console's and a report file's, and each takes its share of the
-    // cores: twice as many threads as cores, each with its chunk, took
-    // longer than the share.
-    class SharedCores
-    {
-    public:
-        explicit SharedCores(unsigned tables);
-        ~SharedCores();
-        SharedCores(const SharedCores &) = delete;
-        SharedCores &operator=(const SharedCores &) = delete;
-    };
-
     // The widest cell of each column, from `widths` on: `widen(first, end,
     // widths)` widens them over the rows [first, end), chunks side by side.
     template <class Widths, class Widen>

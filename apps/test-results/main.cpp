@@ -6,7 +6,6 @@
 #include "console/ConsoleOutput.h"
 #include "safewrite/ReportInWriting.h"
 #include "reports/Reports.h"
-#include "reports/RowChunks.h"
 #include "analysis/RegularFile.h"
 
 #include <algorithm>
@@ -89,12 +88,6 @@ bool reportAndPrint(const Options &options, const Summary &summary, ConsoleOutpu
             reports.emplace_back(output);
     std::optional<Report> report;
     std::size_t cutInWorkbook = 0;
-    // The records' CSV and the page lay out a million rows each while the
-    // console's table is laid out: the three share the cores.
-    const RowChunks::SharedCores sharedCores(
-        1 + static_cast<unsigned>(std::count_if(reports.begin(), reports.end(), [](const ReportInWriting &r) {
-            return r.output().kind == ReportKind::RecordsCsv || r.output().kind == ReportKind::Page;
-        })));
     const auto writeReports = [&](Stage stage) {
         const Report *made = stage == Stage::WithReportMade ? nullptr : &*report;
         for (ReportInWriting &r : reports)
