@@ -11,6 +11,7 @@
 #include "journal/QuestionsPage.h"
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
+#include "journal/SaveAsDialog.h"
 #include "text/RussianOrder.h"
 
 #include <algorithm>
@@ -364,39 +365,17 @@ void JournalWindow::saveAs()
 {
     if (!m_reading)
         return;
-    QStringList filters;
-    for (const SaveFormat &format : reportFormats())
-        filters << QString::fromUtf8(format.filter);
-    QString chosenFilter = filters.front();
-    // Whether to replace a file is asked below, of the name with its suffix.
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить как"), m_folder,
-                                                      filters.join(QStringLiteral(";;")), &chosenFilter,
-                                                      QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
-        return;
-    // The name's suffix says which report; a CSV file, which of the two the list says.
-    const SaveFormat *format = &reportFormats()[std::size_t(std::max<qsizetype>(0, filters.indexOf(chosenFilter)))];
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (!suffix.isEmpty() && suffix != QLatin1String(format->suffix))
-        for (const SaveFormat &f : reportFormats())
-            if (suffix == QLatin1String(f.suffix)) {
-                format = &f;
-                break;
-            }
-    const QString target = withSuffix(path, *format);
-    if (refusalFor(target, *m_reading, m_classListFiles).isEmpty() && QFileInfo::exists(target)
-        && QMessageBox::question(this, QStringLiteral("Сохранить как"),
-                                 QStringLiteral("Файл %1 уже есть. Заменить его?").arg(QDir::toNativeSeparators(target)))
-               != QMessageBox::Yes)
+    const auto target = askWhereToSave(this, m_folder, *m_reading, m_classListFiles);
+    if (!target)
         return;
     // The lists open go into the report as test-results --roster adds them.
     ReportOptions options;
     options.classLists = m_classLists->lists();
-    if (const QString why = saveReport(target, format->kind, *m_reading, options, m_classListFiles); !why.isEmpty())
+    if (const QString why = saveReport(target->path, target->kind, *m_reading, options, m_classListFiles); !why.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Не сохранено"),
-                             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), why));
+                             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target->path), why));
     else
-        m_status->setText(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(target)));
+        m_status->setText(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(target->path)));
 }
 
 #ifdef HAVE_PRINT
