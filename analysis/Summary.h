@@ -98,7 +98,7 @@ private:
 
     std::vector<std::string> faultsFound() const;
 
-    // In 64 bytes: a million of them are gone over pass after pass.
+    // In 80 bytes: a million of them are gone over pass after pass.
     const StudentFile *m_file;
     int m_number = 0;
     int m_firstLine = 0;
