@@ -300,14 +300,20 @@ void JournalWindowTest::backToWindow()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-// «Сохранить как…» by Ctrl+S, the name typed into the chooser.
-void JournalWindowTest::saveThroughChooser(const QString &path)
+// The next file chooser answered with `path` typed in.
+static std::shared_ptr<bool> whenChooserTyped(const QString &path)
 {
-    const auto answered = whenDialog<QFileDialog>([path](QFileDialog *) {
+    return whenDialog<QFileDialog>([path](QFileDialog *) {
         press(Qt::Key_A, Qt::ControlModifier);
         type(path);
         press(Qt::Key_Return);
     });
+}
+
+// «Сохранить как…» by Ctrl+S, the name typed into the chooser.
+void JournalWindowTest::saveThroughChooser(const QString &path)
+{
+    const auto answered = whenChooserTyped(path);
     backToWindow();
     press(Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(*answered);
@@ -668,11 +674,7 @@ void JournalWindowTest::classListShowsWhatTheToolPrints()
 #ifdef _WIN32
     m_window->openClassLists({list}); // Windows' own file chooser takes no keys from here
 #else
-    const auto answered = whenDialog<QFileDialog>([list](QFileDialog *) {
-        press(Qt::Key_A, Qt::ControlModifier);
-        type(list);
-        press(Qt::Key_Return);
-    });
+    const auto answered = whenChooserTyped(list);
     press(Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(*answered);
     backToWindow();
@@ -734,17 +736,13 @@ void JournalWindowTest::classListOfNoClassIsAskedFor()
     QTemporaryDir lists;
     writeFile(lists.filePath(QStringLiteral("список.txt")).toStdString(), "Анна\r\nВера\r\n");
     writeFile(lists.filePath(QStringLiteral("9В.txt")).toStdString(), "Борис\r\nЕгор\r\n");
-    for (const QString name : {QStringLiteral("список.txt"), QStringLiteral("9В.txt")}) {
+    for (const QString &name : {QStringLiteral("список.txt"), QStringLiteral("9В.txt")}) {
         const auto asked = whenDialog<QInputDialog>([](QInputDialog *) {
             press(Qt::Key_A, Qt::ControlModifier);
             type(QStringLiteral("8А"));
             press(Qt::Key_Return);
         }, 2000);
-        const auto chosen = whenDialog<QFileDialog>([path = lists.filePath(name)](QFileDialog *) {
-            press(Qt::Key_A, Qt::ControlModifier);
-            type(path);
-            press(Qt::Key_Return);
-        });
+        const auto chosen = whenChooserTyped(lists.filePath(name));
         backToWindow();
         press(Qt::Key_L, Qt::ControlModifier);
         QTRY_VERIFY(*chosen);
