@@ -118,9 +118,7 @@ QWidget *JournalWindow::buildFilters()
     m_test = new QComboBox(filters);
     m_test->setAccessibleName(QStringLiteral("Тест"));
     m_test->setObjectName(QStringLiteral("testFilter"));
-    m_test->addItem(QStringLiteral("Все тесты"), QString());
-    for (const BuiltInTest &test : BuiltInTests)
-        m_test->addItem(qtText(test.name), qtText(test.name));
+    showTests();
     m_name = new QLineEdit(filters);
     m_name->setAccessibleName(QStringLiteral("Ученик или файл"));
     m_name->setObjectName(QStringLiteral("nameFilter"));
@@ -308,6 +306,7 @@ void JournalWindow::showReading(std::shared_ptr<const FolderReading> reading, co
         page->showReading(reading);
     m_reader->retire(std::exchange(m_reading, std::move(reading))); // the pages hold it no longer
     showClasses();
+    showTests();
     QStringList files;
     const auto &inputs = m_reading->summary.inputs;
     for (std::size_t i = 0; i < std::min(inputs.size(), std::size_t(FolderWatch::MaxWatchedFiles)); ++i)
@@ -344,6 +343,24 @@ void JournalWindow::showClasses()
     m_class->setEnabled(!classes.empty());
     if (m_class->currentData().toString() != chosen)
         filterChanged(); // the class chosen is gone
+}
+
+// The built-in tests and the teachers' own tests of the folder read, the
+// one chosen kept while it is there.
+void JournalWindow::showTests()
+{
+    const QString chosen = m_test->currentData().toString();
+    const QSignalBlocker quiet(m_test);
+    m_test->clear();
+    m_test->addItem(QStringLiteral("Все тесты"), QString());
+    for (const RecordedTest &test : builtInRecordedTests())
+        m_test->addItem(qtText(test.name), qtText(test.name));
+    if (m_reading)
+        for (const RecordedTest &test : m_reading->summary.ownTests)
+            m_test->addItem(qtText(test.name), qtText(test.name));
+    m_test->setCurrentIndex(std::max(0, m_test->findData(chosen)));
+    if (m_test->currentData().toString() != chosen)
+        filterChanged(); // the test chosen is gone
 }
 
 void JournalWindow::filterChanged()

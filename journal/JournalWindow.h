@@ -75,6 +75,7 @@ private:
     void openProblemFolder(const QModelIndex &index);
     void filterChanged();
     void showClasses();
+    void showTests();
 
     QString m_folder;
     std::shared_ptr<const FolderReading> m_reading;

@@ -208,6 +208,7 @@ private slots:
     void problemOpensItsFilesFolder();
     void fileUnderTwoNamesIsShownUnderBoth();
     void classFilterShowsTheToolsClass();
+    void ownTestIsInTheTestFilter();
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
     void opensTheFolderItIsStartedWith();
@@ -550,6 +551,23 @@ void JournalWindowTest::questionShowsItsTextAndAnswer()
     QVERIFY2(shown.contains(QStringLiteral("Верный ответ: %1 — ").arg(q.correctPosition)
                             + QString::fromUtf8(right.data(), right.size())),
              qPrintable(shown));
+}
+
+// A teacher's own test whose record arrives is one to choose in the test
+// filter, which then shows its records alone.
+void JournalWindowTest::ownTestIsInTheTestFilter()
+{
+    ResultRecord own{"Осень", 1, 1, "3", {true, false}, "Дроби", "00000000000000aa"};
+    QVERIFY(!appendToResultsFile("Ирина", recordLinesOf(own)));
+    waitForReading(12);
+    press(Qt::Key_2, Qt::ControlModifier);
+    QTableView *records = table("records");
+    QTRY_VERIFY(records->isVisible());
+    press(Qt::Key_T, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->findChild<QWidget *>("testFilter"));
+    press(Qt::Key_End);
+    QTRY_COMPARE(records->model()->rowCount(), 1);
+    QCOMPARE(cell(*records->model(), 0, columnNamed(*records->model(), "Тест")), QStringLiteral("Дроби"));
 }
 
 // A click on a student's row lists the runs with the questions each missed.
