@@ -111,7 +111,7 @@ void FolderReader::retire(std::shared_ptr<const FolderReading> reading)
     if (!reading)
         return;
     if (m_retiring.joinable())
-        m_retiring.join(); // the last one, long since let go of: readings are seconds apart
+        m_retiring.join(); // the last one, let go of when the reading after it was shown
     m_retiring = std::jthread([reading = std::move(reading)]() mutable {
         reading.reset();
         FreeMemory::giveBack();
