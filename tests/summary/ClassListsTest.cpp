@@ -106,8 +106,8 @@ TEST_F(ClassListsTest, EveryLineOfAClassListIsTrue)
         {"with a class chosen, that class's list only; a record edited by hand",
          {"lists/8А.txt", "8Б=lists/8Б-список.txt", "lists/9В.txt"},
          "8Б",
-         "Список класса 8Б: в списке 3, нет записей — 0, не из списка — 0\n"
-         "  запись не сходится: Иванов Иван — test10, results/8Б/Иванов Иван.txt, запись 1: в журнале «не учтена»\n"},
+         shownPath("Список класса 8Б: в списке 3, нет записей — 0, не из списка — 0\n"
+                   "  запись не сходится: Иванов Иван — test10, results/8Б/Иванов Иван.txt, запись 1: в журнале «не учтена»\n")},
         {"8А never sat test20; a name off the list near one on it with no record",
          {"lists/8А.txt"},
          "",
@@ -151,7 +151,7 @@ TEST_F(ClassListsTest, TheSameStudentHintStaysWithinAClass)
 TEST_F(ClassListsTest, ACutOffRetakeMarksTheGradebookRow)
 {
     classListsOf({});
-    const std::string note = "повреждённая запись: results/8А/Петров Пётр.txt, строка 26 — не учтена, см. проблемы";
+    const std::string note = shownPath("повреждённая запись: results/8А/Петров Пётр.txt, строка 26 — не учтена, см. проблемы");
     std::ostringstream text, page;
     printGradebook(text, *report, true);
     EXPECT_NE(text.str().find("Петров Пётр     test10        1  «2» 3 "), std::string::npos) << "one attempt counted" << text.str();

@@ -31,12 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#ifdef _WIN32
-constexpr char Separator = '\\'; // of a path as the summary shows it
-#else
-constexpr char Separator = '/';
-#endif
-
 struct ClassRun
 {
     const char *className;
@@ -200,7 +194,7 @@ TEST_F(ClassesTest, TheGradebookTellsClassesAndAttemptsApart)
     const GradebookRow &popov = *std::find_if(report.gradebook.rows.begin(), report.gradebook.rows.end(),
                                               [](const GradebookRow &r) { return r.name() == "Попов Богдан"; });
     EXPECT_TRUE(popov.severalFiles);
-    const std::string place = std::string("8А") + Separator + "попов богдан .txt, запись 2";
+    const std::string place = shownPath("8А/попов богдан .txt, запись 2");
     EXPECT_EQ(attemptPlace(*popov.tests[0].notCounted[0]), place);
 
     std::ostringstream text, html;

@@ -1,6 +1,7 @@
 #pragma once
 // Whole files in and out, byte for byte; names are UTF-8 on every system.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,14 @@
 inline std::filesystem::path utf8Path(std::string_view name)
 {
     return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+// A path written with '/' as the programs show it on this system: with its
+// own separator between folders ('\\' on Windows).
+inline std::string shownPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', static_cast<char>(std::filesystem::path::preferred_separator));
+    return path;
 }
 
 inline std::string readFile(std::string_view name)
