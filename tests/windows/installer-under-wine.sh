@@ -62,12 +62,16 @@ starts "Тест (20 вопросов)" "$programsOnWindows\\test20.exe" "$resul
 starts "Тест (10 вопросов)" "$programsOnWindows\\test10.exe" "$resultsOnWindows"
 starts "Сводка результатов" "$programsOnWindows\\test-journal.exe" "$resultsOnWindows" "\"$resultsOnWindows\""
 starts "Папка результатов" 'C:\windows\explorer.exe' "$resultsOnWindows" "\"$resultsOnWindows\""
-# A file type's key's default value (its name Wine's locale spells), or nothing.
-valueOf() { inWine reg query "HKLM\\Software\\Classes\\$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *([^)]*) *REG_SZ *//p'; }
-for c in "gift SchoolTest.Gift" "$sealed SchoolTest.Sealed"; do
-    [ "$(valueOf ".${c% *}")" = "${c#* }" ] || fail ".${c% *} is not a file type of school-test: $(valueOf ".${c% *}")"
-    [ "$(valueOf "${c#* }\\shell\\open\\command")" = "\"$programsOnWindows\\school-test.exe\" \"%1\"" ] ||
-        fail "a double click on .${c% *} does not open it in school-test: $(valueOf "${c#* }\\shell\\open\\command")"
+# A file type's key's default value, or nothing. Its name, which Wine's
+# locale spells, comes in the console's code page (866 for Russian), which
+# no UTF-8 pattern matches: the bytes are read as bytes.
+valueOf() { inWine reg query "HKLM\\Software\\Classes\\$1" /ve 2>/dev/null | tr -d '\r' | LC_ALL=C sed -n 's/^ *([^)]*) *REG_SZ *//p'; }
+# (Not $c, which names drive C: to the end.)
+for fileType in "gift SchoolTest.Gift" "$sealed SchoolTest.Sealed"; do
+    extension=${fileType% *} typeName=${fileType#* }
+    [ "$(valueOf ".$extension")" = "$typeName" ] || fail ".$extension is not a file type of school-test: $(valueOf ".$extension")"
+    [ "$(valueOf "$typeName\\shell\\open\\command")" = "\"$programsOnWindows\\school-test.exe\" \"%1\"" ] ||
+        fail "a double click on .$extension does not open it in school-test: $(valueOf "$typeName\\shell\\open\\command")"
 done
 echo "an earlier record" >"$results/Иван.txt"
 
