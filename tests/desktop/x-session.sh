@@ -72,7 +72,11 @@ setxkbmap ru
 startProgram() {
     rm -rf "$scratch/results"
     mkdir "$scratch/results"
-    (cd "$scratch/results" && exec env -u QT_QPA_PLATFORM ${runner:-} "$program" ${testFile:+"$testFile"}) &
+    # Under Wine the file is named as Windows names it: drive Z: is this
+    # machine's root.
+    local file=${testFile:-}
+    [ -z "${runner:-}" ] || [ -z "$file" ] || file="Z:${file//\//\\}"
+    (cd "$scratch/results" && exec env -u QT_QPA_PLATFORM ${runner:-} "$program" ${file:+"$file"}) &
     pids+=($!)
     app=$!
     takeWindow '^Тест$'
