@@ -1,6 +1,5 @@
 #include "window/WrappedText.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -10,6 +9,8 @@
 namespace WrappedText {
 
 namespace {
+
+constexpr int UnboundedWidth = 1000000; // wider than any screen
 
 // The text laid out in lines of `width`; returns the height they take.
 qreal layOut(QTextLayout &layout, int width)
@@ -42,13 +43,17 @@ int height(const QString &text, const QFont &font, int width)
     return static_cast<int>(std::ceil(layOut(layout, width)));
 }
 
+// Measured by the same layout that breaks the lines, in its fractional
+// widths rounded up: a width summed from whole-pixel advances can fall
+// short of the layout's and push a word's last letter to a line of its own.
 int naturalWidth(const QString &text, const QFont &font)
 {
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
+    QTextLayout layout(withLineSeparators(text), font);
+    layOut(layout, UnboundedWidth);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    return static_cast<int>(std::ceil(widest));
 }
 
 void draw(QPainter &painter, QPointF topLeft, const QString &text, const QFont &font, int width)

@@ -15,6 +15,7 @@
 #include "window/NamePrompt.h"
 #include "window/TeacherTestWindow.h"
 #include "window/WrappedOption.h"
+#include "window/WrappedText.h"
 
 #include <QDir>
 #include <QScrollArea>
@@ -130,6 +131,7 @@ private slots:
     void noDoubleClickOrHeldKeySkipsAPage_data();
     void noDoubleClickOrHeldKeySkipsAPage();
     void closeCommandEndsAtOnce();
+    void anOptionOfOneWordStaysOnOneLine();
 
 private:
     TeacherTestWindow *open(const QString &gift, std::uint32_t seed = 1);
@@ -355,6 +357,26 @@ void TeacherTestWindowTest::closeCommandEndsAtOnce()
     QTRY_VERIFY(closed);
     QTRY_VERIFY(!w->isVisible());
     QVERIFY(QDir().entryList(QDir::Files).isEmpty()); // no record
+}
+
+// An option laid out at the width its text needs keeps to one line: the
+// width measured and the width the lines are broken at agree, so that no
+// last letter is pushed to a second line the option has no room for.
+void TeacherTestWindowTest::anOptionOfOneWordStaysOnOneLine()
+{
+    TeacherTestWindow *w = open(question(QStringLiteral("Какой ответ верный?"), {"клавиатура", "монитор"}));
+    QVERIFY(w);
+    startAnswering(QString());
+    QTRY_VERIFY(shownPage(w));
+    const QFont font = shownOption(shownPage(w), 1)->font(); // the page's, as every option's
+    const QStringList words = QStringLiteral("клавиатура монитор принтер колонки мышь сканер двоичная десятичная "
+                                             "римская восьмеричная шестнадцатеричная байт килобайт мегабайт "
+                                             "процессор память алгоритм исполнитель 1024 8192 Верно Неверно")
+                                  .split(QLatin1Char(' '));
+    for (const QString &word : words)
+        QVERIFY2(WrappedText::height(word, font, WrappedText::naturalWidth(word, font))
+                     == WrappedText::height(word, font, 10000),
+                 qPrintable(word));
 }
 
 QTEST_MAIN(TeacherTestWindowTest)
