@@ -39,22 +39,33 @@ std::u32string lettersOf(std::string_view name)
     return out;
 }
 
-// Letters to change, add or take away to turn one name into the other.
-std::size_t editDistance(const std::u32string &x, const std::u32string &y)
+// Whether at most `limit` letters to change, add or take away turn one name
+// into the other. Only the cells within `limit` of the diagonal can hold so
+// few, and the rows stop once none of them does.
+bool withinEditDistance(const std::u32string &x, const std::u32string &y, std::size_t limit)
 {
-    std::vector<std::size_t> row(y.size() + 1);
-    for (std::size_t j = 0; j <= y.size(); ++j)
+    const std::size_t n = x.size(), m = y.size();
+    if (std::max(n, m) - std::min(n, m) > limit)
+        return false;
+    const std::size_t beyond = limit + 1; // any count past the limit
+    std::vector<std::size_t> row(m + 1, beyond);
+    for (std::size_t j = 0; j <= std::min(m, limit); ++j)
         row[j] = j;
-    for (std::size_t i = 1; i <= x.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= y.size(); ++j) {
+    for (std::size_t i = 1; i <= n; ++i) {
+        const std::size_t first = i > limit ? i - limit : 1, last = std::min(m, i + limit);
+        std::size_t diagonal = row[first - 1];
+        row[first - 1] = i <= limit ? i : beyond;
+        std::size_t least = row[first - 1];
+        for (std::size_t j = first; j <= last; ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
             diagonal = above;
+            least = std::min(least, row[j]);
         }
+        if (least > limit)
+            return false;
     }
-    return row[y.size()];
+    return row[m] <= limit;
 }
 
 } // namespace
@@ -131,11 +142,9 @@ NameForms formsOf(std::string_view folded)
 // A letter or two apart, as written or with the words in order.
 bool nearForms(const NameForms &a, const NameForms &b)
 {
-    const auto near = [](const std::u32string &x, const std::u32string &y) {
-        return std::max(x.size(), y.size()) - std::min(x.size(), y.size()) <= NearNameDistance
-               && editDistance(x, y) <= NearNameDistance;
-    };
-    return near(a.asWritten, b.asWritten) || near(a.wordsInOrder, b.wordsInOrder);
+    const bool asWrittenOnly = a.wordsInOrder == a.asWritten && b.wordsInOrder == b.asWritten;
+    return withinEditDistance(a.asWritten, b.asWritten, NearNameDistance)
+           || (!asWrittenOnly && withinEditDistance(a.wordsInOrder, b.wordsInOrder, NearNameDistance));
 }
 
 // Pairs of folded names a letter or two apart, in name order. Names of the
