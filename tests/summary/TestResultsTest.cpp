@@ -570,7 +570,7 @@ TEST(InputFiles, HiddenFilesAndTheToolsOwnAreLeftUnread)
     const ScratchDirectory scratch;
     const std::string record = encodeRecord(checkedRecordLines(Test10, 1, {1, 2}));
     std::filesystem::create_directories(".config/school-test");
-    std::filesystem::create_directories("8А/.git");
+    std::filesystem::create_directories(utf8Path("8А/.git")); // names are UTF-8 on every system
     for (const char *name : {"8А/Иванов.txt", ".config/school-test/Петров.txt", "8А/.git/Сидоров.txt",
                              ".Скрытый.txt", "8А/.отчёт.csv.new-pc-12-3", ".txt"})
         writeFile(name, record);
