@@ -1,6 +1,7 @@
 #include "journal/GradebookModel.h"
 
 #include "desktop/QtText.h"
+#include "analysis/FailingGrades.h"
 #include "reports/Columns.h"
 
 namespace {
@@ -76,6 +77,12 @@ QString GradebookModel::name(int row) const
 QVariant GradebookModel::classOf(int row) const
 {
     return qtText(rowOf(row).first->className());
+}
+
+QVariant GradebookModel::failing(int row) const
+{
+    const TestAttempts &t = *rowOf(row).second;
+    return t.best && t.best->grade() == FailingGrade;
 }
 
 QString GradebookModel::grade(int row, int column) const

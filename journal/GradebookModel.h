@@ -28,6 +28,7 @@ protected:
     QString name(int row) const override;
     QString grade(int row, int column) const override;
     QVariant classOf(int row) const override;
+    QVariant failing(int row) const override; // the gradebook's best attempt
     void aboutToShow(const FolderReading &next) override;
 
 private:

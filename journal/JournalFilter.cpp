@@ -46,11 +46,20 @@ void JournalFilter::setName(const QString &part)
     invalidateRowsFilter();
 }
 
+void JournalFilter::setFailingOnly(bool only)
+{
+    m_failingOnly = only;
+    invalidateRowsFilter();
+}
+
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (m_class.isEmpty() && m_test.isEmpty() && m_name.isEmpty())
+    if (m_class.isEmpty() && m_test.isEmpty() && m_name.isEmpty() && !m_failingOnly)
         return true; // asks nothing of a million rows
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (m_failingOnly)
+        if (const QVariant failing = row.data(JournalTable::FailingRole); failing.isValid() && !failing.toBool())
+            return false;
     if (!m_class.isEmpty())
         if (const QVariant className = row.data(JournalTable::ClassRole);
             className.isValid() && className.toString().compare(m_class, Qt::CaseInsensitive) != 0)

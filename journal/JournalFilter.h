@@ -25,6 +25,7 @@ public:
     void setClass(const QString &className); // empty for every class
     void setTest(const QString &test);  // empty for every test
     void setName(const QString &part);  // a part of the name, in any case
+    void setFailingOnly(bool only);     // only the rows of a «2», where the table has them
 
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -36,4 +37,5 @@ private:
     QString m_class;
     QString m_test;
     QString m_name;
+    bool m_failingOnly = false;
 };

@@ -171,6 +171,11 @@ void JournalPage::fitColumns()
             m_table->setColumnWidth(column, needed);
 }
 
+void JournalPage::setFailingOnly(bool only)
+{
+    m_filter->setFailingOnly(only);
+}
+
 void JournalPage::setFilters(const QString &className, const QString &test, const QString &name)
 {
     m_filter->setClass(className);

@@ -41,6 +41,7 @@ public:
     void layOutIfNeeded();
     // An empty class or test stands for every one.
     virtual void setFilters(const QString &className, const QString &test, const QString &name);
+    void setFailingOnly(bool only); // the gradebook's rows of a «2» alone
 
 protected:
     // The rows changed by `change`, the current one kept and the view

@@ -93,7 +93,10 @@ QVariant JournalTable::data(const QModelIndex &index, int role) const
     case SortRole:
         if (numeric(column)) {
             bool isNumber = false;
-            const double value = QString(text(row, column)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&isNumber); // "0,58"
+            QString number = text(row, column).replace(QLatin1Char(','), QLatin1Char('.')); // "0,58"
+            if (number.endsWith(QStringLiteral(" %")))
+                number.chop(2);
+            const double value = number.toDouble(&isNumber);
             return isNumber ? QVariant(value) : QVariant(); // "—" after every figure
         }
         return text(row, column);
@@ -101,6 +104,7 @@ QVariant JournalTable::data(const QModelIndex &index, int role) const
     case NameRole: return name(row);
     case NewRole: return isNew(row);
     case ClassRole: return classOf(row);
+    case FailingRole: return failing(row);
     default: return {};
     }
 }

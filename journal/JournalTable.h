@@ -21,6 +21,7 @@ public:
         NameRole,                // the student or the file the row is of
         NewRole,                 // true for a record that arrived while the window was open
         ClassRole,               // the class the row is of, empty outside any class; none for a row of no student
+        FailingRole,             // whether the row's attempt that counts is a «2»; none where no row has one
     };
 
     explicit JournalTable(QStringList headers, QObject *parent = nullptr);
@@ -45,6 +46,7 @@ protected:
     virtual QString grade(int /*row*/, int /*column*/) const { return {}; } // a grade mark, to be coloured
     virtual bool isNew(int /*row*/) const { return false; }
     virtual QVariant classOf(int /*row*/) const { return {}; }
+    virtual QVariant failing(int /*row*/) const { return {}; }
     // Before the rows change to those of `next`.
     virtual void aboutToShow(const FolderReading & /*next*/) {}
     // The rows of the reading shown made again, after a change of what they show.

@@ -2,6 +2,7 @@
 
 #include "desktop/QtText.h"
 #include "journal/ClassListFiles.h"
+#include "journal/ClassComparisonModel.h"
 #include "journal/ClassListsPage.h"
 #include "journal/FolderReader.h"
 #include "journal/FolderWatch.h"
@@ -20,6 +21,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -72,6 +74,7 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     addPage(new QuestionsPage);
     addPage(new JournalPage(m_problems, QStringLiteral("Проблемы"), "problems"));
     addPage(m_classLists = new ClassListsPage);
+    addPage(new JournalPage(new ClassComparisonModel, QStringLiteral("Сравнение классов"), "comparison"));
     connect(m_pages[ProblemsTab]->table(), &QTableView::activated, this, &JournalWindow::openProblemFolder);
     for (JournalPage *page : m_pages)
         page->layOutIfNeeded();
@@ -138,6 +141,19 @@ QWidget *JournalWindow::buildFilters()
     row->addSpacing(12);
     row->addWidget(nameLabel);
     row->addWidget(m_name, 1);
+    // One click shows who got a «2», in the gradebook.
+    m_failing = new QCheckBox(QStringLiteral("Только «&2»"), filters);
+    m_failing->setObjectName(QStringLiteral("failingFilter"));
+    m_failing->setAccessibleName(QStringLiteral("Только получившие «2»"));
+    m_failing->setToolTip(QStringLiteral("Ученики, чья лучшая попытка — «2»"));
+    row->addSpacing(12);
+    row->addWidget(m_failing);
+    connect(m_failing, &QCheckBox::toggled, this, [this](bool only) {
+        for (JournalPage *page : m_pages)
+            page->setFailingOnly(only);
+        if (only)
+            m_tabs->setCurrentIndex(GradebookTab);
+    });
     connect(m_class, &QComboBox::currentIndexChanged, this, &JournalWindow::filterChanged);
     connect(m_test, &QComboBox::currentIndexChanged, this, &JournalWindow::filterChanged);
     connect(m_name, &QLineEdit::textChanged, this, &JournalWindow::filterChanged);

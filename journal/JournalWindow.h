@@ -1,7 +1,8 @@
 #pragma once
 // The teacher's window: the results folder read and watched, shown as the
-// gradebook, the records, the questions and the problems, each a sortable
-// table filtered by test and name; saved and printed as test-results writes.
+// gradebook, the records, the questions, the problems, the class lists and
+// the classes side by side, each a sortable table filtered by test and name;
+// saved and printed as test-results writes.
 
 #include "journal/FolderReading.h"
 
@@ -15,6 +16,7 @@ class FolderReader;
 class FolderWatch;
 class JournalPage;
 class ProblemsModel;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +31,7 @@ class JournalWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    enum Tab { GradebookTab, RecordsTab, QuestionsTab, ProblemsTab, ClassListsTab };
+    enum Tab { GradebookTab, RecordsTab, QuestionsTab, ProblemsTab, ClassListsTab, ComparisonTab };
 
     // Reads the folder with `reader`, which it takes, when given one: a
     // reading begun before the window was made goes on.
@@ -89,6 +91,7 @@ private:
     QComboBox *m_class = nullptr;
     QComboBox *m_test = nullptr;
     QLineEdit *m_name = nullptr;
+    QCheckBox *m_failing = nullptr;
     QStringList m_classListFiles;
     QStringList m_classListClasses; // the class named for each, or none
     QLabel *m_status = nullptr;

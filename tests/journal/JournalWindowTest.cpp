@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QCheckBox>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -209,6 +210,7 @@ private slots:
     void fileUnderTwoNamesIsShownUnderBoth();
     void classFilterShowsTheToolsClass();
     void ownTestIsInTheTestFilter();
+    void failingAndComparisonShowWhatTheToolPrints();
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
     void opensTheFolderItIsStartedWith();
@@ -884,6 +886,73 @@ void JournalWindowTest::fileUnderTwoNamesIsShownUnderBoth()
         QVERIFY2(rowWhere(gradebook, {{QStringLiteral("Ученик"), name}, {QStringLiteral("Попыток"), QStringLiteral("1")}}) >= 0,
                  qPrintable(name));
 }
+
+// Two classes: one click on «Только «2»» leaves in the gradebook the
+// students the tool lists as having got a «2»; «Сравнение классов» (Ctrl+6)
+// holds the tool's comparison, row for row, and sorts its figures by value.
+void JournalWindowTest::failingAndComparisonShowWhatTheToolPrints()
+{
+    for (const char *folder : {"8А", "8Б"})
+        QVERIFY(QDir().mkdir(QString::fromUtf8(folder)));
+    writeFile("8А/Иванова Мария.txt", encodeRecord(checkedRecordLines(Test10, 1, questionsUpTo(9)))
+                                          + encodeRecord(checkedRecordLines(Test10, 2, {1, 2})));
+    writeFile("8А/Кузнецов Иван.txt", encodeRecord(checkedRecordLines(Test10, 2, {1})));
+    writeFile("8Б/Петров Олег.txt", encodeRecord(checkedRecordLines(Test10, 1, {1, 2, 3}))
+                                        + encodeRecord(checkedRecordLines(Test10, 1, questionsUpTo(6))));
+    writeFile("8Б/Смирнова Ольга.txt", encodeRecord(checkedRecordLines(Test10, 2, {4, 5})));
+    m_window->close();
+    openWindow(17);
+    const QStringList printed = runTool(m_window->folder()).out.split(QLatin1Char('\n'));
+
+    // Below the «2» heading, a line a student: "    Кузнецов Иван — 1 верных из 10, попыток 1".
+    QStringList failing;
+    for (qsizetype i = printed.indexOf(QRegularExpression(QStringLiteral("Получили «2» .*"))) + 1;
+         i < printed.size() && !printed[i].isEmpty(); ++i)
+        if (printed[i].startsWith(QStringLiteral("    ")))
+            failing << printed[i].trimmed().section(QStringLiteral(" — "), 0, 0);
+    QCOMPARE(failing, (QStringList{"Кузнецов Иван", "Смирнова Ольга"}));
+    QTableView *gradebook = table("gradebook");
+    QTRY_VERIFY(gradebook->isVisible());
+    auto *only = m_window->findChild<QCheckBox *>("failingFilter");
+    clickAt(only, QPoint(8, only->height() / 2));
+    QTRY_VERIFY(only->isChecked());
+    const int name = columnNamed(*gradebook->model(), "Ученик");
+    QStringList shown;
+    for (int r = 0; r < gradebook->model()->rowCount(); ++r)
+        shown << cell(*gradebook->model(), r, name);
+    QCOMPARE(shown, failing);
+    clickAt(only, QPoint(8, only->height() / 2));
+    QTRY_COMPARE(gradebook->model()->rowCount(), 10); // every student and test again
+
+    // The tool's comparison lines, split where its columns are, against the view's rows.
+    press(Qt::Key_6, Qt::ControlModifier);
+    QTableView *comparison = table("comparison");
+    QTRY_VERIFY(comparison->isVisible());
+    const QAbstractItemModel &view = *comparison->model();
+    const qsizetype heading = printed.indexOf(QRegularExpression(QStringLiteral("Сравнение классов: test10 .*")));
+    QVERIFY(heading > 0);
+    QCOMPARE(view.rowCount(), 4); // the files outside any class, 8А, 8Б and the school
+    for (int r = 0; r <= view.rowCount(); ++r) {
+        const QStringList cells = printed[heading + 1 + r].split(QRegularExpression(QStringLiteral(" {2,}")));
+        QCOMPARE(view.columnCount(), cells.size() + 1);
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            QCOMPARE(r == 0 ? view.headerData(int(c + 1), Qt::Horizontal, Qt::AccessibleTextRole).toString()
+                            : cell(view, r - 1, int(c + 1)),
+                     cells[c]);
+    }
+    const int mean = columnNamed(view, "Средняя оценка");
+    clickAt(comparison->horizontalHeader(),
+            {comparison->horizontalHeader()->sectionViewportPosition(mean) + 10, comparison->horizontalHeader()->height() / 2});
+    QStringList means;
+    for (int r = 0; r < view.rowCount(); ++r)
+        means << cell(view, r, mean);
+    QStringList byValue = means;
+    std::sort(byValue.begin(), byValue.end(),
+              [](const QString &a, const QString &b) { return QString(a).replace(',', '.').toDouble() < QString(b).replace(',', '.').toDouble(); });
+    QCOMPARE(means, byValue);
+    QVERIFY(means.first() != means.last());
+}
+
 
 // The folder chooser's buttons and the print preview's commands are the
 // toolkit's own, in Russian.
