@@ -372,26 +372,44 @@ ClassView classView(const Summary &summary)
         for (std::size_t s = first; s < end; ++s)
             putInOrder(gathered.students[s].student);
     });
-    // Near names within each class: two classes may well have an «Ульяна Е…» each.
-    std::map<std::string, std::string_view> ofClass; // the class's names as compared, as first spelt
-    const auto classDone = [&] {
-        std::vector<const std::string *> names;
-        for (const auto &entry : ofClass)
-            names.push_back(&entry.first);
-        for (const auto &[a, b] : nearNames(names, threads))
-            view.maybeSame.push_back({view.students.back().className, std::string(ofClass[*a]), std::string(ofClass[*b])});
-        ofClass.clear();
-    };
+    // Near names within each class: two classes may well have an «Ульяна Е…»
+    // each. They are sought once among the school's names, which repeat from
+    // class to class, and kept where both names are in one class.
+    std::vector<std::string_view> classNames;                                         // in order
+    std::vector<std::vector<std::pair<std::size_t, std::string_view>>> classesOf(gathered.nameKeys.size()); // as first spelt there
     std::size_t classIndex = 0;
     for (const std::size_t s : russianOrder(gathered)) {
-        if (!view.students.empty() && gathered.students[s].classIndex != classIndex)
-            classDone();
-        classIndex = gathered.students[s].classIndex;
-        ofClass.try_emplace(gathered.nameKeys[gathered.students[s].nameIndex], gathered.students[s].student.name);
-        view.students.push_back(std::move(gathered.students[s].student));
+        Gathered &student = gathered.students[s];
+        if (classNames.empty() || student.classIndex != classIndex)
+            classNames.push_back(student.student.className);
+        classIndex = student.classIndex;
+        auto &classes = classesOf[student.nameIndex];
+        if (classes.empty() || classes.back().first != classNames.size() - 1)
+            classes.emplace_back(classNames.size() - 1, student.student.name);
+        view.students.push_back(std::move(student.student));
     }
-    if (!view.students.empty())
-        classDone();
+    std::vector<const std::string *> names;
+    std::unordered_map<const std::string *, std::size_t> indexOfName;
+    for (const std::string &key : gathered.nameKeys) {
+        indexOfName.emplace(&key, names.size());
+        names.push_back(&key);
+    }
+    std::vector<std::pair<std::size_t, MaybeSame>> found; // by the class's place
+    for (const auto &[a, b] : nearNames(names, threads)) {
+        const auto &inA = classesOf[indexOfName.at(a)], &inB = classesOf[indexOfName.at(b)];
+        for (auto x = inA.begin(), y = inB.begin(); x != inA.end() && y != inB.end();)
+            if (x->first < y->first)
+                ++x;
+            else if (y->first < x->first)
+                ++y;
+            else {
+                found.push_back({x->first, {classNames[x->first], std::string(x->second), std::string(y->second)}});
+                ++x, ++y;
+            }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto &p, const auto &q) { return p.first < q.first; });
+    for (auto &[place, pair] : found)
+        view.maybeSame.push_back(std::move(pair));
     return view;
 }
 
