@@ -64,11 +64,15 @@ int toolkitPlace(const Placing &way, int target, int first, int last)
     return nearest;
 }
 
-// While the desktop is still framing a window, the toolkit can read its
-// frame before the frame holds it, with a negative width or height.
+// An X11 desktop's frame holds the window, so no side of it is negative;
+// while the desktop is still framing the window, the toolkit can read the
+// frame before it does. On Windows the frame's invisible borders may reach
+// inside the window.
 bool isFramed(QMargins frame)
 {
-    return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    static const bool framesHoldTheWindow = QGuiApplication::platformName() == QLatin1String("xcb");
+    return !framesHoldTheWindow
+           || (frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0);
 }
 
 // How often, and how long at most, a fit looks again for a frame that the
