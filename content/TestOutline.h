@@ -17,6 +17,7 @@ struct OutlineQuestion
 {
     int optionCount = 0;
     int rightPosition = 0; // 1 to optionCount, in the file's order of the options
+    bool fixedOrder = false; // its options stay in the file's order when the test shuffles
 };
 
 struct OutlineVariant

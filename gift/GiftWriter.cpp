@@ -69,6 +69,20 @@ void addSetting(std::string &out, std::string_view key, std::string_view value)
     out.append(SettingsPrefix).append(" ").append(key).append(" = ").append(value).append("\n");
 }
 
+// The question's block of answers: a true-or-false question's {T} or {F},
+// the others' options one a line.
+std::string answersOf(const TeacherQuestion &question)
+{
+    if (question.trueFalse)
+        return question.correctPosition == 1 ? "{T}\n" : "{F}\n";
+    std::string out = "{\n";
+    for (std::size_t i = 0; i < question.options.size(); ++i)
+        out.append(static_cast<int>(i) + 1 == question.correctPosition ? "=" : "~")
+            .append(escaped(question.options[i]))
+            .append(endsWithBlank(question.options[i]) ? "#\n" : "\n");
+    return out + "}\n";
+}
+
 } // namespace
 
 std::string giftText(const TeacherTest &test)
@@ -87,12 +101,7 @@ std::string giftText(const TeacherTest &test)
                 out.append("::").append(escaped(question.heading)).append("::");
             if (needsPlainFormat(question.prompt, question.heading.empty()))
                 out += "[plain]";
-            out.append(escaped(question.prompt)).append("\n{\n");
-            for (std::size_t i = 0; i < question.options.size(); ++i)
-                out.append(static_cast<int>(i) + 1 == question.correctPosition ? "=" : "~")
-                    .append(escaped(question.options[i]))
-                    .append(endsWithBlank(question.options[i]) ? "#\n" : "\n");
-            out += "}\n";
+            out.append(escaped(question.prompt)).append("\n").append(answersOf(question));
         }
     }
     return out;

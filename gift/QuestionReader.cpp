@@ -225,6 +225,7 @@ bool QuestionReader::readOptions(MarkedSpan block, const MarkedChar &opening, Te
     if (const int truth = truthPosition(content)) {
         question.options = {std::string(TrueText), std::string(FalseText)};
         question.correctPosition = truth;
+        question.trueFalse = true;
         return true;
     }
     if (looksLikeTruth(content))

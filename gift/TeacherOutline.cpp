@@ -12,7 +12,8 @@ TestOutline outlineOf(const TeacherTest &test)
         OutlineVariant &own = outline.variants.emplace_back();
         own.name = variant.name;
         for (const TeacherQuestion &question : variant.questions)
-            own.questions.push_back({static_cast<int>(question.options.size()), question.correctPosition});
+            own.questions.push_back(
+                {static_cast<int>(question.options.size()), question.correctPosition, question.trueFalse});
     }
     outline.gradeBands = test.gradeBands;
     return outline;

@@ -15,6 +15,7 @@ struct TeacherQuestion
     std::vector<std::string> options; // top to bottom
     int correctPosition = 0;          // 1 to options.size()
     int line = 0;                     // where the question starts in its file
+    bool trueFalse = false;           // {T} or {F}: «Верно» and «Неверно», in that order
 
     const std::string &optionText(int position) const { return options.at(static_cast<std::size_t>(position - 1)); }
 };

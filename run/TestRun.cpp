@@ -60,7 +60,9 @@ bool TestRun::confirmVariant(std::string_view text)
 }
 
 // The orders are drawn once, when the variant is known: the pages in the
-// file's order or shuffled, and each question's options likewise.
+// file's order or shuffled, and each question's options likewise, but for
+// a question whose options only make sense in their order («Верно» before
+// «Неверно»).
 void TestRun::startVariant(int position)
 {
     m_variant = position;
@@ -72,7 +74,7 @@ void TestRun::startVariant(int position)
     m_optionOrders.clear();
     for (const OutlineQuestion &question : variant.questions) {
         std::vector<int> &order = m_optionOrders.emplace_back(firstPositions(question.optionCount));
-        if (m_outline.shuffle)
+        if (m_outline.shuffle && !question.fixedOrder)
             std::shuffle(order.begin(), order.end(), random);
     }
     m_page = 1;

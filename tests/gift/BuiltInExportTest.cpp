@@ -113,6 +113,9 @@ TEST(BuiltInExport, TheWriterKeepsAnyTextExact)
         {"a format's start after a heading", {"Заголовок", "[plain] текст", {"да", "нет"}, 1, 0}},
         {"a backslash before a line break written as \\n", {"", "Строка \\\n// ещё", {"да", "нет"}, 1, 0}},
         {"a backslash before a line break as it is", {"", "Строка \\\nещё\\", {"да\\", "нет\\\n"}, 1, 0}},
+        {"a true-or-false question, true", {"", "Мышь — устройство ввода", {"Верно", "Неверно"}, 1, 0, true}},
+        {"a true-or-false question, false", {"", "Монитор — устройство ввода", {"Верно", "Неверно"}, 2, 0, true}},
+        {"a choice of «Верно» and «Неверно» as options", {"", "Так ли это?", {"Верно", "Неверно"}, 2, 0}},
     };
     for (const auto &c : cases)
         expectReadsBack(oneQuestion(c.question), c.name);

@@ -3,6 +3,7 @@
 // where there is one, the guards, and shuffled orders with the record kept
 // in the file's numbers.
 
+#include "TestDescription.h"
 #include "support/RunDriver.h"
 #include "content/BuiltInTests.h"
 #include "gift/BuiltInExport.h"
@@ -223,6 +224,43 @@ TEST(OwnTestRun, ShuffledRunsHaveOrdersOfTheirOwnAndRecordInFileOrder)
         EXPECT_EQ(static_cast<int>(questionOrders.size()), c.distinctQuestionOrders) << c.shuffle;
         EXPECT_EQ(static_cast<int>(optionOrders.size()), c.distinctQuestionOrders) << c.shuffle;
     }
+}
+
+// A shuffled test's true-or-false questions keep «Верно» above «Неверно»
+// for every student, while the pages and the other questions' options are
+// drawn anew; «Верно» shown at the top still scores as the file's answer.
+TEST(OwnTestRun, TrueOrFalseKeepsItsOrderWhenTheTestShuffles)
+{
+    const TestReading reading = readTestBytes("// school-test: перемешивать = да\n\n"
+                                              "Мышь — устройство ввода {T}\n\n"
+                                              "Сколько битов в байте? {=8 ~4 ~16 ~2}\n\n"
+                                              "Монитор — устройство ввода {F}\n\n"
+                                              "Сколько байтов в килобайте? {~1000 =1024 ~512 ~100}\n",
+                                              "Тест");
+    ASSERT_TRUE(reading.ok()) << describeProblems(reading);
+    std::set<std::vector<int>> questionOrders, optionOrders;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        TestRun run(outlineOf(reading.test), seed);
+        run.begin();
+        run.registerStudent("Ученик");
+        std::vector<int> questionOrder;
+        for (int page = 1; page <= run.questionCount(); ++page) {
+            const int k = run.questionOnPage(page);
+            questionOrder.push_back(k);
+            if (k == 1 || k == 3) {
+                EXPECT_EQ(run.optionOrder(k), (std::vector<int>{1, 2})) << "seed " << seed << ", question " << k;
+                run.optionSelected(k == 1 ? 1 : 2); // «Верно», «Неверно» as shown
+            } else {
+                optionOrders.insert(run.optionOrder(k));
+            }
+            run.next();
+        }
+        questionOrders.insert(questionOrder);
+        run.check();
+        EXPECT_EQ(run.flags(), (std::vector<std::uint8_t>{1, 0, 1, 0})) << "seed " << seed;
+    }
+    EXPECT_GT(questionOrders.size(), 1u);
+    EXPECT_GT(optionOrders.size(), 1u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A teacher's test as short lines to compare: each question as
-// "variant | heading | prompt | option; option; ... | right position",
+// "variant | heading | prompt | option; option; ... | right position", the
+// position of a true-or-false question's answer marked "{T/F}",
 // and the reading's problems as "line:column: message".
 
 #include "gift/GiftReader.h"
@@ -15,7 +16,7 @@ inline std::string describeQuestions(const TeacherTest &test)
             out += variant.name + " | " + question.heading + " | " + question.prompt + " |";
             for (const std::string &option : question.options)
                 out += " " + option + ";";
-            out += " | " + std::to_string(question.correctPosition) + "\n";
+            out += " | " + std::to_string(question.correctPosition) + (question.trueFalse ? " {T/F}\n" : "\n");
         }
     return out;
 }
