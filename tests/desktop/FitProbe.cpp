@@ -10,6 +10,7 @@
 #include "desktop/ProgramSetup.h"
 
 #include <QApplication>
+#include <QStyleHints>
 
 #include <cstdio>
 
@@ -62,6 +63,14 @@ int main(int argc, char *argv[])
     setUpProgram(app, name.toStdString());
     Look::useClassicStyle();
     QApplication::setQuitOnLastWindowClosed(false);
+#ifndef Q_OS_WIN
+    // The walk waits out the double-click interval before each click, so
+    // that a new button takes it; a short one keeps the clicks apart all
+    // the same, since the X server stamps each click as it arrives, after
+    // the wait. Under Wine the system's stays: Windows itself may make a
+    // double click of two clicks within its own interval.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(50);
+#endif
 
     QStringList faults;
     int looked = 0;
