@@ -5,10 +5,17 @@
 # sends it, through the window manager) while the prompt is up and while
 # the program waits for a results file another program holds. No screen is
 # skipped, the typed name names the file, the record is exact, and the close
-# command ends the program at once, writing nothing.
-#   clicks-and-held-keys-under-x.sh TEST10 ANSWER_KEY EXPECTED_RECORD APPEND_HELPER SCREEN_COLOUR
+# command ends the program at once, writing nothing. Each CASE is a run of
+# its own, on an X server of its own: doubleClicks, heldEnter,
+# closeOverPrompt or closeWhileWaiting.
+#   clicks-and-held-keys-under-x.sh CASE TEST10 ANSWER_KEY EXPECTED_RECORD APPEND_HELPER SCREEN_COLOUR
 set -euo pipefail
-program=$1 answerKey=$2 expected=$3 appendHelper=$4 screenColour=$5
+case=$1 program=$2 answerKey=$3 expected=$4 appendHelper=$5 screenColour=$6
+case $case in
+    doubleClicks | closeOverPrompt | closeWhileWaiting) keyRepeat=off ;; # only held keys want it
+    heldEnter) ;;
+    *) echo "FAIL: no case $case" >&2; exit 1 ;;
+esac
 . "$(dirname "$0")/x-session.sh"
 
 # Points of test10's window: "Начать Тест", "ОК", and where "Проверить" and
@@ -54,80 +61,90 @@ onlyFiles() {
     [ "$(cd "$scratch/results" && ls -A | tr '\n' '/')" = "$1" ] || fail "$2: the results folder holds other files"
 }
 
-# Double clicks all through a run, the last on the report's button.
-startProgram
-waitActive 'Тест'
-doubleClick "${startButton[@]}"              # the second click lands on the window
-waitActive 'Регистрация'
-xdotool type --delay 60 'Иван Петров'
-keys Return
-waitActive 'Тест'
-typeVariant
-doubleClick "${okButton[@]}"                 # the second click lands on "Далее  ->"
-lastPage() { waitShown 280 192 ffffff "Проверить"; doubleClick "${checkThenDetails[@]}"; }
-answerAsRecorded lastPage
-waitRecord "double clicks"
-expectPanel report "double click on Проверить"
-doubleClick "${checkThenDetails[@]}"         # onto the details, not past them
-expectPanel details "double click on Просмотреть результаты подробно"
-keys Return                                  # "Выход" has the focus
-waitEnded 50 || fail "double clicks: the details' \"Выход\" did not end the program"
-onlyFiles 'Иван Петров.txt/' "double clicks"
+case $case in
+    # Double clicks all through a run, the last on the report's button.
+    doubleClicks)
+        startProgram
+        waitActive 'Тест'
+        doubleClick "${startButton[@]}"              # the second click lands on the window
+        waitActive 'Регистрация'
+        xdotool type --delay 60 'Иван Петров'
+        keys Return
+        waitActive 'Тест'
+        typeVariant
+        doubleClick "${okButton[@]}"                 # the second click lands on "Далее  ->"
+        lastPage() { waitShown 280 192 ffffff "Проверить"; doubleClick "${checkThenDetails[@]}"; }
+        answerAsRecorded lastPage
+        waitRecord "double clicks"
+        expectPanel report "double click on Проверить"
+        doubleClick "${checkThenDetails[@]}"         # onto the details, not past them
+        expectPanel details "double click on Просмотреть результаты подробно"
+        keys Return                                  # "Выход" has the focus
+        waitEnded 50 || fail "double clicks: the details' \"Выход\" did not end the program"
+        onlyFiles 'Иван Петров.txt/' "double clicks"
+        ;;
 
-# Enter held down on the start screen, in the prompt and on the report.
-startProgram
-waitActive 'Тест'
-holdEnter                                    # the prompt comes up and stays
-waitActive 'Регистрация'
-xdotool type --delay 60 'Иван Петров'
-holdEnter                                    # the chooser comes, and nothing after it
-waitActive 'Тест'
-typeVariant
-keys Tab Return
-answerAsRecorded keys Tab Return
-waitRecord "held Enter"
-expectPanel report "Enter held in the prompt"
-holdEnter                                    # the details come, the program stays
-! waitEnded 10 || fail "held Enter on the report ended the program" # waited past the exit pause
-expectPanel details "Enter held on the report"
-closeCommand
-waitEnded 20 || fail "held Enter: the close command did not end the program"
-onlyFiles 'Иван Петров.txt/' "held Enter"
+    # Enter held down on the start screen, in the prompt and on the report.
+    heldEnter)
+        startProgram
+        waitActive 'Тест'
+        holdEnter                                    # the prompt comes up and stays
+        waitActive 'Регистрация'
+        xdotool type --delay 60 'Иван Петров'
+        holdEnter                                    # the chooser comes, and nothing after it
+        waitActive 'Тест'
+        typeVariant
+        keys Tab Return
+        answerAsRecorded keys Tab Return
+        waitRecord "held Enter"
+        expectPanel report "Enter held in the prompt"
+        holdEnter                                    # the details come, the program stays
+        ! waitEnded 10 || fail "held Enter on the report ended the program" # waited past the exit pause
+        expectPanel details "Enter held on the report"
+        closeCommand
+        waitEnded 20 || fail "held Enter: the close command did not end the program"
+        onlyFiles 'Иван Петров.txt/' "held Enter"
+        ;;
 
-# The close command while the name prompt is up.
-startProgram
-waitActive 'Тест'
-keys Return
-waitActive 'Регистрация'
-closeCommand
-waitEnded 20 || fail "the close command over the prompt did not end the program"
-onlyFiles '' "closed over the prompt"
+    # The close command while the name prompt is up.
+    closeOverPrompt)
+        startProgram
+        waitActive 'Тест'
+        keys Return
+        waitActive 'Регистрация'
+        closeCommand
+        waitEnded 20 || fail "the close command over the prompt did not end the program"
+        onlyFiles '' "closed over the prompt"
+        ;;
 
-# The close command while the program waits for a results file another
-# program holds: it ends long before the wait's five seconds.
-startProgram
-(cd "$scratch/results" && exec "$appendHelper" hold 'Иван Петров' 30000 >"$scratch/holder") &
-pids+=($!)
-holder=$!
-waitUntil 10 test -s "$scratch/holder" || true
-[ "$(cat "$scratch/holder")" = locked ] || fail "the other program did not take the file"
-waitActive 'Тест'
-keys Return
-waitActive 'Регистрация'
-xdotool type --delay 60 'Иван Петров'
-keys Return
-waitActive 'Тест'
-typeVariant
-keys Tab Return
-answerAsRecorded keys Tab Return
-# The wait for the file has begun: the program has it open.
-holdsRecordOpen() { ls -l "/proc/$app/fd" 2>/dev/null | grep -qF -- "$record"; }
-waitUntil 10 holdsRecordOpen || fail "the program did not open the busy file"
-kill -0 "$app" 2>/dev/null || fail "the program ended before the close command"
-closeCommand
-waitEnded 20 || fail "the close command did not end the wait for the busy file"
-kill "$holder"
-wait "$holder" 2>/dev/null || true
-[ ! -s "$record" ] || fail "a record was written after the close command"
-onlyFiles 'Иван Петров.txt/' "closed while waiting"
-echo "clicks and held keys under X: no screen skipped, the records exact, every close at once"
+    # The close command while the program waits for a results file another
+    # program holds: it ends long before the wait's five seconds.
+    closeWhileWaiting)
+        startProgram
+        (cd "$scratch/results" && exec "$appendHelper" hold 'Иван Петров' 30000 >"$scratch/holder") &
+        pids+=($!)
+        holder=$!
+        waitUntil 10 test -s "$scratch/holder" || true
+        [ "$(cat "$scratch/holder")" = locked ] || fail "the other program did not take the file"
+        waitActive 'Тест'
+        keys Return
+        waitActive 'Регистрация'
+        xdotool type --delay 60 'Иван Петров'
+        keys Return
+        waitActive 'Тест'
+        typeVariant
+        keys Tab Return
+        answerAsRecorded keys Tab Return
+        # The wait for the file has begun: the program has it open.
+        holdsRecordOpen() { ls -l "/proc/$app/fd" 2>/dev/null | grep -qF -- "$record"; }
+        waitUntil 10 holdsRecordOpen || fail "the program did not open the busy file"
+        kill -0 "$app" 2>/dev/null || fail "the program ended before the close command"
+        closeCommand
+        waitEnded 20 || fail "the close command did not end the wait for the busy file"
+        kill "$holder"
+        wait "$holder" 2>/dev/null || true
+        [ ! -s "$record" ] || fail "a record was written after the close command"
+        onlyFiles 'Иван Петров.txt/' "closed while waiting"
+        ;;
+esac
+echo "clicks and held keys under X, $case: no screen skipped, the records exact, every close at once"
