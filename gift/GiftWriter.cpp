@@ -83,6 +83,21 @@ std::string answersOf(const TeacherQuestion &question)
     return out + "}\n";
 }
 
+// Every line ended by CR LF, on every system: the teacher opens the file in
+// Notepad on Windows, the results files end their lines so too, and the
+// reader takes either.
+std::string withCrlf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string giftText(const TeacherTest &test)
@@ -104,5 +119,5 @@ std::string giftText(const TeacherTest &test)
             out.append(escaped(question.prompt)).append("\n").append(answersOf(question));
         }
     }
-    return out;
+    return withCrlf(out);
 }

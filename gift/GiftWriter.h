@@ -7,6 +7,7 @@
 // for what GIFT cannot write: blanks at either end of a heading or a prompt
 // and at the start of an option (the reader drops them), a carriage return
 // at a line's end, and an option that starts with a weight ("%50%").
+// Its lines end with CR LF, as the results files' do.
 
 #include "gift/TeacherTest.h"
 

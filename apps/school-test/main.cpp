@@ -183,12 +183,13 @@ int seal(const std::string &file, const std::string &output)
     return 0;
 }
 
-int exportBuiltIn(const std::string &name, const std::string &output)
+int exportBuiltIn(const std::string &name, const std::string &output, ConsoleOutput &console)
 {
     for (const BuiltInTest &builtIn : BuiltInTests)
         if (builtIn.name == name) {
             const std::string text = giftText(teacherTestOf(*builtIn.definition, builtIn.name));
             if (output.empty()) {
+                console.forReport(); // its CR LF as they are, no CR added on Windows
                 std::cout << text;
                 return 0;
             }
@@ -207,7 +208,7 @@ int exportBuiltIn(const std::string &name, const std::string &output)
 
 int main(int argc, char *argv[])
 {
-    const ConsoleOutput console;
+    ConsoleOutput console;
     CommandLine commandLine(argc, argv);
     Options options;
     if (!parse(commandLine.argc(), commandLine.argv(), options)) {
@@ -223,7 +224,7 @@ int main(int argc, char *argv[])
     case Action::Seal:
         return seal(options.input, options.output);
     case Action::Export:
-        return exportBuiltIn(options.input, options.output);
+        return exportBuiltIn(options.input, options.output, console);
     case Action::Window:
         break;
     }

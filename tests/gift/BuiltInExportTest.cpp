@@ -1,6 +1,6 @@
 // The built-in tests written out as GIFT and read back: every variant's
 // questions, each prompt line, option and right position, the headings and
-// the grade bands exactly those of the tables.
+// the grade bands exactly those of the tables, in lines ended by CR LF.
 
 #include "TestDescription.h"
 #include "content/BuiltInTests.h"
@@ -41,7 +41,13 @@ TEST(BuiltInExport, EachBuiltInTestReadsBackAsItsTables)
 {
     for (const BuiltInTest &builtIn : BuiltInTests) {
         const TestDefinition &definition = *builtIn.definition;
-        const TestReading reading = readGift(giftText(teacherTestOf(definition, builtIn.name)), "другое");
+        const std::string text = giftText(teacherTestOf(definition, builtIn.name));
+        const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        std::size_t crlf = 0;
+        for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+            ++crlf;
+        EXPECT_EQ(crlf, lineEnds) << builtIn.name << ": every line ends with CR LF, as Notepad shows it";
+        const TestReading reading = readGift(text, "другое");
         ASSERT_TRUE(reading.ok()) << builtIn.name << "\n" << describeProblems(reading);
         const TeacherTest &test = reading.test;
         EXPECT_EQ(test.title, builtIn.name);

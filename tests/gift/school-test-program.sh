@@ -80,15 +80,18 @@ run --seal 'Контрольная 8А.gift' -o ученикам.test
 "$program" --export test10 > test10-expected.gift
 run --export test20 -o выгрузка.gift
 [ "$status" = 0 ] || fail "an export to a new file: $status: $out"
+"$program" --export test20 | cmp -s - выгрузка.gift || fail "an export to a file differs from the standard output's"
 run --export test10 -o выгрузка.gift
 [ "$status" = 0 ] && cmp -s выгрузка.gift test10-expected.gift || fail "an earlier export not replaced: $status: $out"
 run --export test10 -o 'нет такой папки/выгрузка.gift'
 expect 1 'school-test: не удалось записать нет такой папки/выгрузка.gift: нет такого файла или папки (код 2)'
 [ -z "$(find . -name '.*.new-*')" ] || fail "a new file was left behind"
 
-# Each built-in test, exported, is a good file.
+# Each built-in test, exported, is a good file, every line ended by CR LF
+# for Notepad, to a file as to the standard output.
 for test in test20 test10; do
     "$program" --export $test > $test.gift || fail "--export $test"
+    [ "$(grep -c $'\r$' $test.gift)" = "$(wc -l < $test.gift)" ] || fail "$test exported with lines not ended by CR LF"
     run --check $test.gift
     [ "$status" = 0 ] && [[ $out == "Тест «$test»: 2 варианта по "* ]] || fail "$test exported: $status: $out"
 done
