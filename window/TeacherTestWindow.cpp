@@ -3,6 +3,7 @@
 #include "desktop/QtText.h"
 #include "gift/TeacherOutline.h"
 #include "record/ResultsFile.h"
+#include "text/VisibleText.h"
 #include "window/ClassicPushButton.h"
 #include "window/ControlNames.h"
 #include "window/Look.h"
@@ -14,6 +15,8 @@
 #include "window/VariantChooser.h"
 #include "window/VariantChooserAccessible.h"
 #include "window/WindowFitter.h"
+#include "window/WrappedLabel.h"
+#include "window/WrappedText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -29,6 +32,8 @@ namespace {
 
 constexpr int ButtonFontPx = 13;
 constexpr int ChooserMinWidth = 193;
+constexpr int TitleFontPx = 16;
+constexpr int TitleMostLines = 4; // a longer title ends with «…» on the screens, whole in the window's title
 
 ClassicPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QSize size, const QFont &font)
 {
@@ -42,12 +47,39 @@ QFont boldFont(int pixelSize)
     return Look::msSansSerif(pixelSize, Look::Weight::Bold);
 }
 
+// The test's title as a student may be shown it: plain text, every control
+// character and direction override made a visible escape.
+QString shownTitle(const std::string &title)
+{
+    return qtText(visibleText(title));
+}
+
+// The longest beginning of `text` that, followed by «…» where it is cut,
+// takes at most `lines` lines at `width`.
+QString cutToLines(const QString &text, const QFont &font, int width, int lines)
+{
+    const int most = lines * QFontMetrics(font).lineSpacing();
+    if (WrappedText::height(text, font, width) <= most)
+        return text;
+    qsizetype fits = 0, tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        (WrappedText::height(text.left(middle) + QChar(0x2026), font, width) <= most ? fits : tooLong) = middle;
+    }
+    return text.left(fits).trimmed() + QChar(0x2026);
+}
+
 // A screen of controls one above the other, each centred, `gap` apart, the
-// group in the middle of the client area.
-QWidget *centredScreen(QWidget *window, std::initializer_list<QWidget *> controls, int gap)
+// group in the middle of the client area; the test's title, when given,
+// across its top.
+QWidget *centredScreen(QWidget *window, std::initializer_list<QWidget *> controls, int gap, QWidget *title = nullptr)
 {
     auto *screen = new QWidget(window);
     auto *layout = new QVBoxLayout(screen);
+    if (title) {
+        title->setParent(screen);
+        layout->addWidget(title, 0, Qt::AlignHCenter);
+    }
     layout->addStretch();
     for (QWidget *control : controls) {
         if (control != *controls.begin())
@@ -68,6 +100,11 @@ TeacherTestWindow::TeacherTestWindow(const TeacherTest &test, std::uint32_t seed
       m_test(test), m_lockDeadline(LockDeadline), m_run(outlineOf(test), seed)
 {
     ProgramWindow::setUp(this);
+    // The window's title names the test, as the record does. The toolkit
+    // takes "[*]" in a title for the place of a mark of changes: doubled,
+    // it stands for itself.
+    setWindowTitle(QStringLiteral("Тест: ") + shownTitle(test.title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    setAccessibleName(windowTitle());
     setFixedSize(ClientSize);
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     move(free.center() - QPoint(ClientSize.width() / 2, ClientSize.height() / 2));
@@ -85,7 +122,21 @@ QWidget *TeacherTestWindow::buildStartScreen()
                                  boldFont(ButtonFontPx));
     connect(m_startButton, &QPushButton::clicked, this, &TeacherTestWindow::Button21Click);
     connect(exitButton, &QPushButton::clicked, this, &TeacherTestWindow::Button44Click);
-    return centredScreen(this, {m_startButton, exitButton}, 16);
+    return centredScreen(this, {m_startButton, exitButton}, 16, titleLabel());
+}
+
+// The test's title in large letters across the screen, centred, wrapped to
+// the client area's width, at most a few lines of it.
+QWidget *TeacherTestWindow::titleLabel()
+{
+    auto *label = new WrappedLabel(QString(), this);
+    label->setObjectName(QStringLiteral("TestTitle"));
+    label->setFont(boldFont(TitleFontPx));
+    const int width = ClientSize.width() - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    label->setText(cutToLines(shownTitle(m_test.title), label->font(), width, TitleMostLines));
+    label->setAccessibleName(shownTitle(m_test.title));
+    label->setFixedWidth(std::min(width, label->sizeHint().width()));
+    return label;
 }
 
 void TeacherTestWindow::Button21Click()
@@ -179,7 +230,7 @@ void TeacherTestWindow::buildVariantChoice()
     m_chooser->setFixedWidth(std::max(ChooserMinWidth, m_chooser->sizeHint().width()));
     m_okButton = addButton(this, QLatin1String(ControlName::VariantOkButton), QStringLiteral("ОК"), {89, 33}, font());
     connect(m_okButton, &QPushButton::clicked, this, &TeacherTestWindow::Button23Click);
-    m_choiceScreen = centredScreen(this, {m_chooser, m_okButton}, 64);
+    m_choiceScreen = centredScreen(this, {m_chooser, m_okButton}, 64, titleLabel());
 }
 
 // The panels are needed once, after the check.

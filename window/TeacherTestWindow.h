@@ -62,6 +62,7 @@ private:
     void Button44Click();           // every "Выход": Button22, Button44 and Button45
 
     QWidget *buildStartScreen();
+    QWidget *titleLabel();
     void buildVariantChoice();
     void buildResultPanels();
     Page &page(int p);

@@ -16,12 +16,12 @@ keyRepeat=off
 . "$(dirname "$0")/x-session.sh"
 
 startProgram
-waitActive 'Тест'
+waitActive "$windowTitle"
 keys Return                                  # "Начать Тест" has the focus
 waitActive 'Регистрация'
 xdotool type --delay 60 'Иван Петров'        # keys of the Russian layout
 keys Return
-waitActive 'Тест'
+waitActive "$windowTitle"
 typeVariant                                  # the chooser's text replaced, completed as typed
 keys Tab Return                              # "ОК"
 answerAsRecorded keys Tab Return             # "Проверить" on the last page
@@ -29,12 +29,12 @@ answerAsRecorded keys Tab Return             # "Проверить" on the last 
 # While the record is written the window takes no key: the next goes once it is.
 hasRecord() { cmp -s "$scratch/results/Иван Петров.txt" "$expected"; }
 waitUntil 60 hasRecord || fail "no record as $expected after \"Проверить\""
-waitActive 'Тест'
+waitActive "$windowTitle"
 keys Return                                  # "Просмотреть результаты подробно"
 keys Return                                  # "Выход"
 waitEnded 600 || fail "the program did not end after \"Выход\""
 cmp "$scratch/results/Иван Петров.txt" "$expected" || fail "the record differs from $expected"
 # Orca heard the keys in the program's window, which it took for a frame.
-[ "${SCREEN_READER:-}" != orca ] || orcaLogged 'WINDOW: +\[frame \| Тест\]' ||
+[ "${SCREEN_READER:-}" != orca ] || orcaLogged "WINDOW: +\\[frame \\| $windowTitle\\]" ||
     fail "Orca heard no key in the window, or took it for no frame"
 echo "keyboard run under X: the record is exact"

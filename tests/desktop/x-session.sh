@@ -67,6 +67,9 @@ wmctrl -m >/dev/null 2>&1 ||
 setxkbmap ru
 [ "${SCREEN_READER:-}" != orca ] || . "$(dirname "${BASH_SOURCE[0]}")/screen-reader.sh"
 
+# The program's window title: «Тест», and a teacher's test's title after it.
+windowTitle=Тест
+[ -z "${testFile:-}" ] || windowTitle="Тест: $(sed -n 's|^// school-test: название = ||p' "$testFile" | tr -d '\r')"
 # Starts the program in an empty results folder, given the file $testFile
 # when set (school-test and a teacher's test); sets $app and $window.
 startProgram() {
@@ -79,7 +82,7 @@ startProgram() {
     (cd "$scratch/results" && exec env -u QT_QPA_PLATFORM ${runner:-} "$program" ${file:+"$file"}) &
     pids+=($!)
     app=$!
-    takeWindow '^Тест$'
+    takeWindow "^$windowTitle\$"
     [ "${SCREEN_READER:-}" != orca ] || waitHeardByScreenReader "$(basename "$program" .exe)"
 }
 # Waits for a window whose title matches $1 and activates it; sets $window.

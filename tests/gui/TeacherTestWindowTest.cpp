@@ -132,6 +132,8 @@ private slots:
     void noDoubleClickOrHeldKeySkipsAPage();
     void closeCommandEndsAtOnce();
     void anOptionOfOneWordStaysOnOneLine();
+    void theTestIsNamedOnItsFirstScreens_data();
+    void theTestIsNamedOnItsFirstScreens();
 
 private:
     TeacherTestWindow *open(const QString &gift, std::uint32_t seed = 1);
@@ -377,6 +379,60 @@ void TeacherTestWindowTest::anOptionOfOneWordStaysOnOneLine()
         QVERIFY2(WrappedText::height(word, font, WrappedText::naturalWidth(word, font))
                      == WrappedText::height(word, font, 10000),
                  qPrintable(word));
+}
+
+void TeacherTestWindowTest::theTestIsNamedOnItsFirstScreens_data()
+{
+    QTest::addColumn<QString>("title");   // as the file's setting writes it
+    QTest::addColumn<QString>("shown");   // in the window's title, and on the screens unless cut
+    QTest::addColumn<bool>("cut");        // too long for the screens: its beginning, then «…»
+    QTest::newRow("a short title") << QStringLiteral("Контрольная работа, 8 класс")
+                                   << QStringLiteral("Контрольная работа, 8 класс") << false;
+    const QString longTitle = words(120);
+    QTest::newRow("a title of many lines") << longTitle << longTitle << true;
+    QTest::newRow("markup, a mark of changes and a control character")
+        << QStringLiteral("<b>Жирный</b> [*] тест\x1B[2J") << QStringLiteral("<b>Жирный</b> [*] тест\\x1B[2J") << false;
+}
+
+// The title the test names itself by stands in the window's title, as the
+// desktop shows it, and across the start and the variant choice: as plain
+// text, a control character as its escape, a long one wrapped and cut to
+// a few lines, every screen still whole on a small screen.
+void TeacherTestWindowTest::theTestIsNamedOnItsFirstScreens()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, shown);
+    QFETCH(bool, cut);
+    const QString gift = QStringLiteral("// school-test: название = ") + title
+                         + QStringLiteral("\n\n$CATEGORY: Первый\n\n") + question(QStringLiteral("Да?"), {"да", "нет"})
+                         + QStringLiteral("$CATEGORY: Второй\n\n") + question(QStringLiteral("Нет?"), {"да", "нет"});
+    TeacherTestWindow *w = open(gift);
+    QVERIFY(w);
+    QCOMPARE(w->windowHandle()->title(), QStringLiteral("Тест: ") + shown);
+    const auto named = [&](const QString &screenName) {
+        QLabel *label = nullptr;
+        for (QLabel *candidate : w->findChildren<QLabel *>(QStringLiteral("TestTitle")))
+            if (candidate->isVisible())
+                label = candidate;
+        QVERIFY2(label, qPrintable(screenName + QStringLiteral(": no title")));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        if (cut) {
+            QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+            QVERIFY(shown.startsWith(label->text().chopped(1)));
+            QVERIFY(label->height() <= 4 * label->fontMetrics().lineSpacing() + label->contentsMargins().top()
+                                           + label->contentsMargins().bottom());
+        } else {
+            QCOMPARE(label->text(), shown);
+        }
+        const QString fault = LayoutChecks::firstFault(w);
+        QVERIFY2(fault.isEmpty(), qPrintable(screenName + QStringLiteral(": ") + fault));
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    };
+    named(QStringLiteral("start"));
+    registerAs(w, Student);
+    QTRY_VERIFY(find(w, QLatin1String(ControlName::VariantChooser))
+                && find(w, QLatin1String(ControlName::VariantChooser))->isVisible());
+    named(QStringLiteral("variant choice"));
 }
 
 QTEST_MAIN(TeacherTestWindowTest)
