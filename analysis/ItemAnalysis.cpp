@@ -139,9 +139,9 @@ VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const Variant
             q.discrimination = correlation(records, r, restSum, r, restSquares, totalsWhenRight[k - 1] - r);
             q.upperLower = upperLowerIndex(top, bottom, counts, n, k - 1, groupSize);
         }
-        q.remark = remarkFor(q, a.records);
-        for (const Remark &r : remarksFor(q, a.records))
-            q.severity = std::max(q.severity, r.severity);
+        q.remarks = remarksFor(q, a.records);
+        for (RemarkKind r : q.remarks)
+            q.severity = std::max(q.severity, severityOf(r));
         a.questions.push_back(std::move(q));
     }
     const double totalVariance = squares / count; // taken as the item variances are
@@ -154,26 +154,29 @@ VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const Variant
 
 } // namespace
 
-std::vector<Remark> remarksFor(const QuestionFigures &q, int records)
+RemarkSeverity severityOf(RemarkKind kind)
 {
-    std::vector<Remark> remarks;
-    if (q.facility < ChanceLevel)
-        remarks.push_back({"ниже угадывания", RemarkSeverity::Doubtful});
-    if (q.facility > TooEasy)
-        remarks.push_back({"слишком лёгкий"});
-    if (q.discrimination && *q.discrimination < 0 && records - q.right >= KeyCheckWrongAnswers)
-        remarks.push_back({"проверьте ключ", RemarkSeverity::KeyToCheck});
-    else if (q.discrimination && *q.discrimination < WeakDiscrimination)
-        remarks.push_back({"слабо различает"});
-    return remarks;
+    switch (kind) {
+    case RemarkKind::BelowChance: return RemarkSeverity::Doubtful;
+    case RemarkKind::KeyToCheck: return RemarkSeverity::KeyToCheck;
+    case RemarkKind::TooEasy:
+    case RemarkKind::WeakDiscrimination: return RemarkSeverity::Mild;
+    }
+    return RemarkSeverity::None;
 }
 
-std::string remarkFor(const QuestionFigures &q, int records)
+std::vector<RemarkKind> remarksFor(const QuestionFigures &q, int records)
 {
-    std::string remark;
-    for (const Remark &r : remarksFor(q, records))
-        remark += (remark.empty() ? "" : "; ") + std::string(r.text);
-    return remark;
+    std::vector<RemarkKind> remarks;
+    if (q.facility < ChanceLevel)
+        remarks.push_back(RemarkKind::BelowChance);
+    if (q.facility > TooEasy)
+        remarks.push_back(RemarkKind::TooEasy);
+    if (q.discrimination && *q.discrimination < 0 && records - q.right >= KeyCheckWrongAnswers)
+        remarks.push_back(RemarkKind::KeyToCheck);
+    else if (q.discrimination && *q.discrimination < WeakDiscrimination)
+        remarks.push_back(RemarkKind::WeakDiscrimination);
+    return remarks;
 }
 
 VariantCounts &VariantCounts::operator+=(const VariantCounts &other)

@@ -24,6 +24,12 @@ inline constexpr double LowReliability = 0.5;
 // the others only say the question could be better.
 enum class RemarkSeverity { None, Mild, Doubtful, KeyToCheck };
 
+// What a teacher should look at in a question; the outputs say each in
+// words (reports/Wording.h).
+enum class RemarkKind { BelowChance, TooEasy, KeyToCheck, WeakDiscrimination };
+
+RemarkSeverity severityOf(RemarkKind kind);
+
 struct QuestionFigures
 {
     int question = 0;
@@ -32,7 +38,7 @@ struct QuestionFigures
     double facility = 0;                  // share of the runs that got it right
     std::optional<double> discrimination; // corrected item-rest correlation
     std::optional<double> upperLower;     // share right among the top 27 % minus the bottom 27 %, ties at a cut shared
-    std::string remark;                   // what to look at, or empty
+    std::vector<RemarkKind> remarks;      // what to look at, in the order the outputs say it
     RemarkSeverity severity = RemarkSeverity::None; // of its gravest remark
 };
 
@@ -85,17 +91,9 @@ private:
     std::array<std::array<VariantCounts, VariantCount>, BuiltInTests.size()> m_variants{};
 };
 
-struct Remark
-{
-    std::string_view text;
-    RemarkSeverity severity = RemarkSeverity::Mild;
-};
-
 // What a teacher should look at in a question of `records` runs, by the
 // remarks' thresholds.
-std::vector<Remark> remarksFor(const QuestionFigures &question, int records);
-// The same joined by "; "; empty when nothing.
-std::string remarkFor(const QuestionFigures &question, int records);
+std::vector<RemarkKind> remarksFor(const QuestionFigures &question, int records);
 
 // The questions hardest first: fewest right, then by number.
 std::vector<QuestionFigures> hardestFirst(const VariantAnalysis &analysis);

@@ -1,6 +1,7 @@
 #include "journal/QuestionText.h"
 
 #include "desktop/QtText.h"
+#include "reports/Wording.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QString questionHtml(const VariantAnalysis &variant, const QuestionFigures &figu
     html += QStringLiteral("</ol><p>Верный ответ: %1 — %2</p>")
                 .arg(q.correctPosition)
                 .arg(escaped(q.optionText(q.correctPosition)));
-    if (!figures.remark.empty())
-        html += QStringLiteral("<p>Замечание: %1</p>").arg(escaped(figures.remark));
+    if (!figures.remarks.empty())
+        html += QStringLiteral("<p>Замечание: %1</p>").arg(escaped(remarksText(figures.remarks)));
     return html;
 }

@@ -84,7 +84,7 @@ const ItemColumn ItemColumns[] = {
      [](const Variant &, const Figures &q) -> std::optional<double> { return q.facility; }, true},
     {"Дискриминация", Tables, nullptr, [](const Variant &, const Figures &q) { return q.discrimination; }, true},
     {"Индекс 27%", Tables, nullptr, [](const Variant &, const Figures &q) { return q.upperLower; }, true},
-    {"Замечание", Tables, [](const Variant &, const Figures &q) { return q.remark; }, nullptr, false, true},
+    {"Замечание", Tables, [](const Variant &, const Figures &q) { return remarksText(q.remarks); }, nullptr, false, true},
     {"Текст вопроса", Output::Html,
      [](const Variant &a, const Figures &q) { return std::string(q.heading) + ": " + promptText(questionOf(a, q)); }},
     {"Верный ответ", Output::Html, [](const Variant &a, const Figures &q) {

@@ -219,7 +219,7 @@ void variantSection(std::ostream &out, const VariantAnalysis &a)
             else if (column.number)
                 out << "<td class=\"number\">" << numberText(column, column.number(a, q)) << "</td>";
             else
-                out << (column.flagged && !q.remark.empty() ? "<td class=\"text flag\">" : "<td class=\"text\">")
+                out << (column.flagged && !q.remarks.empty() ? "<td class=\"text flag\">" : "<td class=\"text\">")
                     << escaped(column.text(a, q)) << "</td>";
         out << "</tr>\n";
     }

@@ -153,7 +153,7 @@ void printVariant(std::ostream &out, const VariantAnalysis &a, bool wide)
                            + ' ' + padded(figure(q.facility), 5, true) + "  "
                            + padded(figure(q.discrimination), 6, true) + "  "
                            + padded(figure(q.upperLower), 7, true) + "  " + bar(q.right, a.records) + "  ";
-        const std::string remark = q.remark.empty() ? "" : "  — " + q.remark;
+        const std::string remark = q.remarks.empty() ? "" : "  — " + remarksText(q.remarks);
         if (wide || textWidth(line) + textWidth(q.heading) + textWidth(remark) <= ConsoleWidth)
             out << line << q.heading << remark << '\n';
         else

@@ -45,6 +45,29 @@ std::string figuresHeadline(const VariantAnalysis &a)
            + figuresLine(a);
 }
 
+namespace {
+
+std::string_view remarkText(RemarkKind kind)
+{
+    switch (kind) {
+    case RemarkKind::BelowChance: return "ниже угадывания";
+    case RemarkKind::TooEasy: return "слишком лёгкий";
+    case RemarkKind::KeyToCheck: return "проверьте ключ";
+    case RemarkKind::WeakDiscrimination: return "слабо различает";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string remarksText(const std::vector<RemarkKind> &remarks)
+{
+    std::string text;
+    for (RemarkKind r : remarks)
+        text += (text.empty() ? "" : "; ") + std::string(remarkText(r));
+    return text;
+}
+
 std::string minimumSampleNote()
 {
     return "Надёжность, дискриминация и индекс 27% — от " + std::to_string(MinimumRecordsForAnalysis)

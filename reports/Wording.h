@@ -1,7 +1,7 @@
 #pragma once
 // The words every output says the figures and the records in: the figures
-// line of a test and variant, its notes, where an attempt is, and the name
-// a file of no name is shown under.
+// line of a test and variant, its notes, the remarks on a question, where
+// an attempt is, and the name a file of no name is shown under.
 
 #include "analysis/ClassComparison.h"
 #include "analysis/FailingGrades.h"
@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A figure with two decimals, or "—" when there is none: with the decimal
 // comma, as a Russian report reads, or with the `decimalMark` given.
@@ -26,6 +27,9 @@ std::string figuresHeadline(const VariantAnalysis &analysis);
 // Where KR-20 is below 0.5: how far the SEM makes a student's count uncertain;
 // empty otherwise.
 std::string reliabilityNote(const VariantAnalysis &analysis);
+// A question's remarks as every output says them, "ниже угадывания;
+// проверьте ключ"; empty when none.
+std::string remarksText(const std::vector<RemarkKind> &remarks);
 // What the figures wait for below the minimum sample.
 std::string minimumSampleNote();
 

@@ -221,7 +221,7 @@ TEST_F(ClassesTest, FiguresPerClassAndForAllAgreeWithTheReference)
     const char *remarks[] = {"слишком лёгкий; слабо различает", "", "", "", "", "", "", "", "слабо различает",
                              "проверьте ключ"};
     for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(school.questions[k - 1].remark, remarks[k - 1]) << k;
+        EXPECT_EQ(remarksText(school.questions[k - 1].remarks), remarks[k - 1]) << k;
     EXPECT_EQ(reliabilityNote(school), "");
     EXPECT_NE(reliabilityNote(ofClass(all.classVariants, "8А")).find("±1,4 верных"), std::string::npos);
 }

@@ -83,11 +83,11 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
         EXPECT_EQ(figure(q.discrimination, '.'), discrimination[k - 1]) << k;
         EXPECT_EQ(figure(q.upperLower, '.'), upperLower[k - 1]) << k;
     }
-    EXPECT_EQ(a.questions[0].remark, "слишком лёгкий");
-    EXPECT_EQ(a.questions[9].remark, "проверьте ключ"); // 6 wrong answers, the strong ones among them
+    EXPECT_EQ(remarksText(a.questions[0].remarks), "слишком лёгкий");
+    EXPECT_EQ(remarksText(a.questions[9].remarks), "проверьте ключ"); // 6 wrong answers, the strong ones among them
     EXPECT_EQ(a.questions[9].severity, RemarkSeverity::KeyToCheck);
     EXPECT_EQ(a.questions[0].severity, RemarkSeverity::Mild);
-    EXPECT_EQ(a.questions[4].remark, "");
+    EXPECT_EQ(remarksText(a.questions[4].remarks), "");
 
     // The same figures in the text, the items CSV in the international format and the page.
     const Summary summary = summarize({});
@@ -250,11 +250,12 @@ TEST(ItemAnalysis, RemarksFollowTheirThresholds)
         q.facility = c.facility;
         q.right = static_cast<int>(std::lround(c.facility * Runs));
         q.discrimination = c.discrimination;
-        EXPECT_EQ(remarkFor(q, Runs), c.remark) << "share right " << c.facility << ", discrimination "
-                                                << figure(c.discrimination, '.');
+        q.remarks = remarksFor(q, Runs);
+        EXPECT_EQ(remarksText(q.remarks), c.remark) << "share right " << c.facility << ", discrimination "
+                                                       << figure(c.discrimination, '.');
         RemarkSeverity gravest = None;
-        for (const Remark &r : remarksFor(q, Runs))
-            gravest = std::max(gravest, r.severity);
+        for (RemarkKind r : q.remarks)
+            gravest = std::max(gravest, severityOf(r));
         EXPECT_EQ(gravest, c.severity) << c.remark;
     }
 }
