@@ -1,9 +1,13 @@
 #include "journal/FolderReading.h"
 
 #include "analysis/InputFiles.h"
+#include "text/RussianOrder.h"
 #include "text/VisibleText.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -45,10 +49,32 @@ std::shared_ptr<const FolderReading::LastNumbers> lastNumbersOf(const Summary &s
     return numbers;
 }
 
+// Each class spelled alike is compared in Russian order once, not each of
+// a million files.
+std::vector<std::string> classesOf(const Summary &summary)
+{
+    std::set<std::string, RussianLess> classes;
+    std::unordered_set<std::string_view> seen;
+    for (const auto &file : summary.files)
+        if (!file->className.empty() && seen.insert(file->className).second)
+            classes.insert(file->className);
+    return {classes.begin(), classes.end()};
+}
+
+std::vector<FolderReading::GradebookLine> gradebookLinesOf(const Gradebook &gradebook)
+{
+    std::vector<FolderReading::GradebookLine> lines;
+    for (const GradebookRow &row : gradebook.rows)
+        for (const TestAttempts &t : row.tests)
+            lines.emplace_back(&row, &t);
+    return lines;
+}
+
 } // namespace
 
 FolderReading::FolderReading(Summary &&read)
-    : summary(std::move(read)), report(makeReport(summary)), lastNumbers(lastNumbersOf(summary))
+    : summary(std::move(read)), report(makeReport(summary)), lastNumbers(lastNumbersOf(summary)),
+      classes(classesOf(summary)), gradebookLines(gradebookLinesOf(report.gradebook))
 {
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct FolderReading
 {
@@ -23,6 +25,12 @@ struct FolderReading
     // that it outlives this reading without a copy.
     using LastNumbers = std::unordered_map<std::string, int>;
     const std::shared_ptr<const LastNumbers> lastNumbers;
+    // What the window shows of a school's million files that would hold
+    // its thread, worked out here too: the classes of the files, each once,
+    // in Russian order; and the gradebook's lines, a student and test each.
+    const std::vector<std::string> classes;
+    using GradebookLine = std::pair<const GradebookRow *, const TestAttempts *>;
+    const std::vector<GradebookLine> gradebookLines;
 };
 
 // Reads the folder as test-results does; `goOn` as for summarize. None when

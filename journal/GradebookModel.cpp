@@ -20,18 +20,9 @@ GradebookModel::GradebookModel(QObject *parent) : JournalTable(headers(), parent
 {
 }
 
-// The rows of the reading about to be shown, before it is.
-void GradebookModel::aboutToShow(const FolderReading &next)
-{
-    m_rows.clear();
-    for (const GradebookRow &row : next.report.gradebook.rows)
-        for (const TestAttempts &t : row.tests)
-            m_rows.emplace_back(&row, &t);
-}
-
 int GradebookModel::rows() const
 {
-    return int(m_rows.size());
+    return int(reading()->gradebookLines.size());
 }
 
 QString GradebookModel::rowKey(int row) const

@@ -6,7 +6,6 @@
 #include "journal/JournalTable.h"
 #include "reports/Columns.h"
 
-#include <utility>
 #include <vector>
 
 class GradebookModel : public JournalTable
@@ -29,12 +28,9 @@ protected:
     QString grade(int row, int column) const override;
     QVariant classOf(int row) const override;
     QVariant failing(int row) const override; // the gradebook's best attempt
-    void aboutToShow(const FolderReading &next) override;
 
 private:
-    using Row = std::pair<const GradebookRow *, const TestAttempts *>;
-    const Row &rowOf(int row) const { return m_rows[std::size_t(row)]; }
+    const FolderReading::GradebookLine &rowOf(int row) const { return reading()->gradebookLines[std::size_t(row)]; }
 
-    std::vector<Row> m_rows; // of the reading shown
     std::vector<const GradebookColumn *> m_columns;
 };

@@ -13,12 +13,9 @@
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
 #include "journal/SaveAsDialog.h"
-#include "text/RussianOrder.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
-#include <unordered_set>
 #include <utility>
 
 #include <QCheckBox>
@@ -342,13 +339,7 @@ void JournalWindow::showReading(std::shared_ptr<const FolderReading> reading, co
 // The classes of the folder read, the one chosen kept while it is there.
 void JournalWindow::showClasses()
 {
-    // Each class spelled alike is compared in Russian order once, not each
-    // of a million files.
-    std::set<std::string, RussianLess> classes;
-    std::unordered_set<std::string_view> seen;
-    for (const auto &file : m_reading->summary.files)
-        if (!file->className.empty() && seen.insert(file->className).second)
-            classes.insert(file->className);
+    const std::vector<std::string> &classes = m_reading->classes;
     const QString chosen = m_class->currentData().toString();
     const QSignalBlocker quiet(m_class);
     m_class->clear();
