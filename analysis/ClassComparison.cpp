@@ -3,7 +3,6 @@
 namespace {
 
 constexpr std::array<int, GradeMarks.size()> GradeValues = {5, 4, 3, 2};
-constexpr std::string_view WholeSchool = "Все классы";
 
 void add(ClassResults &results, const VariantAnalysis &a)
 {
@@ -49,7 +48,7 @@ std::vector<TestComparison> compareClasses(const std::vector<VariantAnalysis> &c
     std::vector<TestComparison> comparisons;
     for (const VariantAnalysis &school : schoolVariants) {
         if (comparisons.empty() || comparisons.back().test != school.test)
-            comparisons.push_back({school.test, school.testName, {}, {std::string(WholeSchool)}});
+            comparisons.push_back({school.test, school.testName, {}, {{}, true}});
         add(comparisons.back().school, school);
     }
     for (TestComparison &comparison : comparisons)

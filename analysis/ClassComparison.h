@@ -10,7 +10,8 @@
 
 struct ClassResults
 {
-    std::string className; // "Все классы" for the whole school
+    std::string className;    // a class folder's name, empty outside any
+    bool wholeSchool = false; // every class together
     std::int64_t records = 0;
     std::int64_t rightAnswers = 0;                   // over all its records
     std::array<std::int64_t, GradeMarks.size()> grades{}; // how many "5", "4", "3", "2"

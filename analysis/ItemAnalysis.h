@@ -55,7 +55,8 @@ struct VariantAnalysis
     std::optional<double> sem;
     std::vector<QuestionFigures> questions; // in question order
     std::vector<int> runsByRightCount{};    // how many runs got 0, 1, … up to every question right
-    std::string className{}; // whose records: empty for every class
+    std::string className{}; // whose records: a class folder's name, empty outside any
+    bool ofOneClass = false; // of one class's records, not of every class's
 
     bool enoughRecords() const { return records >= MinimumRecordsForAnalysis; }
 };

@@ -43,8 +43,10 @@ void addFigures(Report &report)
             continue;
         school += ofClass;
         if (ofEachClass)
-            for (VariantAnalysis &a : ofClass.analyses(className.empty() ? "без класса" : std::string(className)))
+            for (VariantAnalysis &a : ofClass.analyses(std::string(className))) {
+                a.ofOneClass = true;
                 report.classVariants.push_back(std::move(a));
+            }
         ofClass = {};
     }
     report.variants = school.analyses();

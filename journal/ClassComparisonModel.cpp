@@ -44,7 +44,7 @@ QString ClassComparisonModel::text(int row, int column) const
     const int grades = int(GradeMarks.size());
     switch (column) {
     case 0: return qtText(comparison->testName);
-    case 1: return qtText(r->className);
+    case 1: return qtText(comparedClass(*r));
     case 2: return QString::number(r->records);
     case 3: return qtText(figure(r->meanRight()));
     default:

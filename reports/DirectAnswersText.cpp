@@ -14,7 +14,7 @@ constexpr std::size_t ClassWidth = 10; // "Все классы"
 // The cells of a comparison's row, under comparisonHeaders().
 std::vector<std::string> comparisonCells(const ClassResults &r)
 {
-    std::vector<std::string> cells = {r.className, std::to_string(r.records), figure(r.meanRight())};
+    std::vector<std::string> cells = {comparedClass(r), std::to_string(r.records), figure(r.meanRight())};
     for (std::size_t g = 0; g < GradeMarks.size(); ++g)
         cells.push_back(percentText(r.gradeShare(g)));
     cells.push_back(figure(r.meanGrade()));

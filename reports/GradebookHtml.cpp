@@ -79,7 +79,7 @@ void writeDirectAnswers(std::ostream &out, const Report &report)
             out << "<th>" << header << "</th>";
         out << "</tr>\n";
         for (const ClassResults *r : comparison.rows()) {
-            out << "<tr><td>" << html(r->className) << "</td><td class=\"number\">" << r->records
+            out << "<tr><td>" << html(comparedClass(*r)) << "</td><td class=\"number\">" << r->records
                 << "</td><td class=\"number\">" << figure(r->meanRight()) << "</td>";
             for (std::size_t g = 0; g < GradeMarks.size(); ++g)
                 out << "<td class=\"number\">" << percentText(r->gradeShare(g)) << "</td>";

@@ -4,6 +4,27 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+
+// A class as its figures name it, «без класса» for the files outside any class folder.
+std::string classShown(const std::string &className)
+{
+    return className.empty() ? "без класса" : className;
+}
+
+std::string_view remarkText(RemarkKind kind)
+{
+    switch (kind) {
+    case RemarkKind::BelowChance: return "ниже угадывания";
+    case RemarkKind::TooEasy: return "слишком лёгкий";
+    case RemarkKind::KeyToCheck: return "проверьте ключ";
+    case RemarkKind::WeakDiscrimination: return "слабо различает";
+    }
+    return {};
+}
+
+} // namespace
+
 std::string figure(const std::optional<double> &value, char decimalMark)
 {
     if (!value)
@@ -38,27 +59,17 @@ std::string figuresLine(const VariantAnalysis &a)
     return line;
 }
 
+std::string classOfFigures(const VariantAnalysis &a)
+{
+    return a.ofOneClass ? "Класс " + classShown(a.className) + ": " : "";
+}
+
 std::string figuresHeadline(const VariantAnalysis &a)
 {
-    return (a.className.empty() ? "" : "Класс " + a.className + ": ") + a.testName + ", "
+    return classOfFigures(a) + a.testName + ", "
            + std::string(a.test->variant(a.variant).name) + " — записей: " + std::to_string(a.records) + ", "
            + figuresLine(a);
 }
-
-namespace {
-
-std::string_view remarkText(RemarkKind kind)
-{
-    switch (kind) {
-    case RemarkKind::BelowChance: return "ниже угадывания";
-    case RemarkKind::TooEasy: return "слишком лёгкий";
-    case RemarkKind::KeyToCheck: return "проверьте ключ";
-    case RemarkKind::WeakDiscrimination: return "слабо различает";
-    }
-    return {};
-}
-
-} // namespace
 
 std::string remarksText(const std::vector<RemarkKind> &remarks)
 {
@@ -121,6 +132,11 @@ std::vector<std::string> comparisonHeaders()
         headers.push_back("«" + std::string(grade) + "»");
     headers.emplace_back("Средняя оценка");
     return headers;
+}
+
+std::string comparedClass(const ClassResults &results)
+{
+    return results.wholeSchool ? "Все классы" : classShown(results.className);
 }
 
 std::string comparisonHeading(const TestComparison &comparison)

@@ -21,6 +21,8 @@ std::string figure(const std::optional<double> &value, char decimalMark = ',');
 // "средний балл 6,46 из 10, SD 1,71; оценки «5» 1, «4» 9, «3» 3, «2» 0",
 // then "; KR-20 0,41, SEM 1,32" where the records suffice.
 std::string figuresLine(const VariantAnalysis &analysis);
+// "Класс 8А: " before the figures of one class; empty for every class's.
+std::string classOfFigures(const VariantAnalysis &analysis);
 // "Класс 8А: test10, Вариант 1 — записей: 12, " and the figures line; the
 // class only where the figures are of one.
 std::string figuresHeadline(const VariantAnalysis &analysis);
@@ -56,6 +58,9 @@ std::string_view nobodyFailedText();
 // The comparison's columns, for every output: the class, its records, the
 // mean right count, the share of each grade («5» to «2») and the mean grade.
 std::vector<std::string> comparisonHeaders();
+// A comparison's row by its class: the folder's name, «без класса» for the
+// files outside any, «Все классы» for the whole school.
+std::string comparedClass(const ClassResults &results);
 // "Сравнение классов: test10 (вопросов 10, варианты вместе)"
 std::string comparisonHeading(const TestComparison &comparison);
 // "25 %": a share as a whole percentage.

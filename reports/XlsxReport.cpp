@@ -214,7 +214,7 @@ void writeFigures(lxw_workbook *book, const Formats &formats, const Report &repo
             figures.text(row + 1, c, headers[c], formats.bold);
         row += 2;
         for (const ClassResults *r : comparison.rows()) {
-            figures.text(row, 0, r->className);
+            figures.text(row, 0, comparedClass(*r));
             figures.number(row, 1, static_cast<double>(r->records));
             figures.number(row, 2, r->meanRight(), formats.decimals);
             for (std::size_t g = 0; g < GradeMarks.size(); ++g)

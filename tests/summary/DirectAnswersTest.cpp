@@ -41,8 +41,9 @@ struct WrittenRun
 void writeRuns(const std::vector<WrittenRun> &runs)
 {
     for (const WrittenRun &run : runs) {
-        fs::create_directories(utf8Path(run.className));
-        const std::string path = std::string(run.className) + "/" + run.student + ".txt";
+        if (*run.className)
+            fs::create_directories(utf8Path(run.className));
+        const std::string path = (*run.className ? std::string(run.className) + "/" : "") + run.student + ".txt";
         writeFile(path, readFile(path) + encodeRecord(recordLinesOf(run.record)));
     }
 }
@@ -174,7 +175,7 @@ TEST_F(DirectAnswersTest, TheClassComparisonAgreesWithTheReference)
             const ClassResults &r = *columns[k];
             const ExpectedClass &e = ReferenceComparisons[t].classes[k];
             SCOPED_TRACE(e.className);
-            EXPECT_EQ(r.className, e.className);
+            EXPECT_EQ(comparedClass(r), e.className);
             EXPECT_EQ(r.records, e.records);
             EXPECT_EQ(figure(r.meanRight(), '.'), e.meanRight);
             for (std::size_t g = 0; g < 4; ++g)
@@ -242,6 +243,25 @@ TEST_F(DirectAnswersTest, TheConsoleAndThePageAnswerAfterTheGradebook)
                         "<td class=\"number\">50 %</td><td class=\"number\">25 %</td><td class=\"number\">25 %</td>"
                         "<td class=\"number\">3,25</td></tr>"),
               std::string::npos);
+}
+
+// The files outside any class folder are a class of their own, named
+// «без класса» wherever a class's figures are: in each output's class
+// figures and the comparison.
+TEST_F(DirectAnswersTest, FilesOutsideAClassFolderAreShownAsWithoutAClass)
+{
+    writeRuns({{"8А", "Алексеев Антон", recordOf("1111111110")}, {"", "Борисова Вера", recordOf("1100000000")}});
+    const Summary summary = summarize({});
+    const Report report = makeReport(summary);
+    std::ostringstream text, page;
+    printDirectAnswers(text, report);
+    printQuestionResults(text, report);
+    writeHtml(page, report);
+    for (const std::string line : {"\nбез класса        1              2,00    0 %  0 %  0 %  100 %            2,00\n",
+                                   "\nКласс без класса: test10, Вариант 1 — записей: 1, средний балл 2,00 из 10,"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << " in " << text.str();
+    for (const std::string line : {"<h2>Класс без класса: test10, Вариант 1 — записей: 1</h2>", "<tr><td>без класса</td>"})
+        EXPECT_NE(page.str().find(line), std::string::npos) << line;
 }
 
 #ifndef _WIN32
