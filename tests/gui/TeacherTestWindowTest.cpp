@@ -134,6 +134,7 @@ private slots:
     void anOptionOfOneWordStaysOnOneLine();
     void theTestIsNamedOnItsFirstScreens_data();
     void theTestIsNamedOnItsFirstScreens();
+    void aQuestionsHeadingIsNotShown();
 
 private:
     TeacherTestWindow *open(const QString &gift, std::uint32_t seed = 1);
@@ -433,6 +434,39 @@ void TeacherTestWindowTest::theTestIsNamedOnItsFirstScreens()
     QTRY_VERIFY(find(w, QLatin1String(ControlName::VariantChooser))
                 && find(w, QLatin1String(ControlName::VariantChooser))->isVisible());
     named(QStringLiteral("variant choice"));
+}
+
+// A question's ::title:: is its name for the teacher (README): no text of
+// the window, its page or the details, nor what a screen reader is told,
+// holds it.
+void TeacherTestWindowTest::aQuestionsHeadingIsNotShown()
+{
+    const QString heading = QStringLiteral("Пятый вопрос");
+    TeacherTestWindow *w = open(QLatin1String("::") + heading + QLatin1String("::")
+                                + question(QStringLiteral("Сколько битов в байте?"), {"8", "4"}));
+    QVERIFY(w);
+    const auto shown = [&] {
+        QStringList texts{w->windowTitle()};
+        for (QWidget *widget : w->findChildren<QWidget *>()) {
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                texts << label->text();
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                texts << button->text();
+            if (auto *frame = qobject_cast<QGroupBox *>(widget))
+                texts << frame->title();
+            texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+        }
+        return texts.join(QLatin1Char('\n'));
+    };
+    startAnswering({});
+    QTRY_VERIFY(shownPage(w));
+    QVERIFY2(!shown().contains(heading), qPrintable(shown()));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return); // "Проверить"
+    QTRY_VERIFY(find(w, QLatin1String(ControlName::ReportPanel)) && find(w, QLatin1String(ControlName::ReportPanel))->isVisible());
+    press(Qt::Key_Return); // "Просмотреть результаты подробно"
+    QTRY_VERIFY(find(w, QLatin1String(ControlName::DetailsPanel)) && find(w, QLatin1String(ControlName::DetailsPanel))->isVisible());
+    QVERIFY2(!shown().contains(heading), qPrintable(shown()));
 }
 
 QTEST_MAIN(TeacherTestWindowTest)
