@@ -125,6 +125,12 @@ QWidget *TeacherTestWindow::buildStartScreen()
     return centredScreen(this, {m_startButton, exitButton}, 16, titleLabel());
 }
 
+// The width of a screen inside its margins.
+int TeacherTestWindow::roomWidth() const
+{
+    return ClientSize.width() - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+}
+
 // The test's title in large letters across the screen, centred, wrapped to
 // the client area's width, at most a few lines of it.
 QWidget *TeacherTestWindow::titleLabel()
@@ -132,7 +138,7 @@ QWidget *TeacherTestWindow::titleLabel()
     auto *label = new WrappedLabel(QString(), this);
     label->setObjectName(QStringLiteral("TestTitle"));
     label->setFont(boldFont(TitleFontPx));
-    const int width = ClientSize.width() - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const int width = roomWidth();
     label->setText(cutToLines(shownTitle(m_test.title), label->font(), width, TitleMostLines));
     label->setAccessibleName(shownTitle(m_test.title));
     label->setFixedWidth(std::min(width, label->sizeHint().width()));
@@ -223,11 +229,14 @@ void TeacherTestWindow::buildVariantChoice()
     QAccessible::installFactory(VariantChooserAccessible::create); // before the chooser is asked for its own
     m_chooser = new VariantChooser(this);
     m_chooser->setObjectName(QLatin1String(ControlName::VariantChooser));
+    // As wide as its longest name, each added: a name cut off in the field
+    // or the list could pass for another one.
+    m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const TeacherVariant &variant : m_test.variants)
         m_chooser->addItem(qtText(variant.name));
     m_chooser->setCurrentIndex(-1);
     m_chooser->setEditText(QString::fromUtf8(VariantChooser::InitialText));
-    m_chooser->setFixedWidth(std::max(ChooserMinWidth, m_chooser->sizeHint().width()));
+    m_chooser->setFixedWidth(std::clamp(m_chooser->sizeHint().width(), ChooserMinWidth, roomWidth()));
     m_okButton = addButton(this, QLatin1String(ControlName::VariantOkButton), QStringLiteral("ОК"), {89, 33}, font());
     connect(m_okButton, &QPushButton::clicked, this, &TeacherTestWindow::Button23Click);
     m_choiceScreen = centredScreen(this, {m_chooser, m_okButton}, 64, titleLabel());

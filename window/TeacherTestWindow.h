@@ -63,6 +63,7 @@ private:
 
     QWidget *buildStartScreen();
     QWidget *titleLabel();
+    int roomWidth() const;
     void buildVariantChoice();
     void buildResultPanels();
     Page &page(int p);

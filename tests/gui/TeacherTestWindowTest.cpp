@@ -18,6 +18,8 @@
 #include "window/WrappedText.h"
 
 #include <QDir>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
@@ -135,6 +137,7 @@ private slots:
     void theTestIsNamedOnItsFirstScreens_data();
     void theTestIsNamedOnItsFirstScreens();
     void aQuestionsHeadingIsNotShown();
+    void everyVariantsNameFitsTheChooser();
 
 private:
     TeacherTestWindow *open(const QString &gift, std::uint32_t seed = 1);
@@ -467,6 +470,36 @@ void TeacherTestWindowTest::aQuestionsHeadingIsNotShown()
     press(Qt::Key_Return); // "Просмотреть результаты подробно"
     QTRY_VERIFY(find(w, QLatin1String(ControlName::DetailsPanel)) && find(w, QLatin1String(ControlName::DetailsPanel))->isVisible());
     QVERIFY2(!shown().contains(heading), qPrintable(shown()));
+}
+
+// The chooser is as wide as the longest variant's name, within the
+// screen's room: each name chosen stands whole in its field, a name too
+// long for any width fills the room and no more.
+void TeacherTestWindowTest::everyVariantsNameFitsTheChooser()
+{
+    const QStringList names{QStringLiteral("А"), QStringLiteral("Вариант для тех, кто болел и пишет работу позже"),
+                            QStringLiteral("Вариант для тех, кто писал работу в первый день"), words(40)};
+    QString gift;
+    for (const QString &name : names)
+        gift += QStringLiteral("$CATEGORY: 8 класс/") + name + QStringLiteral("\n\n") + question(QStringLiteral("Да?"), {"да", "нет"});
+    TeacherTestWindow *w = open(gift);
+    QVERIFY(w);
+    registerAs(w, Student);
+    QTRY_VERIFY(find(w, QLatin1String(ControlName::VariantChooser))
+                && find(w, QLatin1String(ControlName::VariantChooser))->isVisible());
+    auto *chooser = find<QComboBox>(w, QLatin1String(ControlName::VariantChooser));
+    QVERIFY(chooser->parentWidget()->rect().contains(chooser->geometry()));
+    for (int i = 0; i < names.size(); ++i) {
+        chooser->setCurrentIndex(i);
+        const QLineEdit *field = chooser->lineEdit();
+        constexpr int FieldMargin = 2; // the toolkit's own, between a line field's edge and its text
+        const int needed = field->fontMetrics().horizontalAdvance(names[i]);
+        // The field holds the whole text, inside the margins it keeps on either side.
+        if (needed < w->width() / 2)
+            QVERIFY2(needed + 2 * FieldMargin <= field->contentsRect().width(), qPrintable(names[i]));
+        else
+            QVERIFY(chooser->width() > w->width() * 9 / 10);
+    }
 }
 
 QTEST_MAIN(TeacherTestWindowTest)
