@@ -1,6 +1,7 @@
 // test-results: sums up the results files collected from test20 and test10.
-#include "GivenTests.h"
 #include "Options.h"
+
+#include "owntests/OwnTestFiles.h"
 
 #include "console/CommandLine.h"
 #include "console/ConsoleOutput.h"
@@ -143,8 +144,10 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
     if (!readClassLists(options, classListPaths))
         return 2;
     std::vector<RecordedTest> givenTests;
-    if (!readGivenTests(options.testFiles, givenTests))
+    if (const std::string problems = readOwnTests(options.testFiles, givenTests, "test-results: "); !problems.empty()) {
+        std::cerr << problems;
         return 2;
+    }
     const Summary summary = summarize(options.paths, options.onlyClass, givenTests);
     if (!options.onlyClass.empty() && summary.files.empty()) { // a class mistyped, most likely
         std::cerr << "test-results: нет файлов результатов класса «" << options.onlyClass

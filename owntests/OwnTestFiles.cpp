@@ -1,4 +1,4 @@
-#include "GivenTests.h"
+#include "owntests/OwnTestFiles.h"
 
 #include "gift/Fingerprint.h"
 #include "gift/ProblemText.h"
@@ -6,12 +6,6 @@
 #include "analysis/InputFiles.h"
 #include "text/VisibleText.h"
 
-#include <iostream>
-
-namespace {
-
-// The test as its records name it: the title and the fingerprint, and what
-// a record is checked against.
 RecordedTest recordedTestOf(const TeacherTest &test)
 {
     RecordedTest recorded{visibleText(test.title), nullptr, visibleText(test.title), testFingerprint(test),
@@ -24,19 +18,16 @@ RecordedTest recordedTestOf(const TeacherTest &test)
     return recorded;
 }
 
-} // namespace
-
-bool readGivenTests(const std::vector<std::filesystem::path> &files, std::vector<RecordedTest> &tests)
+std::string readOwnTests(const std::vector<std::filesystem::path> &files, std::vector<RecordedTest> &tests,
+                         std::string_view prefix)
 {
-    bool allRead = true;
+    std::string problems;
     for (const std::filesystem::path &file : files) {
         const TestReading reading = readTestFile(file);
-        if (!reading.ok()) {
-            std::cerr << problemText("test-results: " + utf8(file), reading.problems);
-            allRead = false;
-            continue;
-        }
-        tests.push_back(recordedTestOf(reading.test));
+        if (reading.ok())
+            tests.push_back(recordedTestOf(reading.test));
+        else
+            problems += problemText(std::string(prefix) + utf8(file), reading.problems);
     }
-    return allRead;
+    return problems;
 }
