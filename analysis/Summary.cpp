@@ -80,7 +80,8 @@ FileProblem linkProblem(const fs::path &path, const std::string &shownPath, cons
 
 // Touches nothing but its file, so that files can be read side by side,
 // and no more memory at once than the budget.
-FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders, MemoryBudget &budget)
+FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders, MemoryBudget &budget,
+                  const OwnReportTest &isOwnReport)
 {
     const fs::path path = normalPath(fs::path(input.path));
     const std::string shownPath = visibleText(utf8(path));
@@ -102,9 +103,12 @@ FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders
         const std::string fileName = utf8(path.filename());
         const bool txt = fileName.ends_with(".txt");
         const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
-        bytes.reset();
-        if (!txt && !input.named && !contents.resultsFile)
+        if (!txt && !input.named && !contents.resultsFile) {
+            if (isOwnReport && isOwnReport(*bytes))
+                return {};
             return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
+        }
+        bytes.reset();
         FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
                                                     shownPath, facts.written),
                       {}, {}, facts.identity, input.link};
@@ -326,13 +330,13 @@ bool Summary::hasClasses() const
 // The files are read on several cores, a batch at a time so that few wait
 // in memory, and join the summary in their order.
 Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyClass,
-                  const std::vector<RecordedTest> &givenTests)
+                  const std::vector<RecordedTest> &givenTests, const OwnReportTest &isOwnReport)
 {
-    return summarize(paths, [](std::size_t, std::size_t) { return true; }, onlyClass, givenTests);
+    return summarize(paths, [](std::size_t, std::size_t) { return true; }, onlyClass, givenTests, isOwnReport);
 }
 
 Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goOn, const std::string &onlyClass,
-                  const std::vector<RecordedTest> &givenTests)
+                  const std::vector<RecordedTest> &givenTests, const OwnReportTest &isOwnReport)
 {
     Summary summary;
     for (const RecordedTest &test : givenTests) {
@@ -368,7 +372,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
             reading.size(), FilesPerTurn,
             [&](std::size_t from, std::size_t to) {
                 for (std::size_t i = from; i < to; ++i)
-                    reading[i] = readFile(files[first + i], folders, budget);
+                    reading[i] = readFile(files[first + i], folders, budget, isOwnReport);
             },
             [&] { join(first - joining.size()); });
         std::swap(joining, reading);

@@ -331,9 +331,13 @@ void JournalWindowTest::clickRow(QTableView *view, int row)
 
 // Every cell of the records and the questions views is the tool's CSV cell
 // under the same header; the gradebook is its students' lines, the problems
-// its messages, the figures its lines for each test and variant.
+// its messages, the figures its lines for each test and variant. Last
+// week's page in the folder is the tool's own, no problem in either.
 void JournalWindowTest::viewsShowWhatTheToolPrints()
 {
+    m_window.reset();
+    runTool(QDir::currentPath(), {"--html", QStringLiteral("отчёт.html")});
+    openWindow();
     QTemporaryDir out;
     const QString csv = out.filePath("records.csv"), items = out.filePath("items.csv");
     const ToolOutput tool = runTool(m_window->folder(), {"--wide", "--csv", csv, "--items", items});

@@ -322,17 +322,17 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          },
          "--html week.html empty", 1,
          {"test-results: отчёты не записаны, прежние файлы не тронуты: не прочитано ни одной записи"}},
+        // Its own reports are passed over unnamed; a copy a spreadsheet saved
+        // again, without the byte order mark, is the teacher's and named.
         {"earlier reports in the folder read",
          [] {
              writeFile("Ivanov.txt", Ivanov);
              earlierReports(". --csv report.csv --html report.html --items items.csv --xlsx book.xlsx");
+             writeFile("copy.csv", readFile("report.csv").substr(3));
              writeFile("Petrov.txt", Petrov);
          },
          ". --csv report.csv --html report.html --items items.csv --xlsx book.xlsx", 0,
-         {"test-results: book.xlsx: пропущен: не файл результатов",
-          "test-results: items.csv: пропущен: не файл результатов",
-          "test-results: report.csv: пропущен: не файл результатов",
-          "test-results: report.html: пропущен: не файл результатов"},
+         {"test-results: copy.csv: пропущен: не файл результатов"},
          {{"report.csv", "\r\nPetrov;Petrov.txt;1;test20"},
           {"report.html", "<td>Petrov</td>"},
           {"items.csv", "\r\ntest20;Вариант 1;1;1;"},
@@ -366,10 +366,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
              writeFile("Petrov.txt", Petrov);
          },
          "--html report.html --csv r.csv --xlsx book.xlsx .", 1,
-         {"test-results: book.xlsx: пропущен: не файл результатов",
-          "test-results: r.csv: пропущен: не файл результатов",
-          "test-results: report.html: пропущен: не файл результатов",
-          "test-results: не удалось записать report.html: файл слишком велик (код 27); прежний файл не тронут",
+         {"test-results: не удалось записать report.html: файл слишком велик (код 27); прежний файл не тронут",
           "test-results: не удалось записать book.xlsx; прежний файл не тронут"},
          {{"r.csv", "\r\nPetrov;Petrov.txt;1;test20"}}, {}, "ulimit -f 8; "},
         // A table that cannot be written is an error, as for `cat`; the
