@@ -131,13 +131,14 @@ int TeacherTestWindow::roomWidth() const
     return ClientSize.width() - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
 }
 
-// The test's title in large letters across the screen, centred, wrapped to
-// the client area's width, at most a few lines of it.
+// The test's title in large letters across the screen, each line centred,
+// wrapped to the client area's width, at most a few lines of it.
 QWidget *TeacherTestWindow::titleLabel()
 {
     auto *label = new WrappedLabel(QString(), this);
     label->setObjectName(QStringLiteral("TestTitle"));
     label->setFont(boldFont(TitleFontPx));
+    label->setAlignment(Qt::AlignHCenter);
     const int width = roomWidth();
     label->setText(cutToLines(shownTitle(m_test.title), label->font(), width, TitleMostLines));
     label->setAccessibleName(shownTitle(m_test.title));

@@ -36,5 +36,5 @@ void WrappedLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     const QRect room = contentsRect();
-    WrappedText::draw(painter, room.topLeft(), text(), font(), room.width());
+    WrappedText::draw(painter, room.topLeft(), text(), font(), room.width(), alignment() & Qt::AlignHorizontal_Mask);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A label of plain text that takes the height its text needs at the width it
 // is given (WrappedText): a long text wraps, a long word too, and nothing is
-// cut off. A screen reader reads it as any label.
+// cut off. Its lines stand at the left, or in the middle with the label's
+// alignment Qt::AlignHCenter. A screen reader reads it as any label.
 
 #include <QLabel>
 

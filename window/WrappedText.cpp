@@ -13,9 +13,9 @@ namespace {
 constexpr int UnboundedWidth = 1000000; // wider than any screen
 
 // The text laid out in lines of `width`; returns the height they take.
-qreal layOut(QTextLayout &layout, int width)
+qreal layOut(QTextLayout &layout, int width, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    QTextOption option;
+    QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -56,10 +56,11 @@ int naturalWidth(const QString &text, const QFont &font)
     return static_cast<int>(std::ceil(widest));
 }
 
-void draw(QPainter &painter, QPointF topLeft, const QString &text, const QFont &font, int width)
+void draw(QPainter &painter, QPointF topLeft, const QString &text, const QFont &font, int width,
+          Qt::Alignment alignment)
 {
     QTextLayout layout(withLineSeparators(text), font);
-    layOut(layout, width);
+    layOut(layout, width, alignment);
     layout.draw(&painter, topLeft);
 }
 

@@ -17,7 +17,9 @@ int height(const QString &text, const QFont &font, int width);
 // The width of its widest line, unbroken.
 int naturalWidth(const QString &text, const QFont &font);
 
-// Draws it with the painter's pen, its first line's top at `topLeft`.
-void draw(QPainter &painter, QPointF topLeft, const QString &text, const QFont &font, int width);
+// Draws it with the painter's pen, its first line's top at `topLeft`, each
+// line at the left of `width` or, with Qt::AlignHCenter, in its middle.
+void draw(QPainter &painter, QPointF topLeft, const QString &text, const QFont &font, int width,
+          Qt::Alignment alignment = Qt::AlignLeft);
 
 } // namespace WrappedText

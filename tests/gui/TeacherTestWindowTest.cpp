@@ -392,6 +392,7 @@ void TeacherTestWindowTest::theTestIsNamedOnItsFirstScreens_data()
     QTest::addColumn<bool>("cut");        // too long for the screens: its beginning, then «…»
     QTest::newRow("a short title") << QStringLiteral("Контрольная работа, 8 класс")
                                    << QStringLiteral("Контрольная работа, 8 класс") << false;
+    QTest::newRow("a title of two lines") << words(14) << words(14) << false;
     const QString longTitle = words(120);
     QTest::newRow("a title of many lines") << longTitle << longTitle << true;
     QTest::newRow("markup, a mark of changes and a control character")
@@ -431,6 +432,22 @@ void TeacherTestWindowTest::theTestIsNamedOnItsFirstScreens()
         const QString fault = LayoutChecks::firstFault(w);
         QVERIFY2(fault.isEmpty(), qPrintable(screenName + QStringLiteral(": ") + fault));
         QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        // Each line as far from the label's left as from its right.
+        const QImage drawn = label->grab().toImage();
+        const int lineHeight = label->fontMetrics().lineSpacing();
+        for (int top = 0; top + lineHeight <= drawn.height(); top += lineHeight) {
+            int left = drawn.width(), right = -1;
+            for (int y = top; y < top + lineHeight; ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (qGray(drawn.pixel(x, y)) < 96) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            if (right >= 0)
+                QVERIFY2(std::abs(left - (drawn.width() - 1 - right)) <= 6,
+                         qPrintable(QStringLiteral("%1: line at %2 from %3 to %4 of %5")
+                                        .arg(screenName).arg(top).arg(left).arg(right).arg(drawn.width())));
+        }
     };
     named(QStringLiteral("start"));
     registerAs(w, Student);
