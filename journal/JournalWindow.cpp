@@ -387,15 +387,19 @@ void JournalWindow::openProblemFolder(const QModelIndex &index)
 
 void JournalWindow::saveAs()
 {
-    if (!m_reading)
+    // The folder may be read anew while the chooser is up, and the reading
+    // shown then let go: the one the chooser's checks go by is kept, and
+    // saved.
+    const std::shared_ptr<const FolderReading> reading = m_reading;
+    if (!reading)
         return;
-    const auto target = askWhereToSave(this, m_folder, *m_reading, m_classListFiles);
+    const auto target = askWhereToSave(this, m_folder, *reading, m_classListFiles);
     if (!target)
         return;
     // The lists open go into the report as test-results --roster adds them.
     ReportOptions options;
     options.classLists = m_classLists->lists();
-    if (const QString why = saveReport(target->path, target->kind, *m_reading, options, m_classListFiles); !why.isEmpty())
+    if (const QString why = saveReport(target->path, target->kind, *reading, options, m_classListFiles); !why.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Не сохранено"),
                              QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target->path), why));
     else
