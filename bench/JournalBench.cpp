@@ -4,7 +4,8 @@
 // Then a school's folders as they are, one file a student with one record,
 // of 10,000 to a million files: the two in turn, run after run, and Esc
 // pressed while the window reads.
-//   journal-bench RUNS
+//   journal-bench RUNS [FILES...]
+// Given FILES, only the folders of one-record files of those sizes.
 
 #include "bench/BenchStats.h"
 #include "bench/GeneratedFolder.h"
@@ -100,15 +101,12 @@ bool oneRecordFiles(const fs::path &folder, int files, int runs, double emptyToo
     return met;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The window beside test-results over a class's records, then a school's
+// in files of a hundred records: shown, appended to and sorted; met when
+// every goal is.
+bool recordFolders(const fs::path &root, int runs)
 {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
-    const fs::path root = fs::temp_directory_path() / ("journal-bench-" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1); // the window keeps its folder there, not in the user's
     std::printf("test-journal beside test-results, whole process, median of %d runs\n", runs);
-
     const fs::path folder = root / "class";
     bench::generate(folder, ClassRecords);
     const Timed tool = timed({TEST_RESULTS_BINARY, folder.string()}, runs, false);
@@ -152,19 +150,37 @@ int main(int argc, char *argv[])
                 "(goal: under %.0f ms: %s)\n",
                 SortedColumn, sorted.thenMs, sorted.thenGapMs, GapGoalMs, bench::verdict(sortMet));
     fs::remove_all(school);
+    return classMet && gapMet && memoryMet && arrivalMet && sortMet;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as it is measured, into a file too
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
+    const fs::path root = fs::temp_directory_path() / ("journal-bench-" + std::to_string(::getpid()));
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1); // the window keeps its folder there, not in the user's
+    std::vector<int> oneRecordFolders(std::begin(OneRecordFolders), std::end(OneRecordFolders));
+    if (argc > 2)
+        oneRecordFolders.clear();
+    for (int i = 2; i < argc; ++i)
+        oneRecordFolders.push_back(std::atoi(argv[i]));
+    const bool recordsMet = argc > 2 || recordFolders(root, runs);
 
     std::printf("test-journal and test-results in turn over a school's folder of one-record files, median of %d runs;\n"
                 "goals: shown within %.1f times test-results, every gap between events under %.0f ms, Esc answered\n"
                 "and the reading stopped within %.0f ms, test-results at most %.0f bytes a file more than over an empty folder\n",
                 runs, GoalTimesTheTool, GapGoalMs, GapGoalMs, GoalBytesPerFile);
+    fs::create_directories(root / "empty");
     const double emptyToolMiB = double(bench::runProcess({TEST_RESULTS_BINARY, (root / "empty").string()}).peakKiB) / 1024;
     bool filesMet = true;
-    for (const int files : OneRecordFolders) {
+    for (const int files : oneRecordFolders) {
         const fs::path folder = root / "files";
         bench::generateSchool(folder, files, 1);
         filesMet &= oneRecordFiles(folder, files, runs, emptyToolMiB);
         fs::remove_all(folder);
     }
     fs::remove_all(root);
-    return classMet && gapMet && memoryMet && arrivalMet && sortMet && filesMet ? 0 : 3;
+    return recordsMet && filesMet ? 0 : 3;
 }
