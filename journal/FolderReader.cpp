@@ -6,7 +6,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <iterator>
+#include <mutex>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -37,44 +40,50 @@ std::uint64_t entryHash(const fs::directory_entry &entry)
     return hash;
 }
 
-// The entries under `folder`, each hashed, summed: the sum is the same in
-// whatever order they are gone through.
-std::uint64_t stateUnder(const fs::path &folder)
-{
-    std::uint64_t state = 0;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error))
-        state += entryHash(*it);
-    return state;
-}
-
 // What changes when a record is appended or a file arrives, anywhere under
-// the folder: the names, sizes and times of its files, the folders in it
-// gone through side by side.
+// the folder: the names, sizes and times of its files, each entry hashed
+// and the hashes summed, which gives the same in whatever order they are
+// gone through. The folders, at every depth, are gone through side by
+// side: a school's folder may hold one folder of all its classes.
 std::uint64_t folderState(const fs::path &folder)
 {
-    std::uint64_t state = 0;
-    std::vector<fs::path> folders;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error)) {
-        state += entryHash(*it);
-        std::error_code unreadable;
-        if (it->is_directory(unreadable) && !it->is_symlink(unreadable))
-            folders.push_back(it->path());
-    }
-    std::atomic<std::size_t> next = 0;
-    std::atomic<std::uint64_t> under = 0;
-    {
-        std::vector<std::jthread> threads(std::min<std::size_t>(folders.size(), std::thread::hardware_concurrency()));
-        for (std::jthread &thread : threads)
-            thread = std::jthread([&] {
-                for (std::size_t i; (i = next++) < folders.size();)
-                    under += stateUnder(folders[i]);
-            });
-    }
-    return state + under;
+    std::mutex guard;
+    std::condition_variable changed;
+    std::vector<fs::path> folders{folder}; // found, not yet gone through
+    std::size_t going = 0;                 // being gone through, which may find more
+    std::atomic<std::uint64_t> state = 0;
+    const auto goThrough = [&] {
+        std::unique_lock lock(guard);
+        for (;;) {
+            changed.wait(lock, [&] { return !folders.empty() || going == 0; });
+            if (folders.empty())
+                return;
+            const fs::path next = std::move(folders.back());
+            folders.pop_back();
+            ++going;
+            lock.unlock();
+            std::uint64_t sum = 0;
+            std::vector<fs::path> found;
+            std::error_code error;
+            for (fs::directory_iterator it(next, fs::directory_options::skip_permission_denied, error), end;
+                 !error && it != end; it.increment(error)) {
+                sum += entryHash(*it);
+                std::error_code unreadable;
+                if (it->is_directory(unreadable) && !it->is_symlink(unreadable))
+                    found.push_back(it->path());
+            }
+            state += sum;
+            lock.lock();
+            --going;
+            std::move(found.begin(), found.end(), std::back_inserter(folders));
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> threads(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::jthread &thread : threads)
+        thread = std::jthread(goThrough);
+    threads.clear(); // joined
+    return state;
 }
 
 } // namespace

@@ -71,6 +71,7 @@ class FolderReaderTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void recordInAClassFolderIsFoundByTheCheck_data();
     void recordInAClassFolderIsFoundByTheCheck();
     void folderCancelledCanBeReadAgainAndTheCheckLeavesIt();
     void readingAgainOvertakesTheOneCancelled();
@@ -93,18 +94,27 @@ void FolderReaderTest::cleanup()
     m_folder.reset();
 }
 
+void FolderReaderTest::recordInAClassFolderIsFoundByTheCheck_data()
+{
+    QTest::addColumn<QString>("classFolder");
+    QTest::newRow("a class folder") << QStringLiteral("8Б");
+    QTest::newRow("a class folder in a school's") << QStringLiteral("Школа 1/8Б");
+}
+
 // A share sends no change events: the check finds the record appended to a
-// file inside a class folder, which changes nothing at the top.
+// file inside a class folder, however deep, which changes nothing above it.
 void FolderReaderTest::recordInAClassFolderIsFoundByTheCheck()
 {
-    appendIn(u8"8Б", "Егорова Софья");
+    QFETCH(QString, classFolder);
+    const fs::path inClass(classFolder.toStdU16String());
+    appendIn(inClass, "Егорова Софья");
     const QString folder = QString::fromStdString(fs::current_path().string());
     FolderReader reader;
     QSignalSpy finished(&reader, &FolderReader::finished);
     reader.read(folder);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, Deadline);
     QCOMPARE(recordsOf(finished), 1u);
-    appendIn(u8"8Б", "Егорова Софья");
+    appendIn(inClass, "Егорова Софья");
     reader.readIfChanged(folder);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, Deadline);
     QCOMPARE(recordsOf(finished), 2u);
