@@ -49,6 +49,18 @@ namespace {
 
 constexpr int DefaultWidth = 1100, DefaultHeight = 700;
 
+// Kept for the next start. Written only when it changed: each write goes
+// to the disk, and the window would write the same folder and lists at
+// every start.
+void remember(const QString &key, const QVariant &value)
+{
+    QSettings settings;
+    const QVariant kept = settings.value(key);
+    const bool list = value.typeId() == QMetaType::QStringList; // one of one text is kept as a text
+    if (!settings.contains(key) || (list ? kept.toStringList() != value.toStringList() : kept != value))
+        settings.setValue(key, value);
+}
+
 } // namespace
 
 JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidget *parent)
@@ -212,7 +224,7 @@ void JournalWindow::openFolder(const QString &folder)
         return;
     }
     m_folder = QDir(folder).absolutePath();
-    QSettings().setValue(QStringLiteral("folder"), m_folder);
+    remember(QStringLiteral("folder"), m_folder);
     m_records->forgetSeen();
     m_status->setText(QStringLiteral("Читается папка %1").arg(QDir::toNativeSeparators(m_folder)));
     m_watch->watch(m_folder, {});
@@ -281,8 +293,8 @@ QStringList JournalWindow::openClassLists(const QStringList &files, const QStrin
     ClassListFiles read = readClassListFiles(files, classes);
     m_classListFiles = read.files;
     m_classListClasses = read.classes;
-    QSettings().setValue(QStringLiteral("classLists"), m_classListFiles);
-    QSettings().setValue(QStringLiteral("classListClasses"), m_classListClasses);
+    remember(QStringLiteral("classLists"), m_classListFiles);
+    remember(QStringLiteral("classListClasses"), m_classListClasses);
     const QStringList refusals = read.refusals;
     m_classLists->setLists(std::move(read));
     return refusals;
