@@ -44,7 +44,8 @@ void setDesktopScale(double factor)
 // client area, the frame's width in its own units (`frameHere`) inside the
 // place, on the screen's pixels, where the frame's own width (`frameThere`)
 // lies outside it. Of the places next to the target, the first that keeps
-// the window whole.
+// the window whole. The two widths need not agree: the toolkit may learn
+// of the desktop's frame later than the fit does.
 struct Placing
 {
     int origin;
@@ -54,7 +55,7 @@ struct Placing
 
 int toolkitPlace(const Placing &way, int target, int first, int last)
 {
-    const int nearest = way.origin + qRound((target - way.origin) / way.factor);
+    const int nearest = way.origin + qRound((target - way.origin + way.frameThere) / way.factor) - way.frameHere;
     for (const int place : {nearest, nearest - 1, nearest + 1}) {
         const int shown =
             way.origin + qRound((place + way.frameHere - way.origin) * way.factor) - way.frameThere;
@@ -107,9 +108,12 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Show) {
             watchScreen();
             fit();
-        } else if (event->type() == QEvent::Move) {
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) {
             // The desktop has framed the window, or framed it anew: it may
             // have put it anywhere meanwhile, the frame's place is the fit's.
+            // A move tells, unless the toolkit learns of the frame only after
+            // the window's last move (on a busy X11 desktop); then the
+            // activation that follows the framing tells.
             const QPlatformWindow *native = m_window->windowHandle()->handle();
             if (native && native->frameMargins() != m_frame)
                 fit(From::LastPlace);
