@@ -10,6 +10,7 @@
 #   journal-under-x.sh TEST_JOURNAL CLASS_FOLDER WINDOW_SHOT [SCREENSHOT_FOLDER]
 set -euo pipefail
 program=$1 classFolder=$2 windowShot=$3 shots=${4:-}
+keyRepeat=off
 . "$(dirname "$0")/x-session.sh"
 [ -n "$shots" ] || shots="$scratch/shots"
 mkdir -p "$shots"
