@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -99,6 +100,8 @@ QString JournalPage::settingsKey(const char *what) const
 void JournalPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (std::exchange(m_fitDue, false))
+        fitColumns();
     if (m_splitter && !m_splitterRestored) {
         m_splitterRestored = true;
         restoreSplitter();
@@ -154,7 +157,12 @@ void JournalPage::keepingPlace(const std::function<void()> &change)
 void JournalPage::showReading(const std::shared_ptr<const FolderReading> &reading)
 {
     keepingPlace([&] { m_model->setReading(reading); });
-    fitColumns();
+    // A page out of sight fits its columns once it shows: every page's
+    // texts measured at once would hold the window's first reading.
+    if (isVisible())
+        fitColumns();
+    else
+        m_fitDue = true;
 }
 
 void JournalPage::fitColumns()

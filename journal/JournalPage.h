@@ -35,7 +35,8 @@ public:
     virtual void showReading(const std::shared_ptr<const FolderReading> &reading);
     // Each column fitted to its texts in sight and its header once the first
     // rows show; from then on only widened where they need more room, so
-    // that a column the teacher widened stays.
+    // that a column the teacher widened stays. A page out of sight fits
+    // them when it shows.
     void fitColumns();
     // The table alone on the page, unless the page has laid out more.
     void layOutIfNeeded();
@@ -74,4 +75,5 @@ private:
     bool m_splitterRestored = false;
     int m_linesBelow = 0;
     bool m_fitted = false; // the columns, to the first rows
+    bool m_fitDue = false; // once the page shows
 };
