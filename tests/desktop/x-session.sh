@@ -18,7 +18,19 @@ done
 [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"; }
+# A Wine prefix made in $scratch goes once its Wine server has let go of
+# it: the server writes there until it quits.
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    if [ -n "${WINEPREFIX:-}" ] && [[ $WINEPREFIX == "$scratch"/* ]]; then
+        local wineserver
+        wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+        "$wineserver" -k 2>/dev/null || true
+        "$wineserver" -w 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
 trap cleanup EXIT
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 fail() {
