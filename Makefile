@@ -64,6 +64,7 @@ update-screenshots:
 figures:
 	@scripts/install-deps figures
 	Rscript tests/summary/class-fixture.R
+	Rscript tests/summary/own-test-fixture.R
 
 # Start-up, memory, page switch, check and append, test-results scaling.
 bench: build

@@ -23,7 +23,7 @@ struct ClassResults
 
 struct TestComparison
 {
-    const TestDefinition *test = nullptr;
+    const RecordedTest *test = nullptr;
     std::string testName;
     std::vector<ClassResults> classes; // in the order of the class figures
     ClassResults school;

@@ -1,11 +1,11 @@
 #include "analysis/ItemAnalysis.h"
 
-#include "content/BuiltInTests.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -29,17 +29,6 @@ std::optional<double> correlation(long long n, long long sx, long long sy, long 
            / std::sqrt(static_cast<double>(varianceX) * static_cast<double>(varianceY));
 }
 
-// The question's number as the details screen says it, «Двенадцатый
-// вопрос», without its colon: a page's own heading is the student's screen's
-// text, which is not always the number's ordinal.
-std::string_view questionCaption(const TestDefinition &test, int k)
-{
-    std::string_view caption = test.detailsCaption(k);
-    if (caption.ends_with(':'))
-        caption.remove_suffix(1);
-    return caption;
-}
-
 // The top (or bottom) group of `size` runs, taken from the ranking of
 // totals: the runs past the total at its edge are all in it, and the runs
 // tied at that total share what is left of it, so that no order of files
@@ -54,68 +43,69 @@ struct Group
     bool holdsAll(int total) const { return top ? total > edge : total < edge; }
 };
 
-Group groupOf(const decltype(VariantCounts::runsWith) &runsWith, int questions, std::int64_t size, bool top)
+Group groupOf(const VariantCounts &counts, std::int64_t size, bool top)
 {
+    const int questions = counts.questions();
     Group group{top};
     std::int64_t beyond = 0; // runs past the edge
     for (int i = 0; i <= questions; ++i) {
         group.edge = top ? questions - i : i;
-        if (beyond + runsWith[static_cast<std::size_t>(group.edge)] >= size)
+        if (beyond + counts.runsWith(group.edge) >= size)
             break;
-        beyond += runsWith[static_cast<std::size_t>(group.edge)];
+        beyond += counts.runsWith(group.edge);
     }
     group.share = size - beyond;
-    group.tied = std::max<std::int64_t>(1, runsWith[static_cast<std::size_t>(group.edge)]);
+    group.tied = std::max<std::int64_t>(1, counts.runsWith(group.edge));
     return group;
 }
 
 // The rights at question k (from 0) in the group, times its `tied`: a whole number.
-std::int64_t rightsInGroup(const Group &group, const VariantCounts &counts, int questions, int k)
+std::int64_t rightsInGroup(const Group &group, const VariantCounts &counts, int k)
 {
     std::int64_t rights = 0;
-    for (int total = 0; total <= questions; ++total)
+    for (int total = 0; total <= counts.questions(); ++total)
         if (group.holdsAll(total))
-            rights += counts.rightWith[static_cast<std::size_t>(total)][static_cast<std::size_t>(k)];
-    return rights * group.tied
-           + counts.rightWith[static_cast<std::size_t>(group.edge)][static_cast<std::size_t>(k)] * group.share;
+            rights += counts.rightWith(total, k);
+    return rights * group.tied + counts.rightWith(group.edge, k) * group.share;
 }
 
 // The share right in the top group minus that in the bottom one, exact until
 // the last division while its products keep within a long double's digits
 // (a few million runs).
-double upperLowerIndex(const Group &top, const Group &bottom, const VariantCounts &counts, int questions, int k,
-                       std::int64_t size)
+double upperLowerIndex(const Group &top, const Group &bottom, const VariantCounts &counts, int k, std::int64_t size)
 {
     using Exact = long double;
-    const Exact upper = static_cast<Exact>(rightsInGroup(top, counts, questions, k));
-    const Exact lower = static_cast<Exact>(rightsInGroup(bottom, counts, questions, k));
+    const Exact upper = static_cast<Exact>(rightsInGroup(top, counts, k));
+    const Exact lower = static_cast<Exact>(rightsInGroup(bottom, counts, k));
     const Exact topTied = static_cast<Exact>(top.tied), bottomTied = static_cast<Exact>(bottom.tied);
     return static_cast<double>((upper * bottomTied - lower * topTied) / (topTied * bottomTied * static_cast<Exact>(size)));
 }
 
-VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const VariantCounts &counts)
+VariantAnalysis figuresOf(const RecordedTest &test, int variant, std::string_view variantName,
+                          const VariantCounts &counts)
 {
-    const TestDefinition &test = *builtIn.definition;
-    const int n = test.questionCount();
+    const int n = counts.questions();
     // Sums over the runs, in integers: of the right counts and their
     // squares, and per question of its rights and of those runs' counts.
     long long records = 0, sum = 0, sumOfSquares = 0;
-    std::array<long long, MaxQuestionCount> right{}, totalsWhenRight{};
+    std::vector<long long> right(static_cast<std::size_t>(n)), totalsWhenRight(static_cast<std::size_t>(n));
     for (int total = 0; total <= n; ++total) {
-        const long long runs = counts.runsWith[static_cast<std::size_t>(total)];
+        const long long runs = counts.runsWith(total);
+        if (runs == 0)
+            continue;
         records += runs;
         sum += runs * total;
         sumOfSquares += runs * total * total;
         for (int k = 0; k < n; ++k) {
-            const long long rights = counts.rightWith[static_cast<std::size_t>(total)][static_cast<std::size_t>(k)];
-            right[k] += rights;
-            totalsWhenRight[k] += rights * total;
+            const long long rights = counts.rightWith(total, k);
+            right[std::size_t(k)] += rights;
+            totalsWhenRight[std::size_t(k)] += rights * total;
         }
     }
-    VariantAnalysis a{&test, std::string(builtIn.name), variant, static_cast<int>(records), 0, {}, {}, {}, {}, {}};
+    VariantAnalysis a{&test, test.name, variant, std::string(variantName), static_cast<int>(records), 0, {}, {}, {}, {}, {}};
     for (std::size_t g = 0; g < a.grades.size(); ++g)
-        a.grades[g] = static_cast<int>(counts.grades[g]);
-    a.runsByRightCount.assign(counts.runsWith.begin(), counts.runsWith.begin() + n + 1);
+        a.grades[g] = static_cast<int>(counts.grades()[g]);
+    a.runsByRightCount.assign(counts.allRunsWith().begin(), counts.allRunsWith().end());
     const double count = static_cast<double>(records);
     a.mean = static_cast<double>(sum) / count;
     const double squares = static_cast<double>(records * sumOfSquares - sum * sum) / count; // about the mean
@@ -124,20 +114,21 @@ VariantAnalysis figuresOf(const BuiltInTest &builtIn, int variant, const Variant
 
     // The top and bottom 27 % by right count, the runs tied at an edge sharing its place.
     const auto groupSize = std::max<std::int64_t>(1, std::llround(UpperLowerShare * count));
-    const Group top = groupOf(counts.runsWith, n, groupSize, true), bottom = groupOf(counts.runsWith, n, groupSize, false);
+    const Group top = groupOf(counts, groupSize, true), bottom = groupOf(counts, groupSize, false);
 
     double itemVariances = 0;
     for (int k = 1; k <= n; ++k) {
-        const long long r = right[k - 1];
-        QuestionFigures q{k, questionCaption(test, k), static_cast<int>(r), 0, {}, {}, {}};
+        const long long r = right[std::size_t(k - 1)];
+        QuestionFigures q{k, test.questionHeading(variant, k), static_cast<int>(r), 0, {}, {}, {}};
         q.facility = static_cast<double>(r) / count;
         itemVariances += q.facility * (1 - q.facility);
         if (a.enoughRecords()) {
             // The question's 0/1 against the right count over the other questions.
             const long long restSum = sum - r;
-            const long long restSquares = sumOfSquares - 2 * totalsWhenRight[k - 1] + r;
-            q.discrimination = correlation(records, r, restSum, r, restSquares, totalsWhenRight[k - 1] - r);
-            q.upperLower = upperLowerIndex(top, bottom, counts, n, k - 1, groupSize);
+            const long long whenRight = totalsWhenRight[std::size_t(k - 1)];
+            const long long restSquares = sumOfSquares - 2 * whenRight + r;
+            q.discrimination = correlation(records, r, restSum, r, restSquares, whenRight - r);
+            q.upperLower = upperLowerIndex(top, bottom, counts, k - 1, groupSize);
         }
         q.remarks = remarksFor(q, a.records);
         for (RemarkKind r : q.remarks)
@@ -179,54 +170,85 @@ std::vector<RemarkKind> remarksFor(const QuestionFigures &q, int records)
     return remarks;
 }
 
+void VariantCounts::add(const StudentRecord &record)
+{
+    const Marks &marks = record.marks();
+    const int total = marks.rightCount();
+    ++m_runsWith[std::size_t(total)];
+    std::vector<std::int64_t> &rights = m_rightWith[std::size_t(total)];
+    if (rights.empty())
+        rights.resize(std::size_t(m_questions));
+    if (m_questions <= 32) {
+        const std::uint32_t bits = marks.bits();
+        for (int k = 0; k < m_questions; ++k) // no branch: whether a question is right cannot be foreseen
+            rights[static_cast<std::size_t>(k)] += (bits >> k) & 1U;
+    } else {
+        for (int k = 0; k < m_questions; ++k)
+            rights[static_cast<std::size_t>(k)] += marks.right(k + 1) ? 1 : 0;
+    }
+    const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), record.grade());
+    if (grade != GradeMarks.end())
+        ++m_grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
+}
+
 VariantCounts &VariantCounts::operator+=(const VariantCounts &other)
 {
-    for (std::size_t total = 0; total < runsWith.size(); ++total) {
-        runsWith[total] += other.runsWith[total];
-        for (std::size_t k = 0; k < rightWith[total].size(); ++k)
-            rightWith[total][k] += other.rightWith[total][k];
+    for (std::size_t total = 0; total < m_runsWith.size(); ++total) {
+        m_runsWith[total] += other.m_runsWith[total];
+        const std::vector<std::int64_t> &theirs = other.m_rightWith[total];
+        if (theirs.empty())
+            continue;
+        std::vector<std::int64_t> &rights = m_rightWith[total];
+        if (rights.empty())
+            rights.resize(theirs.size());
+        for (std::size_t k = 0; k < theirs.size(); ++k)
+            rights[k] += theirs[k];
     }
-    for (std::size_t g = 0; g < grades.size(); ++g)
-        grades[g] += other.grades[g];
+    for (std::size_t g = 0; g < m_grades.size(); ++g)
+        m_grades[g] += other.m_grades[g];
     return *this;
+}
+
+ItemCounts::Variant &ItemCounts::variantOf(const RecordedTest &test, int variant, std::string_view name)
+{
+    for (Variant &v : m_variants)
+        if (v.test == &test && v.variant == variant && (variant != 0 || v.name == name))
+            return v;
+    return m_variants.emplace_back(Variant{&test, variant, variant != 0 ? std::string() : std::string(name),
+                                           VariantCounts(test.questionCount)});
 }
 
 void ItemCounts::add(const StudentRecord &record)
 {
-    if (!record.test() || !record.test()->builtIn() || !record.variant() || !record.faults().empty())
+    if (!record.test() || !record.faults().empty())
         return;
-    VariantCounts &counts =
-        m_variants[static_cast<std::size_t>(record.test()->order)][static_cast<std::size_t>(record.variant() - 1)];
-    const std::uint32_t bits = record.marks().bits();
-    const auto total = static_cast<std::size_t>(std::popcount(bits));
-    ++counts.runsWith[total];
-    std::array<std::int64_t, MaxQuestionCount> &rights = counts.rightWith[total];
-    for (int k = 0; k < record.marks().questionCount(); ++k) // no branch: whether a question is right cannot be foreseen
-        rights[static_cast<std::size_t>(k)] += (bits >> k) & 1U;
-    const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), record.grade());
-    if (grade != GradeMarks.end())
-        ++counts.grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
+    const RecordedTest &test = *record.test();
+    if (record.variant() == 0 && (test.builtIn() || test.fileGiven))
+        return;
+    variantOf(test, record.variant(), record.variantName()).counts.add(record);
 }
 
 ItemCounts &ItemCounts::operator+=(const ItemCounts &other)
 {
-    for (std::size_t t = 0; t < m_variants.size(); ++t)
-        for (std::size_t v = 0; v < m_variants[t].size(); ++v)
-            m_variants[t][v] += other.m_variants[t][v];
+    for (const Variant &v : other.m_variants)
+        variantOf(*v.test, v.variant, v.name).counts += v.counts;
     return *this;
 }
 
 std::vector<VariantAnalysis> ItemCounts::analyses(const std::string &className) const
 {
+    std::vector<const Variant *> sorted;
+    for (const Variant &v : m_variants)
+        sorted.push_back(&v);
+    std::sort(sorted.begin(), sorted.end(), [](const Variant *a, const Variant *b) {
+        return std::tie(a->test->order, a->variant, a->name) < std::tie(b->test->order, b->variant, b->name);
+    });
     std::vector<VariantAnalysis> analyses;
-    for (std::size_t t = 0; t < BuiltInTests.size(); ++t)
-        for (int variant = 1; variant <= VariantCount; ++variant) {
-            const VariantCounts &counts = m_variants[t][static_cast<std::size_t>(variant - 1)];
-            if (std::all_of(counts.runsWith.begin(), counts.runsWith.end(), [](std::int64_t runs) { return runs == 0; }))
-                continue;
-            analyses.push_back(figuresOf(BuiltInTests[t], variant, counts));
-            analyses.back().className = className;
-        }
+    for (const Variant *v : sorted) {
+        analyses.push_back(figuresOf(*v->test, v->variant, v->variant ? v->test->variantName(v->variant) : v->name,
+                                     v->counts));
+        analyses.back().className = className;
+    }
     return analyses;
 }
 

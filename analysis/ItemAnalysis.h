@@ -44,9 +44,10 @@ struct QuestionFigures
 
 struct VariantAnalysis
 {
-    const TestDefinition *test = nullptr;
+    const RecordedTest *test = nullptr;
     std::string testName;
-    int variant = 0;
+    int variant = 0;         // from 1; 0 for an own test's variant whose file was not given
+    std::string variantName; // as the test, or else its records, name it
     int records = 0;
     double mean = 0;
     std::optional<double> sd;       // with n - 1; none for a single record
@@ -65,13 +66,32 @@ inline constexpr std::array<std::string_view, 4> GradeMarks = {"5", "4", "3", "2
 
 // The sound runs of one test and variant, counted by right count: how many
 // got each, and of those how many got each question right.
-struct VariantCounts
+class VariantCounts
 {
-    std::array<std::int64_t, MaxQuestionCount + 1> runsWith{};
-    std::array<std::array<std::int64_t, MaxQuestionCount>, MaxQuestionCount + 1> rightWith{}; // [right count][question - 1]
-    std::array<std::int64_t, GradeMarks.size()> grades{}; // as GradeMarks
+public:
+    explicit VariantCounts(int questions = 0) : m_questions(questions), m_runsWith(std::size_t(questions) + 1) {}
 
+    void add(const StudentRecord &record);
     VariantCounts &operator+=(const VariantCounts &other);
+
+    int questions() const { return m_questions; }
+    std::int64_t runsWith(int total) const { return m_runsWith[std::size_t(total)]; }
+    // Of the runs with `total` right, how many got question k (from 0) right.
+    std::int64_t rightWith(int total, int k) const
+    {
+        const std::vector<std::int64_t> &rights = m_rightWith[std::size_t(total)];
+        return rights.empty() ? 0 : rights[std::size_t(k)];
+    }
+    const std::vector<std::int64_t> &allRunsWith() const { return m_runsWith; }
+    const std::array<std::int64_t, GradeMarks.size()> &grades() const { return m_grades; } // as GradeMarks
+
+private:
+    int m_questions = 0;
+    std::vector<std::int64_t> m_runsWith; // [right count]
+    // [right count][question - 1]; a right count no run had keeps no row,
+    // so that a class's counts of a long test stay small.
+    std::vector<std::vector<std::int64_t>> m_rightWith = std::vector<std::vector<std::int64_t>>(m_runsWith.size());
+    std::array<std::int64_t, GradeMarks.size()> m_grades{};
 };
 
 // The counts every figure follows from, kept per test and variant over
@@ -85,11 +105,24 @@ public:
     void add(const StudentRecord &record); // one with faults, or of no test, is not counted
     ItemCounts &operator+=(const ItemCounts &other);
 
-    // The figures of each test and variant with a record, marked as of `className`.
+    // The figures of each test and variant with a record, in the tests'
+    // order, marked as of `className`.
     std::vector<VariantAnalysis> analyses(const std::string &className = {}) const;
 
 private:
-    std::array<std::array<VariantCounts, VariantCount>, BuiltInTests.size()> m_variants{};
+    // A variant is its test's number, or for an own test whose file was not
+    // given, the name its records give it.
+    struct Variant
+    {
+        const RecordedTest *test = nullptr;
+        int variant = 0;
+        std::string name;
+        VariantCounts counts;
+    };
+
+    Variant &variantOf(const RecordedTest &test, int variant, std::string_view name);
+
+    std::vector<Variant> m_variants;
 };
 
 // What a teacher should look at in a question of `records` runs, by the

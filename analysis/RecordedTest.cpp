@@ -1,5 +1,7 @@
 #include "analysis/RecordedTest.h"
 
+#include "record/ResultRecord.h"
+
 std::string RecordedTest::missingFileNote() const
 {
     return "файл теста «" + title + "» (отпечаток " + fingerprint
@@ -32,4 +34,56 @@ const RecordedTest *builtInRecordedTest(int questionCount)
         if (test.questionCount == questionCount)
             return &test;
     return nullptr;
+}
+
+std::string QuestionTexts::prompt() const
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += (text.empty() ? "" : " ") + line;
+    return text;
+}
+
+std::string_view RecordedTest::variantName(int variant) const
+{
+    if (builtIn())
+        return definition->variant(variant).name;
+    return variant >= 1 && variant <= static_cast<int>(variants.size()) ? std::string_view(variants[std::size_t(variant - 1)])
+                                                                          : std::string_view();
+}
+
+std::string_view RecordedTest::questionHeading(int variant, int k) const
+{
+    if (builtIn()) { // as the details screen says it, without its colon
+        std::string_view caption = definition->detailsCaption(k);
+        if (caption.ends_with(':'))
+            caption.remove_suffix(1);
+        return caption;
+    }
+    if (variant >= 1 && variant <= static_cast<int>(questions.size()))
+        return questions[std::size_t(variant - 1)].at(std::size_t(k - 1)).heading;
+    static const std::array<std::string, RecordLayout::MaxOwnQuestionCount> numbered = [] {
+        std::array<std::string, RecordLayout::MaxOwnQuestionCount> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = std::string(RecordLayout::OwnQuestionPrefix) + std::to_string(i + 1);
+        return made;
+    }();
+    return numbered.at(std::size_t(k - 1));
+}
+
+std::optional<QuestionTexts> RecordedTest::questionTexts(int variant, int k) const
+{
+    if (!builtIn()) {
+        if (variant < 1 || variant > static_cast<int>(questions.size()))
+            return std::nullopt;
+        return questions[std::size_t(variant - 1)].at(std::size_t(k - 1));
+    }
+    const Question &q = definition->variant(variant).question(k);
+    QuestionTexts texts{std::string(q.heading), {}, {}, q.correctPosition};
+    for (const PromptColumn *column : {&q.prompt, &q.secondColumn})
+        for (std::string_view line : column->lines())
+            texts.lines.emplace_back(line);
+    for (int position = 1; position <= OptionCount; ++position)
+        texts.options.emplace_back(q.optionText(position));
+    return texts;
 }

@@ -6,6 +6,7 @@
 #include "content/BuiltInTests.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,20 @@ struct OwnGradeBand
     int high = 0;
     std::string mark;
 };
+
+// One question as the teacher's tools show it, its texts shown safely.
+struct QuestionTexts
+{
+    std::string heading;              // a built-in page's heading, or an own test's text cut short
+    std::vector<std::string> lines;   // the question's text
+    std::vector<std::string> options; // top to bottom
+    int rightOption = 0;              // from 1
+
+    std::string prompt() const; // the lines joined by blanks
+};
+
+// An own question's text in a table's line: its first characters, "…" where cut.
+inline constexpr std::size_t QuestionHeadingCharacters = 32;
 
 struct RecordedTest
 {
@@ -31,8 +46,17 @@ struct RecordedTest
     bool fileGiven = false;
     std::vector<std::string> variants{};
     std::vector<OwnGradeBand> gradeBands{};
+    std::vector<std::vector<QuestionTexts>> questions{}; // the given file's: [variant - 1][question - 1]
 
     bool builtIn() const { return definition != nullptr; }
+    // Variant `variant` (from 1) is a built-in test's, or one of the own test's file.
+    std::string_view variantName(int variant) const;
+    // Question k's short line: «Двенадцатый вопрос», an own test's text cut
+    // short, or «Вопрос 12» where the file was not given.
+    std::string_view questionHeading(int variant, int k) const;
+    // Its texts, where the test's are known: none for an own test whose
+    // file was not given.
+    std::optional<QuestionTexts> questionTexts(int variant, int k) const;
     std::string_view gradeFor(int rightCount) const; // an own test's, from its file
     // Said of an own test whose file was not given: its records are counted
     // all the same, by their own counts.

@@ -38,7 +38,7 @@ void QuestionsChart::setFigures(const VariantAnalysis *variant)
         return;
     }
     m_title = qtText((variant->className.empty() ? "" : "Класс " + variant->className + ": ") + variant->testName
-                     + ", " + std::string(variant->test->variant(variant->variant).name));
+                     + ", " + variant->variantName);
     QStringList shares, spread;
     for (const QuestionFigures &q : variant->questions) {
         m_shares.push_back(q.facility);

@@ -57,25 +57,27 @@ namespace {
 using Variant = VariantAnalysis; // the terminal has a layout of its own for these
 using Figures = QuestionFigures;
 
-std::string promptText(const Question &q)
+// A built-in question's text follows its ordinal; an own one's is its own
+// line. Where the own test's file was not given, only its number is known.
+std::string questionText(const Variant &a, const Figures &q)
 {
-    std::string text;
-    for (const PromptColumn *column : {&q.prompt, &q.secondColumn})
-        for (std::string_view line : column->lines())
-            text += (text.empty() ? "" : " ") + std::string(line);
-    return text;
+    const std::optional<QuestionTexts> texts = a.test->questionTexts(a.variant, q.question);
+    if (!texts)
+        return std::string(q.heading);
+    return a.test->builtIn() ? std::string(q.heading) + ": " + texts->prompt() : texts->prompt();
 }
 
-const Question &questionOf(const Variant &a, const Figures &q)
+std::string rightAnswer(const Variant &a, const Figures &q)
 {
-    return a.test->variant(a.variant).question(q.question);
+    const std::optional<QuestionTexts> texts = a.test->questionTexts(a.variant, q.question);
+    return texts ? texts->options.at(std::size_t(texts->rightOption - 1)) : std::string();
 }
 
 
 const ItemColumn ItemColumns[] = {
     {"Тест", Output::Csv | Output::Xlsx | Output::Window, [](const Variant &a, const Figures &) { return a.testName; }},
     {"Вариант", Output::Csv | Output::Xlsx | Output::Window,
-     [](const Variant &a, const Figures &) { return std::string(a.test->variant(a.variant).name); }},
+     [](const Variant &a, const Figures &) { return a.variantName; }},
     {"Вопрос", Tables, nullptr, [](const Variant &, const Figures &q) -> std::optional<double> { return q.question; }},
     {"Записей", Output::Csv | Output::Xlsx | Output::Window, nullptr,
      [](const Variant &a, const Figures &) -> std::optional<double> { return a.records; }},
@@ -85,12 +87,10 @@ const ItemColumn ItemColumns[] = {
     {"Дискриминация", Tables, nullptr, [](const Variant &, const Figures &q) { return q.discrimination; }, true},
     {"Индекс 27%", Tables, nullptr, [](const Variant &, const Figures &q) { return q.upperLower; }, true},
     {"Замечание", Tables, [](const Variant &, const Figures &q) { return remarksText(q.remarks); }, nullptr, false, true},
-    {"Текст вопроса", Output::Html,
-     [](const Variant &a, const Figures &q) { return std::string(q.heading) + ": " + promptText(questionOf(a, q)); }},
-    {"Верный ответ", Output::Html, [](const Variant &a, const Figures &q) {
-         const Question &question = questionOf(a, q);
-         return std::string(question.optionText(question.correctPosition));
-     }},
+    // The workbook names an own test's questions, which no sheet of the
+    // tool's shows elsewhere.
+    {"Текст вопроса", Output::Html, questionText, nullptr, false, false, Output::Xlsx},
+    {"Верный ответ", Output::Html, rightAnswer, nullptr, false, false, Output::Xlsx},
 };
 
 } // namespace
@@ -98,6 +98,15 @@ const ItemColumn ItemColumns[] = {
 std::span<const ItemColumn> itemColumns()
 {
     return ItemColumns;
+}
+
+std::vector<const ItemColumn *> itemColumnsIn(unsigned output, bool ownTest)
+{
+    std::vector<const ItemColumn *> columns;
+    for (const ItemColumn &column : ItemColumns)
+        if (shownIn(column, output) || (ownTest && (column.ownTestOutputs & output) != 0))
+            columns.push_back(&column);
+    return columns;
 }
 
 std::string numberText(const ItemColumn &column, const std::optional<double> &value, char decimalMark)

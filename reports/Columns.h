@@ -60,9 +60,12 @@ struct ItemColumn
     std::optional<double> (*number)(const VariantAnalysis &, const QuestionFigures &) = nullptr;
     bool decimals = false;   // a figure with two decimals, not a count
     bool flagged = false;    // marked where the question has a remark
+    unsigned ownTestOutputs = 0; // where it is shown too, once the figures are of a teacher's own test
 };
 
 std::span<const ItemColumn> itemColumns();
+// Those shown in `output`, with those shown there for an own test where `ownTest`.
+std::vector<const ItemColumn *> itemColumnsIn(unsigned output, bool ownTest);
 
 // A number cell as text: a count, or a figure (see `figure`) with the decimal
 // comma or the `decimalMark` given.

@@ -196,9 +196,8 @@ std::string recordCellStyle(std::span<const Column> columns)
 
 void variantSection(std::ostream &out, const VariantAnalysis &a)
 {
-    const TestVariant &variant = a.test->variant(a.variant);
     out << "<h2>" << escaped(classOfFigures(a)) << a.testName << ", "
-        << escaped(variant.name) << " — записей: " << a.records << "</h2>\n"
+        << escaped(a.variantName) << " — записей: " << a.records << "</h2>\n"
         << "<p class=\"figures\">" << escaped(figuresLine(a)) << ".</p>\n";
     if (const std::string note = reliabilityNote(a); !note.empty())
         out << "<p class=\"figures\">" << escaped(note) << "</p>\n";

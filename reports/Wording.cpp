@@ -50,7 +50,7 @@ std::string reliabilityNote(const VariantAnalysis &a)
 
 std::string figuresLine(const VariantAnalysis &a)
 {
-    std::string line = "средний балл " + figure(a.mean) + " из " + std::to_string(a.test->questionCount()) + ", SD "
+    std::string line = "средний балл " + figure(a.mean) + " из " + std::to_string(a.test->questionCount) + ", SD "
                        + figure(a.sd) + "; оценки";
     for (std::size_t g = 0; g < GradeMarks.size(); ++g)
         line += (g ? ", «" : " «") + std::string(GradeMarks[g]) + "» " + std::to_string(a.grades[g]);
@@ -67,7 +67,7 @@ std::string classOfFigures(const VariantAnalysis &a)
 std::string figuresHeadline(const VariantAnalysis &a)
 {
     return classOfFigures(a) + a.testName + ", "
-           + std::string(a.test->variant(a.variant).name) + " — записей: " + std::to_string(a.records) + ", "
+           + a.variantName + " — записей: " + std::to_string(a.records) + ", "
            + figuresLine(a);
 }
 
@@ -141,7 +141,7 @@ std::string comparedClass(const ClassResults &results)
 
 std::string comparisonHeading(const TestComparison &comparison)
 {
-    return "Сравнение классов: " + comparison.testName + " (вопросов " + std::to_string(comparison.test->questionCount())
+    return "Сравнение классов: " + comparison.testName + " (вопросов " + std::to_string(comparison.test->questionCount)
            + ", варианты вместе)";
 }
 

@@ -193,8 +193,8 @@ void writeFigures(lxw_workbook *book, const Formats &formats, const Report &repo
     std::size_t row = 1;
     for (const VariantAnalysis &a : report.variants) {
         figures.text(row, 0, a.testName);
-        figures.text(row, 1, std::string(a.test->variant(a.variant).name));
-        figures.number(row, 2, a.test->questionCount());
+        figures.text(row, 1, a.variantName);
+        figures.number(row, 2, a.test->questionCount);
         figures.number(row, 3, a.records);
         figures.number(row, 4, a.mean, formats.decimals);
         figures.figure(row, 5, a.sd, formats.decimals);
@@ -240,27 +240,30 @@ void writeFailing(lxw_workbook *book, const Formats &formats, const Report &repo
             sheet.text(row, 1, std::string(list.className));
             sheet.text(row, 2, std::string(s.row->name()));
             sheet.number(row, 3, s.attempts->best->rightCount());
-            sheet.number(row, 4, list.test->definition->questionCount());
+            sheet.number(row, 4, list.test->questionCount);
             sheet.number(row++, 5, static_cast<double>(s.attempts->attempts));
         }
 }
 
 void writeQuestions(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
 {
-    Sheet questions(book, "Вопросы", headersOf<ItemColumn>(itemColumns()), formats.bold, outcome);
+    const bool ownTest = std::any_of(report.variants.begin(), report.variants.end(),
+                                     [](const VariantAnalysis &a) { return !a.test->builtIn(); });
+    const std::vector<const ItemColumn *> columns = itemColumnsIn(Output::Xlsx, ownTest);
+    std::vector<std::string> headers;
+    for (const ItemColumn *column : columns)
+        headers.emplace_back(column->header);
+    Sheet questions(book, "Вопросы", headers, formats.bold, outcome);
     std::size_t row = 1;
     for (const VariantAnalysis &a : report.variants)
         for (const QuestionFigures &q : a.questions) {
-            std::size_t c = 0;
-            for (const ItemColumn &column : itemColumns()) {
-                if (!shownIn(column, Output::Xlsx))
-                    continue;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const ItemColumn &column = *columns[c];
                 if (column.number)
                     questions.figure(row, c, column.number(a, q), column.decimals ? formats.decimals : nullptr);
                 else
                     questions.text(row, c, column.text(a, q),
                                    column.flagged ? formats.remarkFill(q.severity) : nullptr);
-                ++c;
             }
             ++row;
         }

@@ -10,11 +10,15 @@
 
 #include "gift/Fingerprint.h"
 #include "gift/TestFile.h"
+#include "owntests/OwnTestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include "summary/WorkbookCells.h"
 #ifndef _WIN32
 #include "summary/RunTestResults.h"
 #endif
@@ -145,5 +149,153 @@ TEST(OwnTests, AGivenTestFileChecksItsRecords)
     EXPECT_NE(readFile("errors.log").find("test-results: broken.gift: строка 1"), std::string::npos) << readFile("errors.log");
 }
 #endif
+
+// «Дроби» in two variants of six questions, by right counts 5, 4, 3 and below.
+const std::string DrobiGift = "// school-test: название = Дроби\n"
+                              "// school-test: оценка 5 = 5\n// school-test: оценка 4 = 4\n"
+                              "// school-test: оценка 3 = 3\n// school-test: оценка 2 = 0\n\n"
+                              "$CATEGORY: Осень\n\n"
+                              "Сколько будет одна вторая плюс одна вторая, если сложить их по правилам? {=1 ~2 ~1/4}\n\n"
+                              "Какая дробь больше? {=3/4 ~1/2 ~1/3}\n\n"
+                              "Сократите 2/4. {=1/2 ~2/8 ~4/2}\n\n"
+                              "Треть от девяти — это {=3 ~6 ~1/3} штуки.\n\n"
+                              "Сколько половин в целом? {=2 ~1 ~4}\n\n"
+                              "Четверть от восьми? {=2 ~4 ~32}\n\n"
+                              "$CATEGORY: Весна\n\n"
+                              "Одна пятая плюс две пятых? {=3/5 ~3/10 ~2/5}\n\n"
+                              "Какая дробь меньше? {=1/8 ~1/2 ~1/4}\n\n"
+                              "Сократите 3/9. {=1/3 ~3/9 ~9/3}\n\n"
+                              "Половина от десяти? {=5 ~2 ~20}\n\n"
+                              "Сколько третей в целом? {=3 ~1 ~6}\n\n"
+                              "Треть от шести? {=2 ~3 ~18}\n";
+
+// The runs of «Осень» are those of tests/summary/own-test-fixture.R.
+const char *const AutumnRuns[] = {"111111", "111110", "111100", "110110", "101101", "100011",
+                                  "011010", "110000", "100100", "010001", "000011", "100000"};
+const char *const SpringRuns[] = {"111000", "110100", "000111"};
+
+std::string gradeFor(const std::string &marks)
+{
+    const auto right = std::count(marks.begin(), marks.end(), '1');
+    return right >= 5 ? "5" : right == 4 ? "4" : right == 3 ? "3" : "2";
+}
+
+// The fixture's records, a student each, of the test in `gift` as read.
+void writeDrobiRecords(const std::string &fingerprint)
+{
+    int student = 0;
+    for (const auto &[variant, runs] : {std::pair{"Осень", std::vector<std::string>(std::begin(AutumnRuns), std::end(AutumnRuns))},
+                                        std::pair{"Весна", std::vector<std::string>(std::begin(SpringRuns), std::end(SpringRuns))}})
+        for (const std::string &marks : runs) {
+            ResultRecord record = ownRecord("Дроби", fingerprint, marks, gradeFor(marks));
+            record.variantName = variant;
+            writeFile("results/Ученик " + std::to_string(++student) + ".txt", written({record}));
+        }
+}
+
+struct DrobiFolder
+{
+    ScratchDirectory scratch;
+    std::vector<RecordedTest> tests;
+
+    DrobiFolder()
+    {
+        writeFile("drobi.gift", DrobiGift);
+        fs::create_directory("results");
+        EXPECT_EQ(readOwnTests({"drobi.gift"}, tests), "");
+        const TestReading reading = readTestFile("drobi.gift");
+        writeDrobiRecords(testFingerprint(reading.test));
+    }
+};
+
+const VariantAnalysis &variantNamed(const Report &report, const std::string &name)
+{
+    const auto found = std::find_if(report.variants.begin(), report.variants.end(),
+                                    [&](const VariantAnalysis &a) { return a.variantName == name; });
+    EXPECT_NE(found, report.variants.end()) << name;
+    return *found;
+}
+
+// An own test's figures as for a built-in one: tests/summary/own-test-fixture.R
+// printed, with psych::alpha's r.drop for the item-rest correlation:
+//   Дроби, Осень: records 12, mean 3.17, SD 1.47, KR-20 0.34, SEM 1.19, group 3
+//     share right  0.75 0.58 0.42 0.50 0.50 0.42
+//     item-rest    0.04 0.12 0.50 0.45 0.13 -0.21
+//     27 % index   0.33 0.56 0.89 0.83 0.61 0.11
+TEST(OwnTests, AnOwnTestsFiguresAreRsFigures)
+{
+    const DrobiFolder folder;
+    const Summary summary = summarize({"results"}, {}, folder.tests);
+    ASSERT_TRUE(summary.allSound());
+    const Report report = makeReport(summary);
+    ASSERT_EQ(report.variants.size(), 2u);
+    const VariantAnalysis &a = variantNamed(report, "Осень");
+    EXPECT_EQ(a.records, 12);
+    EXPECT_NEAR(a.mean, 3.17, 0.005);
+    EXPECT_NEAR(*a.sd, 1.47, 0.005);
+    EXPECT_NEAR(*a.kr20, 0.34, 0.005);
+    EXPECT_NEAR(*a.sem, 1.19, 0.005);
+    const double share[] = {0.75, 0.58, 0.42, 0.50, 0.50, 0.42};
+    const double itemRest[] = {0.04, 0.12, 0.50, 0.45, 0.13, -0.21};
+    const double upperLower[] = {0.33, 0.56, 0.89, 0.83, 0.61, 0.11};
+    ASSERT_EQ(a.questions.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(a.questions[k].facility, share[k], 0.005) << k + 1;
+        EXPECT_NEAR(*a.questions[k].discrimination, itemRest[k], 0.005) << k + 1;
+        EXPECT_NEAR(*a.questions[k].upperLower, upperLower[k], 0.005) << k + 1;
+    }
+    const VariantAnalysis &spring = variantNamed(report, "Весна");
+    EXPECT_EQ(spring.records, 3);
+    EXPECT_FALSE(spring.kr20); // too few records
+}
+
+// The console, the page and the workbook name an own test's questions by
+// their texts where its file is given: the console by the first words of
+// each, the page and the workbook by the whole text and the right answer.
+// Without the file, they name them by number.
+TEST(OwnTests, TheToolsNameAnOwnTestsQuestionsByTheirTexts)
+{
+    const DrobiFolder folder;
+    const auto console = [](const Report &report) {
+        std::ostringstream out;
+        printQuestionResults(out, report, true);
+        return out.str();
+    };
+    const auto page = [](const Report &report) {
+        std::ostringstream out;
+        writeHtml(out, report);
+        return out.str();
+    };
+    const auto workbook = [](const Report &report) {
+        EXPECT_TRUE(writeXlsx("drobi.xlsx", report));
+        return WorkbookFile("drobi.xlsx").sheet("Вопросы");
+    };
+    const struct
+    {
+        const char *output;
+        std::function<std::string(const Report &)> text;
+        bool fileGiven;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"console", console, true, {"Сколько будет одна вторая плюс…", "Треть от девяти — это _____ шту…", "Сократите 3/9."}},
+        {"page", page, true,
+         {"<td class=\"text\">Сколько будет одна вторая плюс одна вторая, если сложить их по правилам?</td><td class=\"text\">1</td>",
+          "<td class=\"text\">Четверть от восьми?</td><td class=\"text\">2</td>", "Какая дробь меньше?"}},
+        {"workbook", workbook, true,
+         {"Сколько будет одна вторая плюс одна вторая, если сложить их по правилам?", "Текст вопроса", "Верный ответ",
+          "Треть от шести?"}},
+        {"console", console, false, {"Вопрос 1\n", "Вопрос 6\n"}},
+        {"page", page, false, {"<td class=\"text\">Вопрос 6</td><td class=\"text\"></td>"}},
+    };
+    for (const auto &c : cases) {
+        const Summary summary = summarize({"results"}, {}, c.fileGiven ? folder.tests : std::vector<RecordedTest>{});
+        const std::string shown = c.text(makeReport(summary));
+        for (const std::string &text : c.shown)
+            EXPECT_NE(shown.find(text), std::string::npos) << c.output << ": " << text << "\n" << shown;
+        if (!c.fileGiven) {
+            EXPECT_EQ(shown.find("Сократите"), std::string::npos) << c.output;
+        }
+    }
+}
 
 } // namespace
