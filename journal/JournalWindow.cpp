@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -65,8 +66,10 @@ void remember(const QString &key, const QVariant &value)
 
 JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidget *parent)
     : QMainWindow(parent), m_reader(reader ? reader : new FolderReader), m_watch(new FolderWatch(this)),
-      m_records(new RecordsModel), m_problems(new ProblemsModel)
+      m_records(new RecordsModel), m_problems(new ProblemsModel), m_pageTurn(new QTimer(this))
 {
+    m_pageTurn->setSingleShot(true); // at once, though after the events waiting
+    connect(m_pageTurn, &QTimer::timeout, this, &JournalWindow::showOnNextPage);
     m_reader->setParent(this);
     setWindowTitle(QStringLiteral("Результаты теста"));
     if (!restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray()))
@@ -327,9 +330,22 @@ void JournalWindow::showReading(std::shared_ptr<const FolderReading> reading, co
     if (folder != m_folder)
         return; // a reading of the folder left
     readingEnded();
-    for (JournalPage *page : m_pages)
-        page->showReading(reading);
-    m_reader->retire(std::exchange(m_reading, std::move(reading))); // the pages hold it no longer
+    m_showing = std::move(reading);
+    m_pagesShown = 0;
+    showOnNextPage();
+}
+
+// Each page takes the reading in a turn of its own, the teacher's input and
+// the timers due between them: a school's million rows reset on two pages
+// in one turn would hold the window. Then the window shows it as a whole.
+void JournalWindow::showOnNextPage()
+{
+    if (m_pagesShown < m_pages.size()) {
+        m_pages[m_pagesShown++]->showReading(m_showing);
+        m_pageTurn->start();
+        return;
+    }
+    m_reader->retire(std::exchange(m_reading, std::move(m_showing))); // the pages hold it no longer
     showClasses();
     showTests();
     QStringList files;

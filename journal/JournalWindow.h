@@ -24,6 +24,7 @@ class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class RecordsModel;
 
 class JournalWindow : public QMainWindow
@@ -70,6 +71,7 @@ private:
     void saveAs();
     void showProgress(int filesRead, int files);
     void showReading(std::shared_ptr<const FolderReading> reading, const QString &folder);
+    void showOnNextPage();
 #ifdef HAVE_PRINT
     void print();
 #endif
@@ -81,10 +83,13 @@ private:
 
     QString m_folder;
     std::shared_ptr<const FolderReading> m_reading;
+    std::shared_ptr<const FolderReading> m_showing; // being put on the pages, one a turn
+    std::size_t m_pagesShown = 0;                   // of m_showing
     FolderReader *m_reader = nullptr;
     FolderWatch *m_watch = nullptr;
     RecordsModel *m_records = nullptr;
     ProblemsModel *m_problems = nullptr;
+    QTimer *m_pageTurn = nullptr; // the next page's turn to take the reading
     ClassListsPage *m_classLists = nullptr;
     std::vector<JournalPage *> m_pages; // in the order of Tab
     QTabWidget *m_tabs = nullptr;
