@@ -130,8 +130,9 @@ TEST_F(ClassListsTest, EveryLineOfAClassListIsTrue)
         writeHtml(page, *report);
         std::istringstream lines(c.lines);
         for (std::string line; std::getline(lines, line);)
-            if (line.starts_with("  "))
+            if (line.starts_with("  ")) {
                 EXPECT_NE(page.str().find("<li>" + line.substr(2) + "</li>"), std::string::npos) << line;
+            }
     }
 }
 
