@@ -36,6 +36,11 @@ struct Column
     bool sameInFile = false; // the same for every record of a file: it comes from the file
 };
 
+// A student's name up to this many characters, a usual one such as
+// «Константинопольский Александр» (29), stays on one line of the page,
+// printed too; a longer one wraps, so that the table fits the paper.
+inline constexpr std::size_t LongestWholeName = 32;
+
 // With `withClass`, the class comes first: it is shown where any file is in
 // a class folder.
 std::span<const Column> recordColumns(bool withClass = false);

@@ -6,6 +6,7 @@
 #include "reports/Columns.h"
 #include "reports/RowChunks.h"
 #include "reports/Wording.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -17,16 +18,25 @@ std::string html(std::string_view text)
     return out;
 }
 
+// A usual name and a test's name stay on one line in print; a longer one
+// may wrap, so that the table still fits the paper beside the attempts.
+constexpr std::size_t LongestWholeTest = 16;
+
+std::string keptWhole(std::string_view text, std::size_t longest)
+{
+    return characterCount(text) <= longest ? "<span class=\"whole\">" + html(text) + "</span>" : html(text);
+}
+
 std::string cellOf(const GradebookColumn &column, const GradebookRow &row, const TestAttempts &t)
 {
     const StudentRecord *r = column.attempt ? t.*column.attempt : nullptr;
     switch (column.cell) {
     case GradebookCell::Class: return "<td>" + html(row.className()) + "</td>";
     case GradebookCell::Name:
-        return "<td>" + html(row.name())
+        return "<td>" + keptWhole(row.name(), LongestWholeName)
                + (row.sharedFile ? "<br><small>" + html(otherNamesNote(*row.sharedFile)) + "</small>" : "")
                + (row.damage ? "<br><small>" + html(damageNote(row)) + "</small>" : "") + "</td>";
-    case GradebookCell::Test: return "<td>" + html(t.test->name) + "</td>";
+    case GradebookCell::Test: return "<td>" + keptWhole(t.test->name, LongestWholeTest) + "</td>";
     case GradebookCell::Attempts: return "<td class=\"number\">" + std::to_string(t.attempts) + "</td>";
     case GradebookCell::Grade: return "<td>" + (r ? html(r->grade()) : "—") + "</td>";
     case GradebookCell::RightCount:

@@ -79,6 +79,8 @@ ul.failing li { overflow-wrap: anywhere; }
   th { white-space: normal; overflow-wrap: break-word; }
   td.text { overflow-wrap: anywhere; min-width: 8em; max-width: none; }
   table.gradebook th, table.gradebook td { overflow-wrap: anywhere; white-space: normal; }
+  table.gradebook th { overflow-wrap: break-word; }
+  table.gradebook .whole { white-space: nowrap; }
 }
 )";
 
@@ -126,8 +128,9 @@ std::string sizeAttributes(int width, int height)
     return " width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\"";
 }
 
-// A record's text longer than this, such as a long name, wraps where it
-// must; shorter ones, such as a test's name, keep to one line.
+// A record's text longer than this, such as a long variant's name, wraps
+// where it must; shorter ones, such as a test's name, keep to one line. The
+// student's name, which takes the line's room, keeps up to LongestWholeName.
 constexpr std::size_t LongRecordText = 12;
 
 constexpr int ChartLabelWidth = 260;
@@ -262,7 +265,7 @@ void writeHtml(std::ostream &out, const Report &report)
                     text.clear();
                     column.append(text, r);
                     const bool wraps = column.align == Align::Left && !column.monospace
-                                       && characterCount(text) > LongRecordText;
+                                       && characterCount(text) > (column.fillsLine ? LongestWholeName : LongRecordText);
                     rows += wraps ? "<td class=\"text\">" : "<td>";
                     appendEscaped(rows, text);
                 }

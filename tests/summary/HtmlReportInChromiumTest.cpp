@@ -35,6 +35,7 @@ private slots:
     void chartIsRendered();
     void aClickOnAHeaderSortsAndNothingIsFetched();
     void printedOnA4ItFitsAndShowsDateAndPageNumbers();
+    void aUsualNameStaysOnOneLineInPrint();
 
 private:
     QStringList browserArguments(const QString &profile) const;
@@ -287,6 +288,59 @@ void HtmlReportInChromiumTest::checkPrint(const QString &pdf, const QStringList 
     for (const QDate &day : QSet<QDate>(days.begin(), days.end())) // the day may turn while it prints
         dated += text.count(QStringLiteral("Напечатано ") + day.toString(QStringLiteral("dd.MM.yyyy")));
     QCOMPARE(dated, qsizetype(pages));
+}
+
+// A class of the usual names, a long one among them, with both tests and
+// a «2», printed on A4 portrait: wherever the page shows a student, the
+// first name follows the surname on its line, as the teacher reads it.
+void HtmlReportInChromiumTest::aUsualNameStaysOnOneLineInPrint()
+{
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    QVERIFY2(!chromium.isEmpty(), "chromium is not installed (scripts/install-deps installs it)");
+    QTemporaryDir dir;
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    const std::pair<const char *, const char *> names[] = {
+        {"Константинопольский", "Александр"}, {"Иванов", "Пётр"}, {"Ершова", "Ульяна"}};
+    {
+        ScratchDirectory folder;
+        std::filesystem::create_directory(utf8Path("8А"));
+        int right = 2;
+        for (const auto &[surname, name] : names) {
+            right += 6;
+            const std::string file = std::string("8А/") + surname + " " + name + ".txt";
+            writeFile(file, encodeRecord(checkedRecordLines(Test20, 1, questionsUpTo(right)))
+                                + encodeRecord(checkedRecordLines(Test10, 2, questionsUpTo(right / 2))));
+        }
+        const Summary summary = summarize({});
+        std::ofstream out(html.toStdString(), std::ios::binary);
+        writeHtml(out, makeReport(summary));
+    }
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QProcess browser;
+    browser.start(chromium, browserArguments(dir.filePath(QStringLiteral("profile")))
+                                << QStringLiteral("--no-pdf-header-footer") << QStringLiteral("--print-to-pdf=") + pdf
+                                << QUrl::fromLocalFile(html).toString());
+    QVERIFY(browser.waitForFinished(90000));
+    const QString boxes =
+        outputOf(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}).value_or(QString());
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[0-9.-]+\" yMin=\"([0-9.-]+)\" xMax=\"[0-9.-]+\" yMax=\"[0-9.-]+\">([^<]*)</word>"));
+    QList<QPair<double, QString>> words; // each word's top and text, in reading order
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(1).toDouble(), m.captured(2)});
+    }
+    for (const auto &[surname, name] : names) {
+        int shown = 0;
+        for (qsizetype i = 0; i + 1 < words.size(); ++i)
+            if (words[i].second == QString::fromUtf8(surname)) {
+                ++shown;
+                QVERIFY2(words[i + 1].second == QString::fromUtf8(name) && qAbs(words[i + 1].first - words[i].first) < 1,
+                         qPrintable(QStringLiteral("%1, then «%2» %3 pt below").arg(words[i].second, words[i + 1].second)
+                                        .arg(words[i + 1].first - words[i].first)));
+            }
+        QVERIFY2(shown >= 2, surname); // in the gradebook and in the records at least
+    }
 }
 
 QTEST_GUILESS_MAIN(HtmlReportInChromiumTest)

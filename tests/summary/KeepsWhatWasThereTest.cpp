@@ -188,7 +188,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          ". --html page.html", 3,
          {"test-results: 8А/Иванов Иван.txt: один файл под двумя именами: 8А/Аверин Антон.txt и 8А/Иванов "
           "Иван.txt: записи показаны под каждым"},
-         {{"page.html", "<td>Иванов Иван<br><small>один файл под двумя именами: 8А/Аверин Антон.txt и 8А/Иванов "
+         {{"page.html", "<td><span class=\"whole\">Иванов Иван</span><br><small>один файл под двумя именами: 8А/Аверин Антон.txt и 8А/Иванов "
                         "Иван.txt</small>"}},
          "\n      один файл под двумя именами: 8А/Аверин Антон.txt и 8А/Иванов Иван.txt\n"},
         {"a link to a private file elsewhere, and a private file under a results file's name",
@@ -201,7 +201,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          ". --html page.html --csv out.csv", 1,
          {"test-results: Заметки.txt: ни одной записи: это не файл результатов",
           "test-results: Петров.txt: пропущен: ссылка ведёт за пределы читаемых папок"},
-         {{"page.html", "<td>Ivanov</td>"}, {"out.csv", "\r\nIvanov;Ivanov.txt;1;test10"}}, "Записей: 1, файлов: 2",
+         {{"page.html", "<td>Ivanov<td>"}, {"out.csv", "\r\nIvanov;Ivanov.txt;1;test10"}}, "Записей: 1, файлов: 2",
          {}, "секрет"},
         {"two files of no name, of two runs", [] { writeFile(".txt", Ivanov); writeFile("   .txt", Petrov); }, ".", 0,
          {}, {}, "(без имени, «   .txt»)  test20"},
@@ -334,7 +334,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          ". --csv report.csv --html report.html --items items.csv --xlsx book.xlsx", 0,
          {"test-results: copy.csv: пропущен: не файл результатов"},
          {{"report.csv", "\r\nPetrov;Petrov.txt;1;test20"},
-          {"report.html", "<td>Petrov</td>"},
+          {"report.html", "<td>Petrov<td>"},
           {"items.csv", "\r\ntest20;Вариант 1;1;1;"},
           {"book.xlsx", "xl/worksheets/sheet3.xml"}},
          "Записей: 2, файлов: 2"},
@@ -358,7 +358,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
              earlierReports("--html week.html Ivanov.txt");
              fs::resize_file("week.html", MaxResultsFileBytes + 1);
          },
-         "--html week.html Ivanov.txt", 0, {}, {{"week.html", "<td>Ivanov</td>"}}},
+         "--html week.html Ivanov.txt", 0, {}, {{"week.html", "<td>Ivanov<td>"}}},
         {"a size limit under earlier reports",
          [] {
              writeFile("Ivanov.txt", Ivanov);
@@ -381,7 +381,7 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
         // No file the tool opens takes the closed output's number, and the table with it.
         {"the output closed", longTable, "--csv r.csv --html r.html Ivanov.txt >&-", 2,
          {"test-results: не удалось записать стандартный вывод: закрыт или не открыт для записи (код 9)"},
-         {{"r.csv", "\r\nIvanov;Ivanov.txt;2000;test10"}, {"r.html", "<td>Ivanov</td>"}}},
+         {{"r.csv", "\r\nIvanov;Ivanov.txt;2000;test10"}, {"r.html", "<td>Ivanov<td>"}}},
         // The page is written while the table is printed: a reader that stops
         // at the table's first byte ends the table, not the page.
         {"a reader of the table that stops at once",
