@@ -73,8 +73,13 @@ void printGradebook(std::ostream &out, const Report &report, bool wide)
     }
     const auto print = [&](std::string &text, const std::vector<std::string> &cells) {
         const std::size_t start = text.size();
-        for (std::size_t c = classes ? 0 : 1; c < count; ++c)
+        for (std::size_t c = classes ? 0 : 1; c < count; ++c) {
+            if (!wide && c == 1 && textWidth(cells[c]) > widths[c]) { // a long name read whole
+                appendOnItsLine(text, cells[c], widths[c]);
+                continue;
+            }
             text += padded(cutTo(cells[c], widths[c]), widths[c], columns[c]->cell == GradebookCell::Attempts) + "  ";
+        }
         while (text.size() > start && text.back() == ' ')
             text.pop_back();
         text += '\n';

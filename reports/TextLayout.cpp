@@ -24,6 +24,12 @@ std::string cutTo(std::string text, std::size_t most)
     return text;
 }
 
+void appendOnItsLine(std::string &text, std::string_view cell, std::size_t columnWidth)
+{
+    const std::size_t before = textWidth(std::string_view(text).substr(text.rfind('\n') + 1));
+    text.append(cutTo(std::string(cell), ConsoleWidth - before)).append(1, '\n').append(before + columnWidth + 2, ' ');
+}
+
 namespace {
 
 // Splits after each `separator`, keeping it with the part before.

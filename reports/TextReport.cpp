@@ -32,11 +32,19 @@ struct RowLayout
 {
     std::vector<const Column *> columns;
     std::vector<std::size_t> widths, limits;
+    bool wrapsNames = false; // in the 80-column table
 
-    // The cell cut to its column's limit, filled to its width, two blanks after.
+    // The cell cut to its column's limit, filled to its width, two blanks
+    // after. In the 80-column table, a name wider than its column takes the
+    // rest of its line, and the row goes on below, under its own columns:
+    // the teacher reads the whole name, and every figure stays in place.
     void layOut(std::string &line, std::size_t c, std::string_view cell) const
     {
         const std::size_t width = textWidth(cell);
+        if (width > limits[c] && columns[c]->fillsLine && wrapsNames) {
+            appendOnItsLine(line, cell, widths[c]);
+            return;
+        }
         if (width > limits[c]) {
             layOut(line, c, cutTo(std::string(cell), limits[c])); // as wide as the limit
             return;
@@ -101,6 +109,7 @@ void printTable(std::ostream &out, const Report &report, bool wide)
         }
     });
     if (!wide) {
+        layout.wrapsNames = true;
         std::size_t others = 0;
         for (std::size_t c = 0; c < columns.size(); ++c)
             others += columns[c]->fillsLine ? 2 : widths[c] + 2;

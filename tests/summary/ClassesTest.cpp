@@ -346,6 +346,54 @@ TEST(TextTable, CutsACellAt120Characters)
     EXPECT_EQ(table.str().find(className.substr(0, 121)), std::string::npos);
 }
 
+// Within 80 columns, a name too long for its column is read whole on a line
+// of its own, its row going on below in the same columns as every other;
+// only a name longer than the line itself is cut, at the console's edge.
+TEST(TextTable, ALongNameIsReadWholeAndItsRowStaysInItsColumns)
+{
+    const ScratchDirectory scratch;
+    fs::create_directories(utf8Path("8А"));
+    const std::string usual = "Константинопольский Александр", longest = std::string(76, 'W');
+    for (const std::string &name : {usual, longest, std::string("Иванов Пётр")})
+        writeFile("8А/" + name + ".txt", encodeRecord(recordLinesOf(recordOf("1100000000")))
+                                             + encodeRecord(checkedRecordLines(Test20, 1, questionsUpTo(15))));
+    const Summary summary = summarize({"."});
+    const Report report = makeReport(summary);
+    const struct
+    {
+        const char *table;
+        void (*print)(std::ostream &, const Report &, bool);
+    } tables[] = {{"the gradebook", printGradebook}, {"the records", printTable}};
+    const auto place = [](const std::string &line, std::string_view text) {
+        const std::size_t at = line.find(text);
+        return at == std::string::npos ? std::string::npos : characterCount(std::string_view(line).substr(0, at));
+    };
+    for (const auto &[name, print] : tables) {
+        SCOPED_TRACE(name);
+        std::ostringstream out;
+        print(out, report, false);
+        std::istringstream lines(out.str());
+        std::size_t testColumn = std::string::npos, rows = 0;
+        bool usualWhole = false, longestCut = false;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(characterCount(line), 80u) << line;
+            if (testColumn == std::string::npos)
+                testColumn = place(line, "Тест");
+            for (const char *test : {"test10", "test20"})
+                if (place(line, test) != std::string::npos) {
+                    ++rows;
+                    EXPECT_EQ(place(line, test), testColumn) << line;
+                }
+            usualWhole = usualWhole || line.ends_with("8А     " + usual);
+            longestCut = longestCut || (line.ends_with("W…") && characterCount(line) == 80);
+        }
+        EXPECT_NE(testColumn, std::string::npos) << out.str();
+        EXPECT_EQ(rows, 6u) << out.str();
+        EXPECT_TRUE(usualWhole) << out.str();
+        EXPECT_TRUE(longestCut) << out.str();
+    }
+}
+
 TEST(RussianOrder, NamesSortAsInTheAlphabet)
 {
     const struct
