@@ -12,7 +12,7 @@
 //     file's positions optionOrder(questionOnPage(p)); both fixed once the
 //     variant is chosen, the file's own order unless the test shuffles;
 //   - optionSelected(position) takes the position as shown, 1 at the top;
-//   - flags(), mark(k) and the record (run/ResultReport.h) speak of the
+//   - flags(), mark(k) and the record (run/RecordLines.h) speak of the
 //     file's question numbers, never of pages.
 // A test of one variant has no choice: registerStudent() goes straight to
 // its first page.
