@@ -38,6 +38,12 @@ inline QString questionFrameName(int variant, int k)
     return QStringLiteral("GroupBox%1").arg((variant - 1) * 20 + k);
 }
 
+// The details panel's mark of question k, in the file's numbering.
+inline QString markName(int k)
+{
+    return QStringLiteral("Mark%1").arg(k);
+}
+
 inline QString nextButtonName(int variant, int k)
 {
     if (variant > 2 || k > 19)

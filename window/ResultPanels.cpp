@@ -123,7 +123,7 @@ DetailsPanel::DetailsPanel(const TestDefinition &test, const WindowProfile &prof
         caption->setFocusPolicy(Qt::TabFocus); // Tab goes from question to question; a label shows no focus
         m_captions.push_back(caption);
         QLabel *mark = addValueLabel(this, "", {column.markLeft, top, 33, 22});
-        mark->setObjectName(QStringLiteral("Mark%1").arg(k));
+        mark->setObjectName(markName(k));
         mark->setFont(markFont);
         m_marks.push_back(mark);
     }

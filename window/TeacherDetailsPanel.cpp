@@ -38,7 +38,7 @@ TeacherDetailsPanel::TeacherDetailsPanel(const std::vector<DetailsRow> &rows, QW
         Look::setTextColor(caption, Look::Black);
         caption->setFocusPolicy(Qt::TabFocus); // Tab goes from question to question; a label shows no focus
         auto *mark = new QLabel(content);
-        mark->setObjectName(QStringLiteral("Mark%1").arg(row.question));
+        mark->setObjectName(markName(row.question));
         mark->setFont(markFont);
         mark->setFixedWidth(MarkWidth);
         showMark(caption, mark, row.mark, row.right);

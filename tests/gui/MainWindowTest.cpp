@@ -381,7 +381,7 @@ void MainWindowTest::wholeRunByMouse()
     QWidget *details = find(w, ControlName::DetailsPanel);
     QCOMPARE(shownChildren(w), QStringList{ControlName::DetailsPanel});
     for (int k = 1; k <= n; ++k) {
-        const auto *mark = find<QLabel>(details, QStringLiteral("Mark%1").arg(k));
+        const auto *mark = find<QLabel>(details, markName(k));
         QCOMPARE(mark->text(), marks[k - 1] ? QStringLiteral("+") : QStringLiteral("-"));
         QCOMPARE(textColor(mark).rgb() & 0xFFFFFF, marks[k - 1] ? Look::Red : Look::Black);
     }
@@ -1004,7 +1004,7 @@ void MainWindowTest::screenReaderReadsTheResultFromTheFocus()
     for (const auto &[k, name] : std::initializer_list<std::pair<int, const char *>>{
              {1, "Первый вопрос: правильно"}, {7, "Седьмой вопрос: правильно"}, {8, "Восьмой вопрос: неправильно"},
              {10, "Десятый вопрос: неправильно"}})
-        QCOMPARE(QAccessible::queryAccessibleInterface(find(w, QStringLiteral("Mark%1").arg(k)))->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(find(w, markName(k)))->text(QAccessible::Name),
                  QString::fromUtf8(name));
 }
 

@@ -11,6 +11,7 @@
 #include "support/ExpectedRecord.h"
 #include "support/Files.h"
 #include "support/WindowDriver.h"
+#include "window/ControlNames.h"
 #include "window/Look.h"
 #include "window/NamePrompt.h"
 #include "window/TeacherTestWindow.h"
@@ -246,7 +247,7 @@ void TeacherTestWindowTest::everyScreenIsWholeOnASmallScreen()
     QTRY_VERIFY(find(w, QLatin1String(ControlName::DetailsPanel)) && find(w, QLatin1String(ControlName::DetailsPanel))->isVisible());
     whole(QStringLiteral("details"));
     for (int k = 1; k <= count; ++k)
-        QVERIFY(find(w, QStringLiteral("Mark%1").arg(k)));
+        QVERIFY(find(w, markName(k)));
 }
 
 // The pages in an order of the student's own, each with its options in
