@@ -122,14 +122,27 @@ void printTable(std::ostream &out, const Report &report, bool wide)
     std::string line;
     layout.append(line, [&](const Column &column, std::size_t c) { layout.layOut(line, c, column.header); });
     out << line;
+    // A name on a line of its own heads all its file's records: the
+    // records after the first leave the file's own cells blank under it.
+    const auto nameAbove = [&](std::size_t i) {
+        if (!layout.wrapsNames || i == 0 || &summary.records[i - 1].file() != &summary.records[i].file())
+            return false;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c]->fillsLine)
+                return textWidth(cellText(*columns[c], summary.records[i])) > limits[c];
+        return false;
+    };
     chunks.write(out, [&](std::size_t first, std::size_t end, std::string &text) {
         std::string cell;
-        for (std::size_t i = first; i < end; ++i)
+        for (std::size_t i = first; i < end; ++i) {
+            const bool blankFileCells = nameAbove(i);
             layout.append(text, [&](const Column &column, std::size_t c) {
                 cell.clear();
-                column.append(cell, summary.records[i]);
+                if (!(blankFileCells && column.sameInFile))
+                    column.append(cell, summary.records[i]);
                 layout.layOut(text, c, cell);
             });
+        }
     });
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
     for (const StudentRecord &r : summary.records)

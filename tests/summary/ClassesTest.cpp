@@ -347,8 +347,9 @@ TEST(TextTable, CutsACellAt120Characters)
 }
 
 // Within 80 columns, a name too long for its column is read whole on a line
-// of its own, its row going on below in the same columns as every other;
-// only a name longer than the line itself is cut, at the console's edge.
+// of its own, once, its rows going on below in the same columns as every
+// other; only a name longer than the line itself is cut, at the console's
+// edge.
 TEST(TextTable, ALongNameIsReadWholeAndItsRowStaysInItsColumns)
 {
     const ScratchDirectory scratch;
@@ -373,8 +374,8 @@ TEST(TextTable, ALongNameIsReadWholeAndItsRowStaysInItsColumns)
         std::ostringstream out;
         print(out, report, false);
         std::istringstream lines(out.str());
-        std::size_t testColumn = std::string::npos, rows = 0;
-        bool usualWhole = false, longestCut = false;
+        std::size_t testColumn = std::string::npos, rows = 0, usualWhole = 0;
+        bool longestCut = false;
         for (std::string line; std::getline(lines, line);) {
             EXPECT_LE(characterCount(line), 80u) << line;
             if (testColumn == std::string::npos)
@@ -384,12 +385,12 @@ TEST(TextTable, ALongNameIsReadWholeAndItsRowStaysInItsColumns)
                     ++rows;
                     EXPECT_EQ(place(line, test), testColumn) << line;
                 }
-            usualWhole = usualWhole || line.ends_with("8А     " + usual);
+            usualWhole += line.ends_with("8А     " + usual);
             longestCut = longestCut || (line.ends_with("W…") && characterCount(line) == 80);
         }
         EXPECT_NE(testColumn, std::string::npos) << out.str();
         EXPECT_EQ(rows, 6u) << out.str();
-        EXPECT_TRUE(usualWhole) << out.str();
+        EXPECT_EQ(usualWhole, 1u) << out.str();
         EXPECT_TRUE(longestCut) << out.str();
     }
 }
