@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <iterator>
 #include <new>
 #include <system_error>
@@ -78,6 +79,16 @@ FileProblem linkProblem(const fs::path &path, const std::string &shownPath, cons
     return {shownPath, 0, "пропущен: ссылка ведёт за пределы читаемых папок"};
 }
 
+// A file's first bytes, more than any report's known beginning holds.
+std::string beginningOf(const fs::path &path)
+{
+    std::string head(std::size_t(64) << 10, '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
 // Touches nothing but its file, so that files can be read side by side,
 // and no more memory at once than the budget.
 FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders, MemoryBudget &budget,
@@ -98,13 +109,18 @@ FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders
         std::optional<std::string> bytes = readRegularFile(path, refusal, &facts, rules);
         if (facts.link)
             return {{}, {}, {linkProblem(path, shownPath, folders)}};
-        if (!bytes)
-            return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
         const std::string fileName = utf8(path.filename());
         const bool txt = fileName.ends_with(".txt");
+        const bool mayBeOwnReport = !txt && !input.named && isOwnReport;
+        if (!bytes) {
+            // A school's page may be larger than any results file: known by its beginning.
+            if (mayBeOwnReport && refusal == rules.tooLarge && isOwnReport(beginningOf(path)))
+                return {};
+            return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
+        }
         const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
         if (!txt && !input.named && !contents.resultsFile) {
-            if (isOwnReport && isOwnReport(*bytes))
+            if (mayBeOwnReport && isOwnReport(*bytes))
                 return {};
             return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
         }

@@ -359,6 +359,13 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
              fs::resize_file("week.html", MaxResultsFileBytes + 1);
          },
          "--html week.html Ivanov.txt", 0, {}, {{"week.html", "<td>Ivanov<td>"}}},
+        {"last week's page as large, in the folder read",
+         [] {
+             writeFile("Ivanov.txt", Ivanov);
+             earlierReports("--html week.html Ivanov.txt");
+             fs::resize_file("week.html", MaxResultsFileBytes + 1);
+         },
+         "--html week.html .", 0, {}, {{"week.html", "<td>Ivanov<td>"}}},
         {"a size limit under earlier reports",
          [] {
              writeFile("Ivanov.txt", Ivanov);
