@@ -104,6 +104,11 @@ void FolderReader::readIfChanged(const QString &folder)
     start({folder, true});
 }
 
+void FolderReader::setTests(std::vector<RecordedTest> tests)
+{
+    m_tests = std::make_shared<const std::vector<RecordedTest>>(std::move(tests));
+}
+
 void FolderReader::cancel()
 {
     m_next.reset();
@@ -141,7 +146,7 @@ void FolderReader::start(const Request &request)
     const std::uint64_t id = ++m_started;
     const std::optional<std::uint64_t> lastState =
         request.folder == m_lastFolder ? m_lastState : std::optional<std::uint64_t>();
-    m_threads[id] = std::jthread([this, id, request, lastState](std::stop_token stop) {
+    m_threads[id] = std::jthread([this, id, request, lastState, tests = m_tests](std::stop_token stop) {
         const fs::path folder = pathOf(request.folder);
         const auto lookStart = std::chrono::steady_clock::now();
         const std::uint64_t state = folderState(folder);
@@ -157,7 +162,7 @@ void FolderReader::start(const Request &request)
                 });
                 return !stop.stop_requested();
             };
-            reading = readFolder(folder, goOn);
+            reading = readFolder(folder, goOn, *tests);
         }
         later([this, id, reading = std::move(reading), state, lookMs, folder = request.folder] {
             ended(id, reading, state, lookMs, folder);

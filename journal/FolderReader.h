@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 class FolderReader : public QObject
 {
@@ -29,6 +30,8 @@ public:
     // network share, which tells of no change.
     void readIfChanged(const QString &folder);
     void cancel(); // tells `cancelled` before it returns
+    // The teacher's own tests the readings from now on check their records against.
+    void setTests(std::vector<RecordedTest> tests);
     // Lets go of a reading no longer shown on a thread of its own: a
     // school's records are too many to free between two events.
     void retire(std::shared_ptr<const FolderReading> reading);
@@ -66,6 +69,7 @@ private:
     bool m_running = false; // the reading last begun, to be shown
     std::uint64_t m_started = 0; // its number
     QString m_folder; // the one being read
+    std::shared_ptr<const std::vector<RecordedTest>> m_tests = std::make_shared<const std::vector<RecordedTest>>();
     std::optional<Request> m_next;
     QString m_lastFolder;
     std::optional<std::uint64_t> m_lastState; // the names, sizes and times of the files last read, hashed

@@ -79,13 +79,14 @@ FolderReading::FolderReading(Summary &&read)
 {
 }
 
-std::shared_ptr<const FolderReading> readFolder(const std::filesystem::path &folder, const ReadingProgress &goOn)
+std::shared_ptr<const FolderReading> readFolder(const std::filesystem::path &folder, const ReadingProgress &goOn,
+                                                const std::vector<RecordedTest> &givenTests)
 {
     bool stopped = false;
     Summary read = summarize({folder}, [&](std::size_t filesRead, std::size_t files) {
         stopped = !goOn(filesRead, files);
         return !stopped;
-    }, {}, {}, isOwnReport);
+    }, {}, givenTests, isOwnReport);
     if (stopped)
         return nullptr; // no report of a part
     namedWithinFolder(read, folder);

@@ -33,6 +33,8 @@ struct FolderReading
     const std::vector<GradebookLine> gradebookLines;
 };
 
-// Reads the folder as test-results does; `goOn` as for summarize. None when
+// Reads the folder as test-results does, with the teacher's own tests
+// `givenTests` as --test gives them; `goOn` as for summarize. None when
 // `goOn` stopped the reading.
-std::shared_ptr<const FolderReading> readFolder(const std::filesystem::path &folder, const ReadingProgress &goOn);
+std::shared_ptr<const FolderReading> readFolder(const std::filesystem::path &folder, const ReadingProgress &goOn,
+                                                const std::vector<RecordedTest> &givenTests = {});

@@ -13,6 +13,7 @@
 #include "journal/RecordsModel.h"
 #include "journal/ReportSaver.h"
 #include "journal/SaveAsDialog.h"
+#include "journal/TestFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -118,6 +119,9 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     connect(m_reader, &FolderReader::looked, m_watch, &FolderWatch::checkTook);
     openClassLists(QSettings().value(QStringLiteral("classLists")).toStringList(),
                    QSettings().value(QStringLiteral("classListClasses")).toStringList());
+    if (const QString problems = openTestFiles(QSettings().value(QStringLiteral("testFiles")).toStringList());
+        !problems.isEmpty())
+        QTimer::singleShot(0, this, [this, problems] { refuseTestFiles(problems); });
     openFolder(folder);
 }
 
@@ -188,6 +192,11 @@ void JournalWindow::buildMenus()
                     &JournalWindow::chooseClassList);
     file->addAction(QStringLiteral("&Убрать списки классов"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this,
                     [this] { openClassLists({}, {}); });
+    file->addAction(QStringLiteral("Открыть файлы т&естов…"), QKeySequence(Qt::CTRL | Qt::Key_E), this,
+                    &JournalWindow::chooseTestFiles)
+        ->setObjectName(QStringLiteral("openTestFiles"));
+    file->addAction(QStringLiteral("Убрать файлы тест&ов"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this,
+                    [this] { openTestFiles({}); });
     file->addSeparator();
     file->addAction(QStringLiteral("&Сохранить как…"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &JournalWindow::saveAs);
 #ifdef HAVE_PRINT
@@ -267,6 +276,30 @@ void JournalWindow::chooseClassList()
     if (const QStringList refused = openClassLists(m_classListFiles + files, classes); !refused.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Список класса"),
                              QStringLiteral("Не удалось прочитать:\n%1").arg(refused.join(QLatin1Char('\n'))));
+}
+
+void JournalWindow::chooseTestFiles()
+{
+    const QStringList files = ::chooseTestFiles(this, m_testFiles.isEmpty() ? m_folder : QFileInfo(m_testFiles.back()).path());
+    if (files.isEmpty())
+        return;
+    if (const QString problems = openTestFiles(m_testFiles + files); !problems.isEmpty())
+        refuseTestFiles(problems);
+}
+
+void JournalWindow::refuseTestFiles(const QString &problems)
+{
+    QMessageBox::warning(this, QStringLiteral("Файл теста"), QStringLiteral("Не удалось прочитать тест:\n%1").arg(problems));
+}
+
+QString JournalWindow::openTestFiles(const QStringList &files)
+{
+    TestFiles read = readTestFiles(files);
+    m_testFiles = read.files;
+    QSettings().setValue(QStringLiteral("testFiles"), m_testFiles);
+    m_reader->setTests(std::move(read.tests));
+    readAgain();
+    return read.problems;
 }
 
 // A list whose class neither its first line nor its file's name gives,

@@ -48,6 +48,11 @@ public:
     // `classes` name each list's class where the list names none, as
     // --roster КЛАСС=ФАЙЛ does; the lists are opened again at the next start.
     QStringList openClassLists(const QStringList &files, const QStringList &classes = {});
+    // Reads the teacher's own tests in these files, GIFT or sealed, and
+    // checks every reading's records against them, as test-results --test
+    // does; the files are opened again at the next start. Returns why each
+    // file that could not be read was not, in Russian; empty when all were.
+    QString openTestFiles(const QStringList &files);
     QString folder() const { return m_folder; }
     const FolderReading *reading() const { return m_reading.get(); }
 #ifdef HAVE_PRINT
@@ -66,6 +71,8 @@ private:
     QWidget *buildFilters();
     void addPage(JournalPage *page);
     void chooseClassList();
+    void chooseTestFiles();
+    void refuseTestFiles(const QString &problems); // in a box
     QString askForListsClass(const QString &file);
     void readAgain();
     void saveAs();
@@ -99,6 +106,7 @@ private:
     QCheckBox *m_failing = nullptr;
     QStringList m_classListFiles;
     QStringList m_classListClasses; // the class named for each, or none
+    QStringList m_testFiles;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -8,6 +8,8 @@
 #include "journal/JournalTable.h"
 #include "journal/JournalWindow.h"
 #include "journal/SortedRows.h"
+#include "gift/Fingerprint.h"
+#include "gift/TestFile.h"
 #include "record/ResultsFile.h"
 #include "support/Files.h"
 #include "support/RunDriver.h"
@@ -210,6 +212,7 @@ private slots:
     void fileUnderTwoNamesIsShownUnderBoth();
     void classFilterShowsTheToolsClass();
     void ownTestIsInTheTestFilter();
+    void testFileNamesTheOwnTestsQuestions();
     void failingAndComparisonShowWhatTheToolPrints();
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
@@ -232,6 +235,7 @@ private:
 
     QTemporaryDir m_settings;
     QTimer m_windowManager;
+    QString m_lastRefusal; // what opening test files said, where no box is answered
     std::optional<ScratchDirectory> m_folder;
     std::unique_ptr<JournalWindow> m_window;
 };
@@ -283,7 +287,7 @@ void JournalWindowTest::openWindow(int records)
 void JournalWindowTest::cleanup()
 {
     m_window.reset();
-    for (const char *kept : {"classLists", "classListClasses", "window", "pages"})
+    for (const char *kept : {"classLists", "classListClasses", "testFiles", "window", "pages"})
         QSettings().remove(QLatin1String(kept));
     m_folder.reset();
 }
@@ -574,6 +578,77 @@ void JournalWindowTest::ownTestIsInTheTestFilter()
     press(Qt::Key_End);
     QTRY_COMPARE(records->model()->rowCount(), 1);
     QCOMPARE(cell(*records->model(), 0, columnNamed(*records->model(), "Тест")), QStringLiteral("Дроби"));
+}
+
+// A teacher's test file opened from the chooser by keyboard: a click on an
+// own test's question shows its own text, options and right answer; the
+// file is opened again at the next start. A file that is no good test is
+// refused in a box that says why, and the window goes on with the one read.
+void JournalWindowTest::testFileNamesTheOwnTestsQuestions()
+{
+    QTemporaryDir tests;
+    const QString good = tests.filePath(QStringLiteral("дроби.gift")), bad = tests.filePath(QStringLiteral("сломан.gift"));
+    writeFile(good.toStdString(), "// school-test: название = Дроби\n\n$CATEGORY: Осень\n\n"
+                                  "Сколько будет одна вторая плюс одна вторая? {=1 ~2 ~1/4}\n\n"
+                                  "Какая дробь больше? {=3/4 ~1/2 ~1/3}\n");
+    writeFile(bad.toStdString(), "Сколько будет 1/2 + 1/2? {~1 ~2}\n");
+    const TestReading reading = readTestFile(good.toStdU16String());
+    QVERIFY(reading.ok());
+    const ResultRecord own{"Осень", 1, 1, "3", {false, true}, "Дроби", testFingerprint(reading.test)};
+    QVERIFY(!appendToResultsFile("Ирина", recordLinesOf(own)));
+    waitForReading(12);
+    // Windows' own file chooser takes no keys from here.
+    const auto open = [this](const QString &file) {
+#ifdef _WIN32
+        m_lastRefusal = m_window->openTestFiles({file});
+#else
+        const auto answered = whenChooserTyped(file);
+        press(Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(*answered);
+#endif
+    };
+    open(good);
+    backToWindow();
+    press(Qt::Key_3, Qt::ControlModifier);
+    QTableView *questions = table("questions");
+    QTRY_VERIFY(questions->isVisible());
+    const auto shownQuestion = [&](const char *number) {
+        const int row = rowWhere(*questions->model(), {{"Тест", "Дроби"}, {"Вопрос", number}});
+        if (row < 0)
+            return QString();
+        clickRow(questions, row);
+        return m_window->findChild<QTextBrowser *>("question")->toPlainText();
+    };
+    const auto shownRight = [&] {
+        const QString shown = shownQuestion("1");
+        return shown.contains(QStringLiteral("Сколько будет одна вторая плюс одна вторая?"))
+               && shown.contains(QStringLiteral("Верный ответ: 1 — 1")) && shownQuestion("2").contains(QStringLiteral("3/4"));
+    };
+    QTRY_VERIFY2(shownRight(), qPrintable(shownQuestion("1")));
+
+#ifdef _WIN32
+    open(bad);
+    const auto said = std::make_shared<QString>(m_lastRefusal);
+#else
+    auto said = std::make_shared<QString>();
+    const auto refused = whenDialog<QMessageBox>([said](QMessageBox *box) {
+        *said = box->text();
+        press(Qt::Key_Return);
+    });
+    backToWindow();
+    open(bad);
+    QTRY_VERIFY(*refused);
+    backToWindow();
+#endif
+    QVERIFY2(said->contains(QStringLiteral("сломан.gift: строка 1")), qPrintable(*said));
+    QTRY_VERIFY2(shownRight(), qPrintable(shownQuestion("1"))); // the good one kept
+
+    m_window->close();
+    openWindow(12);
+    press(Qt::Key_3, Qt::ControlModifier);
+    questions = table("questions");
+    QTRY_VERIFY(questions->isVisible());
+    QTRY_VERIFY2(shownRight(), qPrintable(shownQuestion("1")));
 }
 
 // A click on a student's row lists the runs with the questions each missed.
