@@ -35,6 +35,32 @@ bool leftUnread(const fs::path &path, bool folder)
            && (folder || utf8(path.filename()) != ".txt");
 }
 
+// Paths of one folder in the Russian order of their names, ".txt" left
+// out, as the teacher finds the students in a class list, the same on
+// every system.
+template <class Path>
+void sortByName(std::vector<Path> &paths)
+{
+    std::vector<std::string> names;
+    names.reserve(paths.size());
+    for (const Path &path : paths) {
+        std::string name = utf8(fs::path(path).filename());
+        if (name.ends_with(".txt"))
+            name.resize(name.size() - 4);
+        names.push_back(std::move(name));
+    }
+    std::vector<RussianSortKey> keys(names.begin(), names.end());
+    std::vector<std::size_t> order(paths.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<Path> sorted;
+    sorted.reserve(paths.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(paths[i]));
+    paths = std::move(sorted);
+}
+
 void list(Listing &listing)
 {
     for (fs::directory_iterator it(listing.folder, listing.error), end; !listing.error && it != end;
@@ -47,11 +73,8 @@ void list(Listing &listing)
         else if (!it->is_symlink(kind))
             listing.folders.push_back(it->path());
     }
-    // All in one folder, so ordered as their names are, without taking
-    // each path apart into its folders.
-    const auto byName = [](const fs::path &a, const fs::path &b) { return a.native() < b.native(); };
-    std::sort(listing.files.begin(), listing.files.end());
-    std::sort(listing.folders.begin(), listing.folders.end(), byName);
+    sortByName(listing.files);
+    sortByName(listing.folders);
 }
 
 // The folder and every folder within it, a depth at a time, each depth's

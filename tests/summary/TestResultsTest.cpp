@@ -584,3 +584,23 @@ TEST(InputFiles, HiddenFilesAndTheToolsOwnAreLeftUnread)
     EXPECT_EQ(summary.problems[0].fileName, "заметки.odt");
     EXPECT_EQ(summary.classFolders, std::vector<std::string>{"8А"});
 }
+
+// Students and classes come as the teacher finds them in a class list: in
+// Russian order, "ё" with "е", case left aside, numbers by their value;
+// not in the order of the names' bytes.
+TEST(InputFiles, StudentsAndClassesComeInRussianOrder)
+{
+    const ScratchDirectory scratch;
+    const std::string record = encodeRecord(checkedRecordLines(Test10, 1, {1, 2}));
+    for (const char *name : {"9А/Ёлкина Вера.txt", "9А/борисов Олег.txt", "9А/Алексеева Дарья.txt", "9А/Дмитриев 10.txt",
+                             "9А/Дмитриев 2.txt", "10А/Иванов Иван.txt"}) {
+        std::filesystem::create_directories(utf8Path(name).parent_path());
+        writeFile(name, record);
+    }
+    const Summary summary = summarize({"."});
+    std::vector<std::string> order;
+    for (const auto &file : summary.files)
+        order.push_back(file->className + " " + file->student);
+    EXPECT_EQ(order, (std::vector<std::string>{"9А Алексеева Дарья", "9А борисов Олег", "9А Дмитриев 2",
+                                               "9А Дмитриев 10", "9А Ёлкина Вера", "10А Иванов Иван"}));
+}
