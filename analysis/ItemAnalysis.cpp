@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -178,7 +179,7 @@ void VariantCounts::add(const StudentRecord &record)
     std::vector<std::int64_t> &rights = m_rightWith[std::size_t(total)];
     if (rights.empty())
         rights.resize(std::size_t(m_questions));
-    if (m_questions <= 32) {
+    if (m_questions <= std::numeric_limits<std::uint32_t>::digits) { // all in Marks::bits()
         const std::uint32_t bits = marks.bits();
         for (int k = 0; k < m_questions; ++k) // no branch: whether a question is right cannot be foreseen
             rights[static_cast<std::size_t>(k)] += (bits >> k) & 1U;

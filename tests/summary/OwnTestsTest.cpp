@@ -90,6 +90,14 @@ TEST(OwnTests, VersionsAreToldApartAndAMissingFileIsNamed)
         EXPECT_EQ(r[f.record].faults(), f.faults) << f.record;
 
     const Report report = makeReport(summary);
+    // Its marks past the 32nd question count in its figures too.
+    const auto course = std::find_if(report.variants.begin(), report.variants.end(),
+                                     [](const VariantAnalysis &a) { return a.testName == "Весь курс"; });
+    ASSERT_NE(course, report.variants.end());
+    ASSERT_EQ(course->questions.size(), 152u);
+    EXPECT_EQ(course->questions[149].right, 1);
+    EXPECT_EQ(course->questions[150].right, 0);
+    EXPECT_EQ(course->questions[149].heading, "Вопрос 150");
     std::ostringstream book;
     printGradebook(book, report, true);
     const std::string shown = squeezed(book.str());
