@@ -3,6 +3,7 @@
 #include "desktop/DesktopConnection.h"
 #include "desktop/ProgramSetup.h"
 #include "journal/FolderReader.h"
+#include "journal/TestFiles.h"
 #include "journal/FreeMemory.h"
 #include "journal/JournalWindow.h"
 
@@ -50,8 +51,11 @@ int runJournal(int argc, char *argv[])
     // toolkit's arguments: no other folder is read meanwhile.
     const QString early = narrow.size() < 2 || QDir(narrow[1]).exists() ? folderToOpen(narrow) : QString();
     auto *reader = new FolderReader; // the window takes it
-    if (!early.isEmpty())
+    if (!early.isEmpty()) {
+        // The teacher's test files opened last time check the early reading too.
+        reader->setTests(readTestFiles(QSettings().value(QStringLiteral("testFiles")).toStringList()).tests);
         reader->read(early);
+    }
 
     expectDesktop(JournalProgramName);
     QApplication app(argc, argv);

@@ -296,7 +296,7 @@ QString JournalWindow::openTestFiles(const QStringList &files)
 {
     TestFiles read = readTestFiles(files);
     m_testFiles = read.files;
-    QSettings().setValue(QStringLiteral("testFiles"), m_testFiles);
+    remember(QStringLiteral("testFiles"), m_testFiles);
     m_reader->setTests(std::move(read.tests));
     readAgain();
     return read.problems;
