@@ -85,25 +85,26 @@ bool looksLikeTruth(MarkedSpan block)
 }
 
 // Whether the answer's text starts with a weight: "%50%", "%-25%", "%33.3%".
-bool startsWithWeight(MarkedSpan text)
+// The length of the weight "%number%" the text starts with, 0 when none.
+std::size_t weightLength(MarkedSpan text)
 {
     const auto isDigit = [](const MarkedChar &m) { return !m.escaped && m.c >= U'0' && m.c <= U'9'; };
     if (text.empty() || !isMark(text.front(), U'%'))
-        return false;
+        return 0;
     auto it = text.begin() + 1;
     if (it != text.end() && isMark(*it, U'-'))
         ++it;
     const auto digits = it;
     it = std::find_if_not(it, text.end(), isDigit);
     if (it == digits)
-        return false;
+        return 0;
     if (it != text.end() && isMark(*it, U'.')) {
         const auto fraction = ++it;
         it = std::find_if_not(it, text.end(), isDigit);
         if (it == fraction)
-            return false;
+            return 0;
     }
-    return it != text.end() && isMark(*it, U'%');
+    return it != text.end() && isMark(*it, U'%') ? static_cast<std::size_t>(it - text.begin()) + 1 : 0;
 }
 
 class QuestionReader
@@ -236,9 +237,18 @@ bool QuestionReader::readOptions(MarkedSpan block, const MarkedChar &opening, Te
     if (answers.empty())
         return false;
     const bool anyWrong = std::any_of(answers.begin(), answers.end(), [](const Answer &a) { return isMark(*a.mark, U'~'); });
+    // A negative weight on wrong answers alone is a penalty, as Moodle
+    // exports a one-answer question whose wrong answers cost marks; any other
+    // weight shares the marks among several right answers.
+    const auto isPenalty = [](const Answer &a) {
+        const std::size_t length = weightLength(a.text);
+        return length == 0 || (isMark(*a.mark, U'~') && isMark(a.text[1], U'-'));
+    };
+    const bool penaltiesOnly = std::all_of(answers.begin(), answers.end(), isPenalty);
     for (const Answer &answer : answers) {
-        if (startsWithWeight(answer.text))
-            return fail(refused(*answer.mark, "несколько верных ответов с весами"));
+        if (const std::size_t length = weightLength(answer.text))
+            return fail(refused(*answer.mark, penaltiesOnly ? "штраф за неверный ответ (" + utf8Of(answer.text.first(length)) + ")"
+                                                            : std::string("несколько верных ответов с весами")));
         const bool arrow = std::adjacent_find(answer.text.begin(), answer.text.end(), [](const MarkedChar &a, const MarkedChar &b) {
                                return isMark(a, U'-') && isMark(b, U'>');
                            }) != answer.text.end();

@@ -93,6 +93,10 @@ TEST(GiftReader, EveryOtherKindIsRefusedByName)
         {"several right answers with weights", "Выберите два {~%50%один ~%50%два ~%-100%три}",
          "1:15: вопросы вида «несколько верных ответов с весами" + Supported},
         {"a weight with a fraction", "Выберите {~два =%33.3%один}", "1:16: вопросы вида «несколько верных ответов с весами" + Supported},
+        {"one right answer, a penalty on a wrong one", "Байт? {=8 ~%-50%4 ~16}",
+         "1:11: вопросы вида «штраф за неверный ответ (%-50%)" + Supported},
+        {"a penalty beside a weighted right answer", "Байт? {~%50%8 ~%-50%4 ~16}",
+         "1:8: вопросы вида «несколько верных ответов с весами" + Supported},
         {"a description without answers", "Дальше вопросы о памяти.", "1:1: вопросы вида «описание (текст без ответов)" + Supported},
         {"a good question does not save the file", "Верный {=а ~б}\n\nЭссе {}", "3:6: вопросы вида «эссе" + Supported},
     };
