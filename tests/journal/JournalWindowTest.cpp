@@ -217,6 +217,7 @@ private slots:
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
     void opensTheFolderItIsStartedWith();
+    void firstReadingHasTheTestFilesKept();
     void gradebookFitsTheFirstSize();
     void remembersSizeSplitterAndOrder();
     void classListColumnsFitTheirNames();
@@ -1177,11 +1178,17 @@ void JournalWindowTest::toolkitButtonsSpeakRussian()
 }
 
 // What the real program opens, started in `startedIn` with `arguments` and
-// settings of its own: the folder, or "?" where it asks for one.
+// settings of its own (`settings`, the lines of its settings file): the
+// folder, or "?" where it asks for one.
 QString openedByTheProgram(const QString &startedIn, const QStringList &arguments,
-                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                           const std::string &settings = {})
 {
     QTemporaryDir out;
+    if (!settings.empty()) {
+        QDir(out.path()).mkpath(QStringLiteral("shkola-test"));
+        writeFile(out.filePath(QStringLiteral("shkola-test/test-journal.conf")).toStdString(), settings);
+    }
     QProcessEnvironment probed = environment;
     probed.insert(QStringLiteral("JOURNAL_PROBE_FOLDER"), out.filePath(QStringLiteral("opened.txt")));
     probed.insert(QStringLiteral("XDG_CONFIG_HOME"), out.path()); // the folder kept there, not in the user's settings
@@ -1202,6 +1209,21 @@ void JournalWindowTest::opensTheFolderItIsStartedWith()
     const QString folder = QDir(QStringLiteral("Ωμέγα 8 класс")).absolutePath();
     QVERIFY(QDir().mkdir(folder));
     QCOMPARE(openedByTheProgram(QDir::currentPath(), {QDir::toNativeSeparators(folder)}), QDir::toNativeSeparators(folder));
+}
+
+// The test files opened last time check the program's first reading, which
+// it begins before its window is made.
+void JournalWindowTest::firstReadingHasTheTestFilesKept()
+{
+#ifdef _WIN32
+    QSKIP("the program's settings are in the registry there; the reading is the same as on Linux");
+#endif
+    const QString gift = QDir(QStringLiteral("дроби.gift")).absolutePath();
+    writeFile(gift.toStdString(), "// school-test: название = Дроби\n\nСколько будет 1/2 + 1/2? {=1 ~2 ~1/4}\n");
+    const QString folder = QDir::currentPath();
+    QCOMPARE(openedByTheProgram(folder, {folder}, QProcessEnvironment::systemEnvironment(),
+                                "[General]\ntestFiles=" + gift.toStdString() + "\n"),
+             folder + QStringLiteral("\nДроби"));
 }
 
 // The folder named, else the one opened last time, else the current one;

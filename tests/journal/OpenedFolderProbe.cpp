@@ -2,7 +2,8 @@
 // reading, writes the folder it opened, in UTF-8, to the file that
 // JOURNAL_PROBE_FOLDER names, then quits; where the window asks for the
 // folder instead, writes "?", and where it first says why, "!" and the
-// words. The program's own main() runs unchanged, its command line as the
+// words. Below the folder, a line each, come the own tests of that first
+// reading whose files were given. The program's own main() runs unchanged, its command line as the
 // system hands it over.
 
 #include "journal/JournalWindow.h"
@@ -32,8 +33,13 @@ protected:
             writeAndEnd("! " + box->text());
         if (auto *window = qobject_cast<JournalWindow *>(watched); window && event->type() == QEvent::Show && !m_window) {
             m_window = window;
-            connect(window, &JournalWindow::shown, this,
-                    [window] { writeAndEnd(QDir::toNativeSeparators(window->folder())); });
+            connect(window, &JournalWindow::shown, this, [window] {
+                QString opened = QDir::toNativeSeparators(window->folder());
+                for (const RecordedTest &test : window->reading()->summary.ownTests)
+                    if (test.fileGiven)
+                        opened += QLatin1Char('\n') + QString::fromStdString(test.name);
+                writeAndEnd(opened);
+            });
         }
         return false;
     }
