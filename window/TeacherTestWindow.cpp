@@ -103,8 +103,9 @@ TeacherTestWindow::TeacherTestWindow(const TeacherTest &test, std::uint32_t seed
     // The window's title names the test, as the record does. The toolkit
     // takes "[*]" in a title for the place of a mark of changes: doubled,
     // it stands for itself.
-    setWindowTitle(QStringLiteral("Тест: ") + shownTitle(test.title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
-    setAccessibleName(windowTitle());
+    const QString title = QStringLiteral("Тест: ") + shownTitle(test.title);
+    setWindowTitle(QString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    setAccessibleName(title);
     setFixedSize(ClientSize);
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     move(free.center() - QPoint(ClientSize.width() / 2, ClientSize.height() / 2));

@@ -415,6 +415,7 @@ void TeacherTestWindowTest::theTestIsNamedOnItsFirstScreens()
     TeacherTestWindow *w = open(gift);
     QVERIFY(w);
     QCOMPARE(w->windowHandle()->title(), QStringLiteral("Тест: ") + shown);
+    QCOMPARE(w->accessibleName(), QStringLiteral("Тест: ") + shown); // as a screen reader says it
     const auto named = [&](const QString &screenName) {
         QLabel *label = nullptr;
         for (QLabel *candidate : w->findChildren<QLabel *>(QStringLiteral("TestTitle")))
