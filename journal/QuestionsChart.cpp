@@ -37,8 +37,7 @@ void QuestionsChart::setFigures(const VariantAnalysis *variant)
         update();
         return;
     }
-    m_title = qtText((variant->className.empty() ? "" : "Класс " + variant->className + ": ") + variant->testName
-                     + ", " + variant->variantName);
+    m_title = qtText(classOfFigures(*variant) + variant->testName + ", " + variant->variantName);
     QStringList shares, spread;
     for (const QuestionFigures &q : variant->questions) {
         m_shares.push_back(q.facility);
