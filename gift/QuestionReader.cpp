@@ -84,8 +84,8 @@ bool looksLikeTruth(MarkedSpan block)
     return latin == "T" || latin == "TRUE" || latin == "F" || latin == "FALSE";
 }
 
-// Whether the answer's text starts with a weight: "%50%", "%-25%", "%33.3%".
-// The length of the weight "%number%" the text starts with, 0 when none.
+// The length of the weight "%number%" the text starts with ("%50%",
+// "%-25%", "%33.3%"), 0 when none.
 std::size_t weightLength(MarkedSpan text)
 {
     const auto isDigit = [](const MarkedChar &m) { return !m.escaped && m.c >= U'0' && m.c <= U'9'; };
