@@ -53,7 +53,11 @@ void sortByName(std::vector<Path> &paths)
     std::vector<std::size_t> order(paths.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    // "Иванов" (a long name cut before its ".txt") and "Иванов.txt" tie:
+    // their own bytes decide, so the order is the same on every run.
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return keys[a] < keys[b] || (!(keys[b] < keys[a]) && paths[a] < paths[b]);
+    });
     std::vector<Path> sorted;
     sorted.reserve(paths.size());
     for (std::size_t i : order)
