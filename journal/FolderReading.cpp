@@ -1,7 +1,7 @@
 #include "journal/FolderReading.h"
 
 #include "analysis/InputFiles.h"
-#include "safewrite/OwnReport.h"
+#include "owntests/OwnTestFiles.h"
 #include "text/RussianOrder.h"
 #include "text/VisibleText.h"
 
@@ -86,7 +86,7 @@ std::shared_ptr<const FolderReading> readFolder(const std::filesystem::path &fol
     Summary read = summarize({folder}, [&](std::size_t filesRead, std::size_t files) {
         stopped = !goOn(filesRead, files);
         return !stopped;
-    }, {}, givenTests, isOwnReport);
+    }, {}, givenTests, isToolsOwnFile);
     if (stopped)
         return nullptr; // no report of a part
     namedWithinFolder(read, folder);

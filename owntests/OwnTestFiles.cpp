@@ -2,8 +2,10 @@
 
 #include "gift/Fingerprint.h"
 #include "gift/ProblemText.h"
+#include "gift/SealedTest.h"
 #include "gift/TestFile.h"
 #include "analysis/InputFiles.h"
+#include "safewrite/OwnReport.h"
 #include "text/Utf8.h"
 #include "text/VisibleText.h"
 
@@ -63,4 +65,9 @@ std::string readOwnTests(const std::vector<std::filesystem::path> &files, std::v
             problems += problemText(std::string(prefix) + utf8(file), reading.problems);
     }
     return problems;
+}
+
+bool isToolsOwnFile(std::string_view bytes)
+{
+    return isOwnReport(bytes) || isSealed(bytes);
 }

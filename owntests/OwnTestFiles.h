@@ -20,3 +20,8 @@ RecordedTest recordedTestOf(const TeacherTest &test);
 // begun by `prefix` and the file's name; empty when all were read.
 std::string readOwnTests(const std::vector<std::filesystem::path> &files, std::vector<RecordedTest> &tests,
                          std::string_view prefix = {});
+
+// Whether a file in a results folder is one of this system's own: a report
+// of the teacher's tools, or a sealed copy of a test that the students open
+// from the class's folder. Neither is a student's, nor a problem.
+bool isToolsOwnFile(std::string_view bytes);

@@ -5,7 +5,6 @@
 
 #include "console/CommandLine.h"
 #include "console/ConsoleOutput.h"
-#include "safewrite/OwnReport.h"
 #include "safewrite/ReportInWriting.h"
 #include "reports/Reports.h"
 #include "analysis/RegularFile.h"
@@ -149,7 +148,7 @@ int summarizeAndReport(int argc, char *argv[], ConsoleOutput &console)
         std::cerr << problems;
         return 2;
     }
-    const Summary summary = summarize(options.paths, options.onlyClass, givenTests, isOwnReport);
+    const Summary summary = summarize(options.paths, options.onlyClass, givenTests, isToolsOwnFile);
     if (!options.onlyClass.empty() && summary.files.empty()) { // a class mistyped, most likely
         std::cerr << "test-results: нет файлов результатов класса «" << options.onlyClass
                   << "»: класс — папка с файлами учеников (справка: test-results --help)\n";

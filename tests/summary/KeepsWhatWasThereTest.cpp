@@ -5,6 +5,7 @@
 
 #include "analysis/RegularFile.h"
 #include "content/BuiltInTests.h"
+#include "gift/TestFile.h"
 #include "text/Cp1251.h"
 #include "text/Utf8.h"
 #include "support/Files.h"
@@ -322,13 +323,15 @@ TEST_F(KeepsWhatWasThereTest, ReadsAndOutputsLoseNothing)
          },
          "--html week.html empty", 1,
          {"test-results: отчёты не записаны, прежние файлы не тронуты: не прочитано ни одной записи"}},
-        // Its own reports are passed over unnamed; a copy a spreadsheet saved
-        // again, without the byte order mark, is the teacher's and named.
+        // Its own reports are passed over unnamed, and so is the sealed copy
+        // of a test the students open from the folder; a copy a spreadsheet
+        // saved again, without the byte order mark, is the teacher's and named.
         {"earlier reports in the folder read",
          [] {
              writeFile("Ivanov.txt", Ivanov);
              earlierReports(". --csv report.csv --html report.html --items items.csv --xlsx book.xlsx");
              writeFile("copy.csv", readFile("report.csv").substr(3));
+             writeFile("Дроби.schtest", sealTestBytes("Сколько будет 1/2 + 1/2? {=1 ~2}\n", "Дроби").bytes);
              writeFile("Petrov.txt", Petrov);
          },
          ". --csv report.csv --html report.html --items items.csv --xlsx book.xlsx", 0,
