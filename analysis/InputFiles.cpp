@@ -102,7 +102,7 @@ std::deque<Listing> listTree(const fs::path &top, WorkerThreads &threads)
 // The files of listing `at` and of those within it, each with its class.
 void collectListed(std::deque<Listing> &listings, std::size_t at, const fs::path &top, const std::string &onlyClass,
                    std::vector<InputFile> &files, std::vector<FileProblem> &problems,
-                   std::vector<std::string> &classFolders)
+                   std::vector<std::string> &classFolders, std::deque<std::string> &classNames)
 {
     Listing &listing = listings[at];
     if (listing.error)
@@ -113,11 +113,13 @@ void collectListed(std::deque<Listing> &listings, std::size_t at, const fs::path
         at == 0 ? std::string() : visibleText(std::string(relative.begin(), relative.end()));
     if (at > 0)
         classFolders.push_back(className);
-    if (onlyClass.empty() || foldedName(className) == foldedName(onlyClass))
+    if ((onlyClass.empty() || foldedName(className) == foldedName(onlyClass)) && !listing.files.empty()) {
+        const std::string_view shared = at == 0 ? std::string_view() : classNames.emplace_back(className);
         for (fs::path::string_type &file : listing.files)
-            files.push_back({std::move(file), false, false, className});
+            files.push_back({std::move(file), false, false, shared});
+    }
     for (std::size_t inner = 0; inner < listing.folders.size(); ++inner)
-        collectListed(listings, listing.firstInner + inner, top, onlyClass, files, problems, classFolders);
+        collectListed(listings, listing.firstInner + inner, top, onlyClass, files, problems, classFolders, classNames);
 }
 
 } // namespace
@@ -130,7 +132,8 @@ std::string utf8(const fs::path &path)
 
 std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const std::string &onlyClass,
                                     WorkerThreads &threads, std::vector<FileProblem> &problems,
-                                    std::vector<FolderRead> &folders, std::vector<std::string> &classFolders)
+                                    std::vector<FolderRead> &folders, std::vector<std::string> &classFolders,
+                                    std::deque<std::string> &classNames)
 {
     std::vector<InputFile> files, links;
     for (const fs::path &path : paths.empty() ? std::vector<fs::path>{"."} : paths) {
@@ -139,7 +142,7 @@ std::vector<InputFile> collectFiles(const std::vector<fs::path> &paths, const st
             if (const auto resolved = finalPath(path, error))
                 folders.push_back({path, *resolved});
             std::deque<Listing> listings = listTree(path, threads);
-            collectListed(listings, 0, path, onlyClass, files, problems, classFolders);
+            collectListed(listings, 0, path, onlyClass, files, problems, classFolders, classNames);
         } else if (fs::exists(fs::symlink_status(path, error))) {
             const bool link = isLink(path);
             if (onlyClass.empty())

@@ -254,7 +254,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
         std::size_t place;
     };
     std::vector<OtherName> otherNames;
-    const std::string *className = nullptr;
+    const std::string_view *className = nullptr;
     std::size_t classIndex = 0;
     const auto studentFor = [&](const StudentFile &file, std::string folded) {
         if (!className || *className != file.className) // the files of a class follow each other
@@ -267,7 +267,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
         const std::size_t nameIndex = indexOf(std::move(folded), g.nameKeys, names);
         Gathered *&student = byKey[{classIndex, nameIndex}];
         if (!student)
-            student = &g.students.emplace_back(Gathered{classIndex, nameIndex, {file.student, {}, file.className}});
+            student = &g.students.emplace_back(Gathered{classIndex, nameIndex, {file.student(), {}, file.className}});
         return student;
     };
     // The names as compared are folded side by side, a batch of files at a time.
@@ -276,7 +276,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
         const std::size_t count = std::min(FoldingBatch, summary.files.size() - batch);
         threads.runInRanges(count, FilesPerRange, [&](std::size_t first, std::size_t end) {
             for (std::size_t i = first; i < end; ++i)
-                folded[i] = foldedName(summary.files[batch + i]->student);
+                folded[i] = foldedName(summary.files[batch + i]->student());
         });
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t f = batch + i;
@@ -287,7 +287,7 @@ Gathering gather(const Summary &summary, WorkerThreads &threads, std::deque<std:
             placeOf[f] = student->runCount;
             student->runCount += recordsOf(f);
             for (const StudentFile *other = file.otherName; other; other = other->otherName) {
-                Gathered *shown = studentFor(*other, foldedName(other->student));
+                Gathered *shown = studentFor(*other, foldedName(other->student()));
                 auto &shownFiles = shown->student.shownUnderOtherName;
                 if (!shownFiles)
                     shownFiles = std::make_unique<std::vector<const StudentFile *>>();

@@ -118,6 +118,7 @@ FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders
                 return {};
             return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
         }
+        const std::size_t nameLength = visibleText(fileName).size();
         const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
         if (!txt && !input.named && !contents.resultsFile) {
             if (mayBeOwnReport && isOwnReport(*bytes))
@@ -125,9 +126,8 @@ FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders
             return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
         }
         bytes.reset();
-        FileRead read{std::make_unique<StudentFile>(visibleText(txt ? fileName.substr(0, fileName.size() - 4) : fileName),
-                                                    shownPath, facts.written),
-                      {}, {}, facts.identity, input.link};
+        FileRead read{std::make_unique<StudentFile>(shownPath, nameLength, facts.written), {}, {}, facts.identity,
+                      input.link};
         read.file->className = input.className;
         for (const ReadProblem &p : contents.problems)
             read.problems.push_back({shownPath, p.line, visibleText(p.text)});
@@ -152,7 +152,7 @@ using FilesRead = std::unordered_map<FileIdentity, StudentFile *, IdentityHash>;
 
 bool sameStudent(const StudentFile &a, const StudentFile &b)
 {
-    return foldedName(a.className) == foldedName(b.className) && foldedName(a.student) == foldedName(b.student);
+    return foldedName(a.className) == foldedName(b.className) && foldedName(a.student()) == foldedName(b.student());
 }
 
 // A file read again is counted once. Under a second name of its own, a hard
@@ -233,6 +233,21 @@ void makeRoomForRecords(std::vector<StudentRecord> &records, std::vector<std::si
 }
 
 } // namespace
+
+// The shown path ends with the shown name: what makes a character unsafe
+// to show is the character alone.
+StudentFile::StudentFile(std::string fileName, std::size_t nameLength, std::filesystem::file_time_type written)
+    : fileName(std::move(fileName)), written(written), m_nameLength(std::min(nameLength, this->fileName.size()))
+{
+}
+
+std::string_view StudentFile::student() const
+{
+    std::string_view name = std::string_view(fileName).substr(fileName.size() - m_nameLength);
+    if (name.ends_with(".txt"))
+        name.remove_suffix(4);
+    return name;
+}
 
 // The texts a test holds are kept as the test's; others are the file's own.
 StudentRecord::StudentRecord(StudentFile &file, int number, const ReadRecord &read)
@@ -362,7 +377,8 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
     WorkerThreads threads(WorkerThreads::usefulCount());
     std::vector<FolderRead> folders;
     summary.onlyClass = onlyClass;
-    std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems, folders, summary.classFolders);
+    std::vector<InputFile> files = collectFiles(paths, onlyClass, threads, summary.problems, folders, summary.classFolders,
+                                                summary.classNames);
     FilesRead filesRead;
     filesRead.reserve(files.size());
     MemoryBudget budget(ReadingMemory);

@@ -17,24 +17,28 @@
 
 // One results file read, shared by its records. It stays where it was made
 // for as long as its summary lives, so that its records can point to it.
+// A school of a million one-record files has a million of them: its texts
+// are its path's, and its class's the summary's.
 struct StudentFile
 {
-    std::string student;  // the file name without ".txt", shown safely
-    std::string fileName; // the path, shown safely
+    std::string fileName; // the path, shown safely, its name at its end
     std::filesystem::file_time_type written{}; // when it was last written: the record holds no date
     std::vector<std::string> ownTexts{}; // what its records hold that no test does, shown safely
-    std::string className{}; // the folder that holds it, under the folder named; none for a file named
+    std::string_view className{}; // the folder that holds it, under the folder named; none for a file named
     std::size_t firstRecord = 0; // its records' place among the summary's, up to the next file's
     // The same file under another name of its own (a hard link), which
     // shows its records too; that one's own is the next such name.
     StudentFile *otherName = nullptr;
 
-    StudentFile(std::string student, std::string fileName, std::filesystem::file_time_type written)
-        : student(std::move(student)), fileName(std::move(fileName)), written(written)
-    {
-    }
+    // `nameLength`: the bytes of the file's name at the end of `fileName`.
+    StudentFile(std::string fileName, std::size_t nameLength, std::filesystem::file_time_type written);
+
+    std::string_view student() const; // the file's name without ".txt"
     StudentFile(const StudentFile &) = delete;
     StudentFile &operator=(const StudentFile &) = delete;
+
+private:
+    std::size_t m_nameLength; // what `fileName` ends with, whatever of the path before it is cut off
 };
 
 // Which questions a record counts right: question k at bit k - 1. A
@@ -73,7 +77,7 @@ public:
     StudentRecord &operator=(const StudentRecord &) = delete;
 
     const StudentFile &file() const { return *m_file; }
-    const std::string &student() const { return m_file->student; }
+    std::string_view student() const { return m_file->student(); }
     int number() const { return m_number; } // 1-based, within its file
     int firstLine() const { return m_firstLine; }
     // A built-in test's by the number of question lines, an own test's by its
@@ -143,6 +147,7 @@ struct Summary
     std::vector<std::filesystem::path::string_type> inputs; // every file looked at, as the system names it
     std::string onlyClass;                 // the class chosen, if any
     std::vector<std::string> classFolders; // every class folder found, of the class chosen or not
+    std::deque<std::string> classNames;    // the classes the files are of, where they stay put
 
     bool allSound() const;
     bool anyFileTwice() const; // under two names, read once

@@ -58,7 +58,7 @@ std::vector<std::string> classesOf(const Summary &summary)
     std::unordered_set<std::string_view> seen;
     for (const auto &file : summary.files)
         if (!file->className.empty() && seen.insert(file->className).second)
-            classes.insert(file->className);
+            classes.emplace(file->className);
     return {classes.begin(), classes.end()};
 }
 

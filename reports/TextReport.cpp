@@ -147,7 +147,7 @@ void printTable(std::ostream &out, const Report &report, bool wide)
     out << "Записей: " << summary.records.size() << ", файлов: " << summary.files.size() << '\n';
     for (const StudentRecord &r : summary.records)
         for (const std::string &fault : r.faults()) {
-            const std::string &className = r.file().className;
+            const std::string className(r.file().className);
             const std::string text = "  " + (className.empty() ? "" : className + ", ")
                                      + std::string(studentLabel(r.student())) + ", запись "
                                      + std::to_string(r.number()) + ": " + fault;

@@ -98,9 +98,9 @@ std::string attemptPlace(const StudentRecord &record)
     return record.file().fileName + ", запись " + std::to_string(record.number());
 }
 
-std::string_view studentLabel(const std::string &student)
+std::string_view studentLabel(std::string_view student)
 {
-    return student.find_first_not_of(' ') == std::string::npos ? "(без имени)" : std::string_view(student);
+    return student.find_first_not_of(' ') == std::string::npos ? "(без имени)" : student;
 }
 
 std::string_view failingHeading()

@@ -44,7 +44,7 @@ std::string attemptPlace(const StudentRecord &record);
 // empty for a row with none.
 std::string damageNote(const GradebookRow &row);
 
-std::string_view studentLabel(const std::string &student); // a name for the anonymous file
+std::string_view studentLabel(std::string_view student); // a name for the anonymous file
 
 // "Получили «2» (по лучшей попытке: больше всего верных, самая ранняя из таких)"
 std::string_view failingHeading();

@@ -17,7 +17,7 @@ std::string beginningOf(Write write, std::string_view upTo = {}, bool withClass 
 {
     Summary nothing;
     if (withClass) {
-        nothing.files.push_back(std::make_unique<StudentFile>("", "", std::filesystem::file_time_type()));
+        nothing.files.push_back(std::make_unique<StudentFile>("", 0, std::filesystem::file_time_type()));
         nothing.files.back()->className = "8А";
     }
     std::ostringstream out;

@@ -134,7 +134,7 @@ TEST_F(TestResultsTest, BadFilesAreNamedAndTheRestIsSummarised)
 
     std::map<std::string, int> recordsOf;
     for (const StudentRecord &r : summary.records)
-        ++recordsOf[r.student()];
+        ++recordsOf[std::string(r.student())];
     EXPECT_EQ(recordsOf["Иван Петров"], 2);
     EXPECT_EQ(recordsOf["Обрезан"], 1); // the whole record before the cut one
     EXPECT_EQ(recordsOf["Подделка"], 1);
@@ -483,7 +483,7 @@ TEST_F(TestResultsTest, FilesKeepTheTimeTheyWereWritten)
     std::map<std::string, fs::file_time_type> written;
     const Summary summary = summarize({});
     for (const auto &file : summary.files)
-        written[file->student] = file->written;
+        written[std::string(file->student())] = file->written;
     EXPECT_EQ(written["Мария"], fs::last_write_time("Мария.txt"));
     struct stat kept{};
     ASSERT_EQ(::stat("Пётр.txt", &kept), 0);
@@ -578,8 +578,8 @@ TEST(InputFiles, HiddenFilesAndTheToolsOwnAreLeftUnread)
     writeFile("заметки.odt", "не записи\n");
     const Summary summary = summarize({"."});
     ASSERT_EQ(summary.files.size(), 2u);
-    EXPECT_EQ(summary.files[0]->student, "");
-    EXPECT_EQ(summary.files[1]->student, "Иванов");
+    EXPECT_EQ(summary.files[0]->student(), "");
+    EXPECT_EQ(summary.files[1]->student(), "Иванов");
     ASSERT_EQ(summary.problems.size(), 1u);
     EXPECT_EQ(summary.problems[0].fileName, "заметки.odt");
     EXPECT_EQ(summary.classFolders, std::vector<std::string>{"8А"});
@@ -600,7 +600,7 @@ TEST(InputFiles, StudentsAndClassesComeInRussianOrder)
     const Summary summary = summarize({"."});
     std::vector<std::string> order;
     for (const auto &file : summary.files)
-        order.push_back(file->className + " " + file->student);
+        order.push_back(std::string(file->className) + " " + std::string(file->student()));
     EXPECT_EQ(order, (std::vector<std::string>{"9А Алексеева Дарья", "9А борисов Олег", "9А Дмитриев 2",
                                                "9А Дмитриев 10", "9А Ёлкина Вера", "10А Иванов Иван"}));
 }
