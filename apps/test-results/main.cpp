@@ -13,7 +13,6 @@
 #include <deque>
 #include <iostream>
 #include <system_error>
-#include <thread>
 
 namespace {
 
@@ -45,19 +44,6 @@ bool readClassLists(Options &options, std::vector<std::filesystem::path> &paths)
     return true;
 }
 
-// The records' CSV needs only the summary: it is written while the report
-// is made. The page and the questions' CSV are written beside the console;
-// the workbook after it, as its library is silenced while it writes and
-// would hide the problems printed beside it.
-enum class Stage { WithReportMade, WithConsole, AfterConsole };
-
-Stage stageOf(const NamedOutput &output)
-{
-    return output.kind == ReportKind::RecordsCsv ? Stage::WithReportMade
-           : output.kind == ReportKind::Workbook ? Stage::AfterConsole
-                                                  : Stage::WithConsole;
-}
-
 // Each report written in its old file's place, or why not; false when
 // any was not.
 bool putInPlace(std::deque<ReportInWriting> &reports, std::size_t cutInWorkbook)
@@ -78,8 +64,10 @@ bool putInPlace(std::deque<ReportInWriting> &reports, std::size_t cutInWorkbook)
     return written;
 }
 
-// The report made, the console's tables printed and each report written
-// beside them, then put in place; false when a report was not written.
+// The report made, each report written into its new file in the order
+// named, the console's tables and the problems printed, then the reports put
+// in place; false when a report was not written. The problems follow the
+// workbook, whose library is silenced while it writes.
 bool reportAndPrint(const Options &options, const Summary &summary, ConsoleOutput &console)
 {
     const auto whyNone = options.outputs.empty() ? std::nullopt : whyNoReport(summary);
@@ -87,46 +75,22 @@ bool reportAndPrint(const Options &options, const Summary &summary, ConsoleOutpu
     if (!whyNone)
         for (const NamedOutput &output : options.outputs)
             reports.emplace_back(output);
-    std::optional<Report> report;
+    const Report report = makeReport(summary, options.report);
     std::size_t cutInWorkbook = 0;
-    const auto writeReports = [&](Stage stage) {
-        const Report *made = stage == Stage::WithReportMade ? nullptr : &*report;
-        for (ReportInWriting &r : reports)
-            if (stageOf(r.output()) == stage) {
-                if (r.output().standardOutput)
-                    console.forReport();
-                r.write(reportWriter(r.output().kind, summary, made, options.csvFormat, &cutInWorkbook));
-            }
-    };
-    // Where no thread can be started, the reports are written after the console.
-    const auto writeAside = [&](Stage stage) {
-        if (std::none_of(reports.begin(), reports.end(),
-                         [&](const ReportInWriting &r) { return stageOf(r.output()) == stage; }))
-            return std::thread();
-        try {
-            return std::thread(writeReports, stage);
-        } catch (const std::system_error &) {
-            return std::thread();
-        }
-    };
-    std::thread withReportMade = writeAside(Stage::WithReportMade);
-    report.emplace(makeReport(summary, options.report));
-    std::thread withConsole = writeAside(Stage::WithConsole);
+    for (ReportInWriting &r : reports) {
+        if (r.output().standardOutput)
+            console.forReport();
+        r.write(reportWriter(r.output().kind, summary, &report, options.csvFormat, &cutInWorkbook));
+    }
     if (std::none_of(options.outputs.begin(), options.outputs.end(), [](const NamedOutput &o) { return o.standardOutput; })) {
-        printGradebook(std::cout, *report, options.wide);
-        printDirectAnswers(std::cout, *report, options.wide);
-        printTable(std::cout, *report, options.wide);
-        printQuestionResults(std::cout, *report, options.wide);
-        printStudents(std::cout, *report);
+        printGradebook(std::cout, report, options.wide);
+        printDirectAnswers(std::cout, report, options.wide);
+        printTable(std::cout, report, options.wide);
+        printQuestionResults(std::cout, report, options.wide);
+        printStudents(std::cout, report);
         std::cout.flush(); // the problems follow the table on a terminal too
     }
     printProblems(std::cerr, summary);
-    for (auto [writing, stage] : {std::pair{&withReportMade, Stage::WithReportMade}, {&withConsole, Stage::WithConsole}})
-        if (writing->joinable())
-            writing->join();
-        else
-            writeReports(stage);
-    writeReports(Stage::AfterConsole);
     if (whyNone)
         std::cerr << "test-results: " << *whyNone << '\n';
     return putInPlace(reports, cutInWorkbook) && !whyNone;
