@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -50,6 +51,9 @@
 namespace {
 
 constexpr int DefaultWidth = 1100, DefaultHeight = 700;
+// What a window manager's borders and title bar take round the window, as
+// most draw them: the first size keeps the frame on a small screen too.
+constexpr QSize FrameAllowance(16, 40);
 
 // Kept for the next start. Written only when it changed: each write goes
 // to the disk, and the window would write the same folder and lists at
@@ -74,7 +78,7 @@ JournalWindow::JournalWindow(const QString &folder, FolderReader *reader, QWidge
     m_reader->setParent(this);
     setWindowTitle(QStringLiteral("Результаты теста"));
     if (!restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray()))
-        resize(DefaultWidth, DefaultHeight);
+        resize(QSize(DefaultWidth, DefaultHeight).boundedTo(screen()->availableGeometry().size() - FrameAllowance));
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(buildFilters());

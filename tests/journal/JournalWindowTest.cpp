@@ -38,6 +38,10 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <algorithm>
 #include <vector>
 
@@ -219,6 +223,7 @@ private slots:
     void opensTheFolderItIsStartedWith();
     void firstReadingHasTheTestFilesKept();
     void gradebookFitsTheFirstSize();
+    void firstSizeFitsASmallScreen();
     void remembersSizeSplitterAndOrder();
     void classListColumnsFitTheirNames();
     void neverTakesTheHomeFolder_data();
@@ -1300,6 +1305,36 @@ void JournalWindowTest::gradebookFitsTheFirstSize()
     const int last = gradebook->model()->columnCount() - 1;
     QVERIFY2(gradebook->columnViewportPosition(last) + gradebook->columnWidth(last) <= gradebook->viewport()->width(),
              "the last column is off to the right");
+}
+
+// On a school netbook's 1024 x 600 screen, with a taskbar, the window first
+// opens inside the screen, its filters in sight.
+void JournalWindowTest::firstSizeFitsASmallScreen()
+{
+    using SetConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterface *);
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    const auto setConfiguration =
+        reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"));
+    if (!setConfiguration)
+        QSKIP("only the offscreen platform's screens can be changed");
+    const auto screenOf = [](int width, int height) {
+        return QJsonObject{{"screens", QJsonArray{QJsonObject{{"name", "screen"}, {"width", width}, {"height", height}}}}};
+    };
+    const QSize before = QGuiApplication::primaryScreen()->size();
+    m_window.reset();
+    setConfiguration(screenOf(1024, 600), native);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    openWindow();
+    const QRect screen = m_window->screen()->availableGeometry();
+    const QSize framed = m_window->size() + QSize(16, 40); // borders and a title bar round it
+    QVERIFY2(framed.width() <= screen.width() && framed.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(m_window->width()).arg(m_window->height())));
+    auto *failing = m_window->findChild<QCheckBox *>(QStringLiteral("failingFilter"));
+    QVERIFY(failing && failing->isVisible());
+    QVERIFY(m_window->rect().contains(QRect(failing->mapTo(m_window.get(), QPoint()), failing->size())));
+    m_window.reset();
+    setConfiguration(screenOf(before.width(), before.height()), native);
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 // The window's size, the splitter under the gradebook and the order it was
