@@ -2,6 +2,7 @@
 // What the collected results files hold: every record read, checked against
 // its test, and every file or line that could not be read.
 
+#include "analysis/InputPaths.h"
 #include "analysis/RecordedTest.h"
 #include "record/ResultsReader.h"
 
@@ -144,7 +145,7 @@ struct Summary
     std::vector<StudentRecord> records; // in one block: every figure and table goes through them in turn
     std::deque<RecordedTest> ownTests; // the teachers' own tests the records name, as first read
     std::vector<FileProblem> problems;
-    std::vector<std::filesystem::path::string_type> inputs; // every file looked at, as the system names it
+    InputPaths inputs; // every file looked at, as the system names it
     std::string onlyClass;                 // the class chosen, if any
     std::vector<std::string> classFolders; // every class folder found, of the class chosen or not
     std::deque<std::string> classNames;    // the classes the files are of, where they stay put

@@ -55,7 +55,7 @@ std::string whyNot(const NamedOutput &output, const std::vector<NamedOutput> &ea
         return "не удалось прочитать: " + refusal;
     if (isOwnReport(*bytes)) // last time's report, kept among the results
         return {};
-    for (const fs::path::string_type &input : summary.inputs)
+    for (const auto input : summary.inputs)
         if (sameFile(output.file, fs::path(input)))
             return "это один из прочитанных файлов";
     if (bytes->empty()) // nothing to lose, such as what a full disk left of a report
