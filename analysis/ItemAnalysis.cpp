@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double ChanceLevel = 1.0 / OptionCount; // one of the options picked at random
 constexpr double TooEasy = 0.90;
 constexpr double WeakDiscrimination = 0.20;
 constexpr int KeyCheckWrongAnswers = 5; // fewer make a negative correlation chance
@@ -122,6 +121,7 @@ VariantAnalysis figuresOf(const RecordedTest &test, int variant, std::string_vie
         const long long r = right[std::size_t(k - 1)];
         QuestionFigures q{k, test.questionHeading(variant, k), static_cast<int>(r), 0, {}, {}, {}};
         q.facility = static_cast<double>(r) / count;
+        q.options = test.optionCount(variant, k);
         itemVariances += q.facility * (1 - q.facility);
         if (a.enoughRecords()) {
             // The question's 0/1 against the right count over the other questions.
@@ -160,7 +160,7 @@ RemarkSeverity severityOf(RemarkKind kind)
 std::vector<RemarkKind> remarksFor(const QuestionFigures &q, int records)
 {
     std::vector<RemarkKind> remarks;
-    if (q.facility < ChanceLevel)
+    if (q.options > 0 && q.facility < 1.0 / q.options) // below one of the options picked at random
         remarks.push_back(RemarkKind::BelowChance);
     if (q.facility > TooEasy)
         remarks.push_back(RemarkKind::TooEasy);

@@ -40,6 +40,9 @@ struct QuestionFigures
     std::optional<double> upperLower;     // share right among the top 27 % minus the bottom 27 %, ties at a cut shared
     std::vector<RemarkKind> remarks;      // what to look at, in the order the outputs say it
     RemarkSeverity severity = RemarkSeverity::None; // of its gravest remark
+    // How many options it offers: one of them picked at random is right once
+    // in that many; 0 where that is not known.
+    int options = OptionCount;
 };
 
 struct VariantAnalysis

@@ -71,6 +71,15 @@ std::string_view RecordedTest::questionHeading(int variant, int k) const
     return numbered.at(std::size_t(k - 1));
 }
 
+int RecordedTest::optionCount(int variant, int k) const
+{
+    if (builtIn())
+        return OptionCount;
+    if (variant < 1 || variant > static_cast<int>(questions.size()))
+        return 0;
+    return static_cast<int>(questions[std::size_t(variant - 1)].at(std::size_t(k - 1)).options.size());
+}
+
 std::optional<QuestionTexts> RecordedTest::questionTexts(int variant, int k) const
 {
     if (!builtIn()) {

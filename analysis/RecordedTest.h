@@ -57,6 +57,8 @@ struct RecordedTest
     // Its texts, where the test's are known: none for an own test whose
     // file was not given.
     std::optional<QuestionTexts> questionTexts(int variant, int k) const;
+    // How many options question k offers; 0 where the test's file was not given.
+    int optionCount(int variant, int k) const;
     std::string_view gradeFor(int rightCount) const; // an own test's, from its file
     // Said of an own test whose file was not given: its records are counted
     // all the same, by their own counts.

@@ -233,6 +233,7 @@ TEST(ItemAnalysis, RemarksFollowTheirThresholds)
         std::optional<double> discrimination;
         const char *remark;
         RemarkSeverity severity;
+        int options = OptionCount; // chance is one in that many
     } cases[] = {
         {0.50, 0.30, "", None},
         {0.19, 0.30, "ниже угадывания", Doubtful},  {0.20, 0.30, "", None},
@@ -243,16 +244,22 @@ TEST(ItemAnalysis, RemarksFollowTheirThresholds)
         {0.95, std::nullopt, "слишком лёгкий", Mild},
         {0.10, 0.10, "ниже угадывания; слабо различает", Doubtful},
         {0.15, -0.10, "ниже угадывания; проверьте ключ", KeyToCheck},
+        // A teacher's own question: true or false, or one of ten; or of a
+        // test whose file was not given, its options unknown.
+        {0.40, 0.30, "ниже угадывания", Doubtful, 2}, {0.50, 0.30, "", None, 2},
+        {0.15, 0.30, "", None, 10},                   {0.05, 0.30, "ниже угадывания", Doubtful, 10},
+        {0.05, 0.30, "", None, 0},
     };
     constexpr int Runs = 20;
     for (const auto &c : cases) {
         QuestionFigures q;
         q.facility = c.facility;
+        q.options = c.options;
         q.right = static_cast<int>(std::lround(c.facility * Runs));
         q.discrimination = c.discrimination;
         q.remarks = remarksFor(q, Runs);
         EXPECT_EQ(remarksText(q.remarks), c.remark) << "share right " << c.facility << ", discrimination "
-                                                       << figure(c.discrimination, '.');
+                                                       << figure(c.discrimination, '.') << ", options " << c.options;
         RemarkSeverity gravest = None;
         for (RemarkKind r : q.remarks)
             gravest = std::max(gravest, severityOf(r));
