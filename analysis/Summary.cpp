@@ -371,6 +371,11 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
 {
     Summary summary;
     for (const RecordedTest &test : givenTests) {
+        // A test given twice, as its file and as its sealed copy, is one test.
+        if (std::any_of(summary.ownTests.begin(), summary.ownTests.end(), [&](const RecordedTest &known) {
+                return known.title == test.title && known.fingerprint == test.fingerprint;
+            }))
+            continue;
         summary.ownTests.push_back(test);
         summary.ownTests.back().order = static_cast<int>(builtInRecordedTests().size() + summary.ownTests.size() - 1);
     }

@@ -287,7 +287,9 @@ void JournalWindow::chooseTestFiles()
     const QStringList files = ::chooseTestFiles(this, m_testFiles.isEmpty() ? m_folder : QFileInfo(m_testFiles.back()).path());
     if (files.isEmpty())
         return;
-    if (const QString problems = openTestFiles(m_testFiles + files); !problems.isEmpty())
+    QStringList chosen = m_testFiles + files;
+    chosen.removeDuplicates(); // a file chosen again stays once in the list
+    if (const QString problems = openTestFiles(chosen); !problems.isEmpty())
         refuseTestFiles(problems);
 }
 

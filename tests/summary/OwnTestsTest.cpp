@@ -150,6 +150,17 @@ TEST(OwnTests, AGivenTestFileChecksItsRecords)
         EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
     EXPECT_EQ(shown.find("файл теста «Дроби» (отпечаток " + fingerprint), std::string::npos) << shown;
 
+    // The file and its sealed copy given together are one test, not two
+    // versions of one title.
+    writeFile("drobi.schtest", sealTestBytes(readFile("drobi.gift"), "drobi").bytes);
+    std::vector<RecordedTest> given;
+    ASSERT_EQ(readOwnTests({"drobi.gift", "drobi.schtest"}, given), "");
+    fs::create_directory("9А");
+    writeFile("9А/Орлова.txt", written({ownRecord("Дроби", fingerprint, "111", "5")}));
+    const Summary once = summarize({"9А"}, {}, given);
+    ASSERT_EQ(once.ownTests.size(), 1u);
+    EXPECT_EQ(once.ownTests[0].name, "Дроби");
+
     writeFile("broken.gift", "Сколько будет 1/2 + 1/2? {~1 ~2}\n");
     const std::string refused = runTestResults("--test broken.gift 8А", status);
     EXPECT_EQ(status, 2);
