@@ -92,7 +92,7 @@ std::string beginningOf(const fs::path &path)
 // Touches nothing but its file, so that files can be read side by side,
 // and no more memory at once than the budget.
 FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders, MemoryBudget &budget,
-                  const OwnReportTest &isOwnReport)
+                  const OwnFileCheck &isOwnFile)
 {
     const fs::path path = normalPath(fs::path(input.path));
     const std::string shownPath = visibleText(utf8(path));
@@ -111,17 +111,17 @@ FileRead readFile(const InputFile &input, const std::vector<FolderRead> &folders
             return {{}, {}, {linkProblem(path, shownPath, folders)}};
         const std::string fileName = utf8(path.filename());
         const bool txt = fileName.ends_with(".txt");
-        const bool mayBeOwnReport = !txt && !input.named && isOwnReport;
+        const bool mayBeOwnFile = !txt && !input.named && isOwnFile;
         if (!bytes) {
             // A school's page may be larger than any results file: known by its beginning.
-            if (mayBeOwnReport && refusal == rules.tooLarge && isOwnReport(beginningOf(path)))
+            if (mayBeOwnFile && refusal == rules.tooLarge && isOwnFile(beginningOf(path)))
                 return {};
             return {{}, {}, {{shownPath, 0, "не удалось прочитать: " + refusal, true, false, input.named}}};
         }
         const std::size_t nameLength = visibleText(fileName).size();
         const ResultsFileContents contents = readResults(*bytes, builtInQuestionCounts());
         if (!txt && !input.named && !contents.resultsFile) {
-            if (mayBeOwnReport && isOwnReport(*bytes))
+            if (mayBeOwnFile && isOwnFile(*bytes))
                 return {};
             return {{}, {}, {{shownPath, 0, "пропущен: не файл результатов", false}}};
         }
@@ -361,13 +361,13 @@ bool Summary::hasClasses() const
 // The files are read on several cores, a batch at a time so that few wait
 // in memory, and join the summary in their order.
 Summary summarize(const std::vector<fs::path> &paths, const std::string &onlyClass,
-                  const std::vector<RecordedTest> &givenTests, const OwnReportTest &isOwnReport)
+                  const std::vector<RecordedTest> &givenTests, const OwnFileCheck &isOwnFile)
 {
-    return summarize(paths, [](std::size_t, std::size_t) { return true; }, onlyClass, givenTests, isOwnReport);
+    return summarize(paths, [](std::size_t, std::size_t) { return true; }, onlyClass, givenTests, isOwnFile);
 }
 
 Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goOn, const std::string &onlyClass,
-                  const std::vector<RecordedTest> &givenTests, const OwnReportTest &isOwnReport)
+                  const std::vector<RecordedTest> &givenTests, const OwnFileCheck &isOwnFile)
 {
     Summary summary;
     for (const RecordedTest &test : givenTests) {
@@ -409,7 +409,7 @@ Summary summarize(const std::vector<fs::path> &paths, const ReadingProgress &goO
             reading.size(), FilesPerTurn,
             [&](std::size_t from, std::size_t to) {
                 for (std::size_t i = from; i < to; ++i)
-                    reading[i] = readFile(files[first + i], folders, budget, isOwnReport);
+                    reading[i] = readFile(files[first + i], folders, budget, isOwnFile);
             },
             [&] { join(first - joining.size()); });
         std::swap(joining, reading);

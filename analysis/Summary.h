@@ -155,11 +155,12 @@ struct Summary
     bool hasClasses() const;   // any file in a class folder
 };
 
-// Whether a file found in a folder, in which no record begins, is a report
-// this tool wrote there: such a file is passed over without a word, where
-// any other is named as skipped. Reports are known by their writers, which
-// sit above the reading, so the caller gives the test.
-using OwnReportTest = std::function<bool(std::string_view bytes)>;
+// Whether a file found in a folder, in which no record begins, is one of
+// the system's own (a report the tools wrote there, a sealed copy of a
+// test): such a file is passed over without a word, where any other is
+// named as skipped. They are known by their writers, which sit above the
+// reading, so the caller gives the check.
+using OwnFileCheck = std::function<bool(std::string_view bytes)>;
 
 // Reads the files named, and every file of the folders named and of the
 // folders within them (a long student name leaves its file without ".txt");
@@ -169,7 +170,7 @@ using OwnReportTest = std::function<bool(std::string_view bytes)>;
 // are read (compared as names are: "8а" is "8А"). `givenTests` are the own
 // tests whose files the teacher gave, against which their records are checked.
 Summary summarize(const std::vector<std::filesystem::path> &paths, const std::string &onlyClass = {},
-                  const std::vector<RecordedTest> &givenTests = {}, const OwnReportTest &isOwnReport = {});
+                  const std::vector<RecordedTest> &givenTests = {}, const OwnFileCheck &isOwnFile = {});
 
 // The same, telling `goOn` after each batch how many of the files found have
 // been read; when it answers false, reading stops and the summary holds the
@@ -177,7 +178,7 @@ Summary summarize(const std::vector<std::filesystem::path> &paths, const std::st
 using ReadingProgress = std::function<bool(std::size_t filesRead, std::size_t files)>;
 Summary summarize(const std::vector<std::filesystem::path> &paths, const ReadingProgress &goOn,
                   const std::string &onlyClass = {}, const std::vector<RecordedTest> &givenTests = {},
-                  const OwnReportTest &isOwnReport = {});
+                  const OwnFileCheck &isOwnFile = {});
 
 
 // "один файл под двумя именами: 8А/Иванов.txt и 8А/Аверин.txt"
