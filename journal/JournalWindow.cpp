@@ -369,6 +369,11 @@ void JournalWindow::showReading(std::shared_ptr<const FolderReading> reading, co
     if (folder != m_folder)
         return; // a reading of the folder left
     readingEnded();
+    if (m_showing) { // the pages are still taking the one before: this one follows it whole
+        m_reader->retire(std::exchange(m_nextReading, std::move(reading)));
+        m_nextFolder = folder;
+        return;
+    }
     m_showing = std::move(reading);
     m_pagesShown = 0;
     showOnNextPage();
@@ -401,6 +406,8 @@ void JournalWindow::showOnNextPage()
     m_tabs->setTabText(ProblemsTab, summary.problems.empty() ? QStringLiteral("Проблемы")
                                                               : QStringLiteral("Проблемы (%1)").arg(summary.problems.size()));
     emit shown();
+    if (m_nextReading)
+        showReading(std::exchange(m_nextReading, nullptr), m_nextFolder);
 }
 
 // The classes of the folder read, the one chosen kept while it is there.

@@ -92,6 +92,8 @@ private:
     std::shared_ptr<const FolderReading> m_reading;
     std::shared_ptr<const FolderReading> m_showing; // being put on the pages, one a turn
     std::size_t m_pagesShown = 0;                   // of m_showing
+    std::shared_ptr<const FolderReading> m_nextReading; // come while m_showing was being put on the pages
+    QString m_nextFolder;                               // its folder
     FolderReader *m_reader = nullptr;
     FolderWatch *m_watch = nullptr;
     RecordsModel *m_records = nullptr;
