@@ -2,6 +2,8 @@
 
 #include "reports/Wording.h"
 
+#include <algorithm>
+
 namespace {
 
 using Out = std::string;
@@ -43,6 +45,16 @@ const Column Columns[] = {
 std::span<const Column> recordColumns(bool withClass)
 {
     return std::span<const Column>(Columns).subspan(withClass ? 0 : 1);
+}
+
+int questionColumnCount(const Summary &summary)
+{
+    if (summary.records.empty())
+        return MaxQuestionCount;
+    int count = 0;
+    for (const StudentRecord &r : summary.records)
+        count = std::max(count, r.ownTest() ? r.marks().questionCount() : MaxQuestionCount);
+    return count;
 }
 
 std::string cellText(const Column &column, const StudentRecord &record)

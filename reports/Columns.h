@@ -45,6 +45,12 @@ inline constexpr std::size_t LongestWholeName = 32;
 // a class folder.
 std::span<const Column> recordColumns(bool withClass = false);
 
+// How many 1/0 question columns follow the records' own: as many as the
+// most questions of any record, so that every mark is there. The built-in
+// tests share one layout of MaxQuestionCount columns, which a report with
+// any of their records (or none) keeps.
+int questionColumnCount(const Summary &summary);
+
 // The cell's text alone.
 std::string cellText(const Column &column, const StudentRecord &record);
 

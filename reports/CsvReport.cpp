@@ -88,8 +88,9 @@ void writeCsv(std::ostream &out, const Summary &summary, CsvFormat format)
     out << Bom;
     const std::span<const Column> columns = recordColumns(summary.hasClasses()); // once: it looks through the files
     // Then one 1/0 column a question: a "+-+" cell would be read as a formula.
+    const int questions = questionColumnCount(summary);
     out << headerRow(columns, dialect);
-    for (int k = 1; k <= MaxQuestionCount; ++k)
+    for (int k = 1; k <= questions; ++k)
         out << dialect.separator << "В" << k;
     out << "\r\n";
     // The rows laid out on every core, as the terminal's table is.
@@ -102,7 +103,7 @@ void writeCsv(std::ostream &out, const Summary &summary, CsvFormat format)
                 column.append(cell, r);
                 appendCell(line, cell);
             });
-            for (int k = 1; k <= MaxQuestionCount; ++k) {
+            for (int k = 1; k <= questions; ++k) {
                 text += dialect.separator;
                 if (k <= r.marks().questionCount())
                     text += r.marks().right(k) ? '1' : '0';

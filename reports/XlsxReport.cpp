@@ -159,7 +159,8 @@ void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &sum
         if (shownIn(column, Output::Xlsx))
             columns.push_back(&column);
     std::vector<std::string> headers = headersOf<Column>(recordColumns(summary.hasClasses()));
-    for (int k = 1; k <= MaxQuestionCount; ++k)
+    const int questions = questionColumnCount(summary);
+    for (int k = 1; k <= questions; ++k)
         headers.push_back("В" + std::to_string(k));
     headers.emplace_back("Файл записан");
     Sheet records(book, "Записи", headers, formats.bold, outcome);
@@ -177,7 +178,7 @@ void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &sum
         }
         for (int k = 1; k <= record.marks().questionCount(); ++k)
             records.number(r + 1, columns.size() + k - 1, record.marks().right(k) ? 1 : 0);
-        records.dateTime(r + 1, columns.size() + MaxQuestionCount, writtenTime(record), formats.dateTime);
+        records.dateTime(r + 1, columns.size() + std::size_t(questions), writtenTime(record), formats.dateTime);
     }
 }
 

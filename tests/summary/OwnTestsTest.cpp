@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
+#include "summary/SpreadsheetCells.h"
 #include "summary/WorkbookCells.h"
 #ifndef _WIN32
 #include "summary/RunTestResults.h"
@@ -314,6 +316,98 @@ TEST(OwnTests, TheToolsNameAnOwnTestsQuestionsByTheirTexts)
         if (!c.fileGiven) {
             EXPECT_EQ(shown.find("Сократите"), std::string::npos) << c.output;
         }
+    }
+}
+
+// The question columns of the records CSV and of the workbook's «Записи»:
+// their headers from «В1» on, and each student's marks in them ('.' for an
+// empty cell), as a spreadsheet reads them back.
+struct QuestionCells
+{
+    std::vector<std::string> headers;
+    std::map<std::string, std::string> marks; // by the student's name
+};
+
+QuestionCells csvQuestionCells(const Summary &summary, const SpreadsheetSetting &f)
+{
+    std::ostringstream csv;
+    writeCsv(csv, summary, f.format);
+    writeFile("out.csv", csv.str());
+    const std::vector<SpreadsheetRow> rows = spreadsheetRows("out.csv", f.separator, f.decimalPoint);
+    QuestionCells cells;
+    if (rows.empty())
+        return cells;
+    const auto first = std::find(rows[0].begin(), rows[0].end(), "t:В1");
+    const auto column = std::size_t(first - rows[0].begin());
+    for (auto it = first; it != rows[0].end(); ++it)
+        cells.headers.push_back(it->substr(2));
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        for (std::size_t c = column; c < rows[r].size(); ++c)
+            cells.marks[rows[r][0].substr(2)] += rows[r][c] == "n:1.0" ? '1' : rows[r][c] == "n:0.0" ? '0' : '.';
+    return cells;
+}
+
+QuestionCells workbookQuestionCells(const Summary &summary)
+{
+    EXPECT_TRUE(writeXlsx("out.xlsx", makeReport(summary)));
+    const auto sheet = WorkbookFile("out.xlsx").cells("Записи");
+    const auto valueAt = [&](int column, int row) {
+        const auto cell = sheet.find(cellReference(column, row));
+        return cell == sheet.end() ? std::string() : cell->second.value;
+    };
+    int first = 0;
+    while (first < 100 && valueAt(first, 1) != "В1")
+        ++first;
+    QuestionCells cells;
+    int end = first;
+    for (; !valueAt(end, 1).empty(); ++end)
+        cells.headers.push_back(valueAt(end, 1));
+    for (int row = 2; !valueAt(0, row).empty(); ++row)
+        for (int column = first; column < end - 1; ++column) // the last column is when the file was written
+            cells.marks[valueAt(0, row)] += valueAt(column, row).empty() ? '.' : valueAt(column, row)[0];
+    return cells;
+}
+
+std::vector<std::string> questionHeaders(int count)
+{
+    std::vector<std::string> headers;
+    for (int k = 1; k <= count; ++k)
+        headers.push_back("В" + std::to_string(k));
+    return headers;
+}
+
+// An own test's records, of 1 to 200 questions, keep every mark in the CSV
+// and in the workbook: as many question columns as the longest test written,
+// however many the built-in tests have.
+TEST(OwnTests, TheRecordsOutputsKeepEveryQuestionsMark)
+{
+    const std::string Long = std::string(20, '1') + "01011", Short = "10110";
+    const struct
+    {
+        std::vector<std::pair<std::string, std::string>> students; // name, marks
+        int questions;
+        std::map<std::string, std::string> shown;
+    } cases[] = {
+        {{{"Иванов", Long}, {"Петров", Short}}, 25, {{"Иванов", Long}, {"Петров", Short + std::string(20, '.')}}},
+        {{{"Петров", Short}}, 5, {{"Петров", Short}}},
+    };
+    for (const auto &c : cases) {
+        const ScratchDirectory scratch;
+        fs::create_directory("results");
+        for (const auto &[name, marks] : c.students)
+            writeFile("results/" + name + ".txt", written({ownRecord("Весь курс", First, marks, "5")}));
+        const Summary summary = summarize({"results"});
+        ASSERT_EQ(summary.records.size(), c.students.size());
+        for (const SpreadsheetSetting &f : SpreadsheetSettings) {
+            const QuestionCells cells = csvQuestionCells(summary, f);
+            EXPECT_EQ(cells.headers, questionHeaders(c.questions)) << "CSV " << f.separator;
+            EXPECT_EQ(cells.marks, c.shown) << "CSV " << f.separator;
+        }
+        const QuestionCells cells = workbookQuestionCells(summary);
+        std::vector<std::string> headers = questionHeaders(c.questions);
+        headers.emplace_back("Файл записан");
+        EXPECT_EQ(cells.headers, headers) << "workbook";
+        EXPECT_EQ(cells.marks, c.shown) << "workbook";
     }
 }
 
