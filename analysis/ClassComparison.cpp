@@ -2,15 +2,21 @@
 
 namespace {
 
-constexpr std::array<int, GradeMarks.size()> GradeValues = {5, 4, 3, 2};
-
 void add(ClassResults &results, const VariantAnalysis &a)
 {
     results.records += a.records;
     for (std::size_t right = 0; right < a.runsByRightCount.size(); ++right)
         results.rightAnswers += static_cast<std::int64_t>(right) * a.runsByRightCount[right];
-    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
-        results.grades[g] += a.grades[g];
+    for (const MarkCount &m : a.grades)
+        addMark(results.grades, m.mark, m.count);
+}
+
+// The school's marks, each counted 0: every class's row has the same columns.
+MarkCounts noneOf(MarkCounts marks)
+{
+    for (MarkCount &m : marks)
+        m.count = 0;
+    return marks;
 }
 
 } // namespace
@@ -22,15 +28,12 @@ double ClassResults::meanRight() const
 
 double ClassResults::gradeShare(std::size_t grade) const
 {
-    return static_cast<double>(grades[grade]) / static_cast<double>(records);
+    return static_cast<double>(grades[grade].count) / static_cast<double>(records);
 }
 
-double ClassResults::meanGrade() const
+std::optional<double> ClassResults::meanGrade() const
 {
-    std::int64_t sum = 0;
-    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
-        sum += GradeValues[g] * grades[g];
-    return static_cast<double>(sum) / static_cast<double>(records);
+    return meanMark(grades, records);
 }
 
 std::vector<const ClassResults *> TestComparison::rows() const
@@ -56,7 +59,7 @@ std::vector<TestComparison> compareClasses(const std::vector<VariantAnalysis> &c
             if (a.test != comparison.test)
                 continue;
             if (comparison.classes.empty() || comparison.classes.back().className != a.className)
-                comparison.classes.push_back({a.className});
+                comparison.classes.push_back({a.className, false, 0, 0, noneOf(comparison.school.grades)});
             add(comparison.classes.back(), a);
         }
     std::erase_if(comparisons, [](const TestComparison &c) { return c.classes.size() < 2; });

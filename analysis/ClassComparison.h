@@ -5,6 +5,7 @@
 #include "analysis/ItemAnalysis.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,11 @@ struct ClassResults
     bool wholeSchool = false; // every class together
     std::int64_t records = 0;
     std::int64_t rightAnswers = 0;                   // over all its records
-    std::array<std::int64_t, GradeMarks.size()> grades{}; // how many "5", "4", "3", "2"
+    MarkCounts grades{};      // how many got each of the test's marks, best first
 
     double meanRight() const; // none is asked for without records
-    double gradeShare(std::size_t grade) const; // as GradeMarks
-    double meanGrade() const;
+    double gradeShare(std::size_t grade) const; // as grades
+    std::optional<double> meanGrade() const;    // none where a mark is not a number
 };
 
 struct TestComparison

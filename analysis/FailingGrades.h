@@ -1,15 +1,14 @@
 #pragma once
-// Who got a «2»: for each test and class, the students whose attempt that
-// counts is graded «2». The attempt that counts is the gradebook's best (the
+// Who failed: for each test and class, the students whose attempt that
+// counts has the test's lowest mark («2» for the built-in tests). The attempt that counts is the gradebook's best (the
 // most right answers, the earliest such), so a retake that did better takes
 // a student off the list.
 
 #include "analysis/Gradebook.h"
+#include "analysis/TestMarks.h"
 
 #include <string_view>
 #include <vector>
-
-inline constexpr std::string_view FailingGrade = "2";
 
 struct FailingStudent
 {
@@ -21,6 +20,7 @@ struct FailingList
 {
     const RecordedTest *test = nullptr;
     std::string_view className; // empty outside any class folder
+    std::string_view mark;      // the test's lowest
     std::vector<FailingStudent> students; // in the gradebook's order
 };
 

@@ -103,8 +103,7 @@ VariantAnalysis figuresOf(const RecordedTest &test, int variant, std::string_vie
         }
     }
     VariantAnalysis a{&test, test.name, variant, std::string(variantName), static_cast<int>(records), 0, {}, {}, {}, {}, {}};
-    for (std::size_t g = 0; g < a.grades.size(); ++g)
-        a.grades[g] = static_cast<int>(counts.grades()[g]);
+    a.grades = spreadOf(test, counts.grades());
     a.runsByRightCount.assign(counts.allRunsWith().begin(), counts.allRunsWith().end());
     const double count = static_cast<double>(records);
     a.mean = static_cast<double>(sum) / count;
@@ -187,9 +186,7 @@ void VariantCounts::add(const StudentRecord &record)
         for (int k = 0; k < m_questions; ++k)
             rights[static_cast<std::size_t>(k)] += marks.right(k + 1) ? 1 : 0;
     }
-    const auto grade = std::find(GradeMarks.begin(), GradeMarks.end(), record.grade());
-    if (grade != GradeMarks.end())
-        ++m_grades[static_cast<std::size_t>(grade - GradeMarks.begin())];
+    addMark(m_grades, record.grade());
 }
 
 VariantCounts &VariantCounts::operator+=(const VariantCounts &other)
@@ -205,8 +202,8 @@ VariantCounts &VariantCounts::operator+=(const VariantCounts &other)
         for (std::size_t k = 0; k < theirs.size(); ++k)
             rights[k] += theirs[k];
     }
-    for (std::size_t g = 0; g < m_grades.size(); ++g)
-        m_grades[g] += other.m_grades[g];
+    for (const MarkCount &m : other.m_grades)
+        addMark(m_grades, m.mark, m.count);
     return *this;
 }
 

@@ -5,6 +5,7 @@
 // tells stronger runs from weaker ones, and what a teacher should look at.
 
 #include "analysis/Summary.h"
+#include "analysis/TestMarks.h"
 
 #include <array>
 #include <cstdint>
@@ -54,7 +55,7 @@ struct VariantAnalysis
     int records = 0;
     double mean = 0;
     std::optional<double> sd;       // with n - 1; none for a single record
-    std::array<int, 4> grades{};    // how many "5", "4", "3", "2"
+    MarkCounts grades{};            // how many got each of the test's marks, best first
     std::optional<double> kr20;     // none below the minimum or when every run scored alike
     std::optional<double> sem;
     std::vector<QuestionFigures> questions; // in question order
@@ -64,8 +65,6 @@ struct VariantAnalysis
 
     bool enoughRecords() const { return records >= MinimumRecordsForAnalysis; }
 };
-
-inline constexpr std::array<std::string_view, 4> GradeMarks = {"5", "4", "3", "2"};
 
 // The sound runs of one test and variant, counted by right count: how many
 // got each, and of those how many got each question right.
@@ -86,7 +85,7 @@ public:
         return rights.empty() ? 0 : rights[std::size_t(k)];
     }
     const std::vector<std::int64_t> &allRunsWith() const { return m_runsWith; }
-    const std::array<std::int64_t, GradeMarks.size()> &grades() const { return m_grades; } // as GradeMarks
+    const MarkCounts &grades() const { return m_grades; } // in the order first met
 
 private:
     int m_questions = 0;
@@ -94,7 +93,7 @@ private:
     // [right count][question - 1]; a right count no run had keeps no row,
     // so that a class's counts of a long test stay small.
     std::vector<std::vector<std::int64_t>> m_rightWith = std::vector<std::vector<std::int64_t>>(m_runsWith.size());
-    std::array<std::int64_t, GradeMarks.size()> m_grades{};
+    MarkCounts m_grades{};
 };
 
 // The counts every figure follows from, kept per test and variant over

@@ -73,7 +73,7 @@ QVariant GradebookModel::classOf(int row) const
 QVariant GradebookModel::failing(int row) const
 {
     const TestAttempts &t = *rowOf(row).second;
-    return t.best && t.best->grade() == FailingGrade;
+    return t.best && t.best->grade() == failingMarkOf(*t.test);
 }
 
 QString GradebookModel::grade(int row, int column) const

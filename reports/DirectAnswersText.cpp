@@ -15,7 +15,7 @@ constexpr std::size_t ClassWidth = 10; // "Все классы"
 std::vector<std::string> comparisonCells(const ClassResults &r)
 {
     std::vector<std::string> cells = {comparedClass(r), std::to_string(r.records), figure(r.meanRight())};
-    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+    for (std::size_t g = 0; g < r.grades.size(); ++g)
         cells.push_back(percentText(r.gradeShare(g)));
     cells.push_back(figure(r.meanGrade()));
     return cells;
@@ -23,7 +23,7 @@ std::vector<std::string> comparisonCells(const ClassResults &r)
 
 void printComparison(std::ostream &out, const TestComparison &comparison, bool wide)
 {
-    std::vector<std::vector<std::string>> rows = {comparisonHeaders()};
+    std::vector<std::vector<std::string>> rows = {comparisonHeaders(comparison.school.grades)};
     for (const ClassResults *r : comparison.rows())
         rows.push_back(comparisonCells(*r));
     std::vector<std::size_t> widths(rows[0].size());
@@ -48,9 +48,9 @@ void printDirectAnswers(std::ostream &out, const Report &report, bool wide)
     if (report.gradebook.rows.empty())
         return;
     const auto line = [&](const std::string &text) { out << (wide ? text : cutTo(text, ConsoleWidth)) << '\n'; };
-    out << failingHeading() << '\n';
+    out << failingHeading(report.gradebook) << '\n';
     if (report.failing.empty())
-        out << "  " << nobodyFailedText() << '\n';
+        out << "  " << nobodyFailedText(report.gradebook) << '\n';
     for (const FailingList &list : report.failing) {
         out << "  " << failingListHeading(list) << '\n';
         for (const FailingStudent &s : list.students)

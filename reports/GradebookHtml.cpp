@@ -74,9 +74,9 @@ std::string headerRows()
 // Who got a «2», by test and class; then each test's classes side by side.
 void writeDirectAnswers(std::ostream &out, const Report &report)
 {
-    out << "<h2>" << html(failingHeading()) << "</h2>\n";
+    out << "<h2>" << html(failingHeading(report.gradebook)) << "</h2>\n";
     if (report.failing.empty())
-        out << "<p>" << html(nobodyFailedText()) << "</p>\n";
+        out << "<p>" << html(nobodyFailedText(report.gradebook)) << "</p>\n";
     for (const FailingList &list : report.failing) {
         out << "<h3>" << html(failingListHeading(list)) << "</h3>\n<ul class=\"failing\">\n";
         for (const FailingStudent &s : list.students)
@@ -85,13 +85,13 @@ void writeDirectAnswers(std::ostream &out, const Report &report)
     }
     for (const TestComparison &comparison : report.comparisons) {
         out << "<h2>" << html(comparisonHeading(comparison)) << "</h2>\n<table class=\"comparison\">\n<tr>";
-        for (const std::string &header : comparisonHeaders())
+        for (const std::string &header : comparisonHeaders(comparison.school.grades))
             out << "<th>" << header << "</th>";
         out << "</tr>\n";
         for (const ClassResults *r : comparison.rows()) {
             out << "<tr><td>" << html(comparedClass(*r)) << "</td><td class=\"number\">" << r->records
                 << "</td><td class=\"number\">" << figure(r->meanRight()) << "</td>";
-            for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+            for (std::size_t g = 0; g < r->grades.size(); ++g)
                 out << "<td class=\"number\">" << percentText(r->gradeShare(g)) << "</td>";
             out << "<td class=\"number\">" << figure(r->meanGrade()) << "</td></tr>\n";
         }

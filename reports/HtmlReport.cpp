@@ -159,20 +159,23 @@ void questionChart(std::ostream &out, const VariantAnalysis &a)
     out << "</svg>\n";
 }
 
-// One column a grade, "5" to "2": how many runs got it.
+// One column a mark of the test, best first: how many runs got it.
 void gradeChart(std::ostream &out, const VariantAnalysis &a)
 {
     constexpr int Column = 60, Height = 120;
-    const int most = std::max(1, *std::max_element(a.grades.begin(), a.grades.end()));
-    out << "<svg class=\"grades\" xmlns=\"http://www.w3.org/2000/svg\"" << sizeAttributes(Column * 4 + 20, Height + 40)
+    std::int64_t most = 1;
+    for (const MarkCount &m : a.grades)
+        most = std::max(most, m.count);
+    out << "<svg class=\"grades\" xmlns=\"http://www.w3.org/2000/svg\""
+        << sizeAttributes(Column * static_cast<int>(a.grades.size()) + 20, Height + 40)
         << " role=\"img\" aria-label=\"Оценки\">\n";
-    for (std::size_t g = 0; g < GradeMarks.size(); ++g) {
-        const int bar = a.grades[g] * Height / most;
+    for (std::size_t g = 0; g < a.grades.size(); ++g) {
+        const auto bar = static_cast<int>(a.grades[g].count * Height / most);
         const auto x = static_cast<int>(g) * Column + 10;
         out << "<rect class=\"grade\" x=\"" << x + 10 << "\" y=\"" << Height - bar + 15 << "\" width=\"" << Column - 20
             << "\" height=\"" << bar << "\" fill=\"#000080\"/>"
-            << "<text x=\"" << x + 22 << "\" y=\"" << Height + 32 << "\">«" << GradeMarks[g] << "»</text>"
-            << "<text x=\"" << x + 24 << "\" y=\"" << Height - bar + 11 << "\">" << a.grades[g] << "</text>\n";
+            << "<text x=\"" << x + 22 << "\" y=\"" << Height + 32 << "\">«" << escaped(a.grades[g].mark) << "»</text>"
+            << "<text x=\"" << x + 24 << "\" y=\"" << Height - bar + 11 << "\">" << a.grades[g].count << "</text>\n";
     }
     out << "</svg>\n";
 }

@@ -52,8 +52,8 @@ std::string figuresLine(const VariantAnalysis &a)
 {
     std::string line = "средний балл " + figure(a.mean) + " из " + std::to_string(a.test->questionCount) + ", SD "
                        + figure(a.sd) + "; оценки";
-    for (std::size_t g = 0; g < GradeMarks.size(); ++g)
-        line += (g ? ", «" : " «") + std::string(GradeMarks[g]) + "» " + std::to_string(a.grades[g]);
+    for (std::size_t g = 0; g < a.grades.size(); ++g)
+        line += (g ? ", «" : " «") + a.grades[g].mark + "» " + std::to_string(a.grades[g].count);
     if (a.enoughRecords())
         line += "; KR-20 " + figure(a.kr20) + ", SEM " + figure(a.sem);
     return line;
@@ -103,15 +103,28 @@ std::string_view studentLabel(std::string_view student)
     return student.find_first_not_of(' ') == std::string::npos ? "(без имени)" : student;
 }
 
-std::string_view failingHeading()
+namespace {
+
+// Whether every test of the gradebook fails with «2», as the built-in ones do.
+bool failsWithTwo(const Gradebook &gradebook)
 {
-    return "Получили «2» (по лучшей попытке: больше всего верных, самая ранняя из таких)";
+    return std::all_of(gradebook.tests.begin(), gradebook.tests.end(),
+                       [](const RecordedTest *test) { return failingMarkOf(*test) == LowestBuiltInMark; });
+}
+
+} // namespace
+
+std::string failingHeading(const Gradebook &gradebook)
+{
+    return std::string("Получили ") + (failsWithTwo(gradebook) ? "«2»" : "низшую оценку теста")
+           + " (по лучшей попытке: больше всего верных, самая ранняя из таких)";
 }
 
 std::string failingListHeading(const FailingList &list)
 {
     return std::string(list.test->name) + (list.className.empty() ? "" : ", класс " + std::string(list.className))
-           + ": " + std::to_string(list.students.size());
+           + (list.mark == LowestBuiltInMark ? "" : ", «" + std::string(list.mark) + "»") + ": "
+           + std::to_string(list.students.size());
 }
 
 std::string failingAttemptText(const TestAttempts &attempts)
@@ -120,18 +133,30 @@ std::string failingAttemptText(const TestAttempts &attempts)
            + std::to_string(attempts.test->questionCount) + ", попыток " + std::to_string(attempts.attempts);
 }
 
-std::string_view nobodyFailedText()
+std::string nobodyFailedText(const Gradebook &gradebook)
 {
-    return "«2» не получил никто.";
+    return failsWithTwo(gradebook) ? "«2» не получил никто." : "Низшую оценку теста не получил никто.";
 }
 
-std::vector<std::string> comparisonHeaders()
+std::vector<std::string> comparisonHeaders(const MarkCounts &marks)
 {
     std::vector<std::string> headers = {"Класс", "Записей", "Верных в среднем"};
-    for (std::string_view grade : GradeMarks)
-        headers.push_back("«" + std::string(grade) + "»");
+    for (const MarkCount &m : marks)
+        headers.push_back("«" + m.mark + "»");
     headers.emplace_back("Средняя оценка");
     return headers;
+}
+
+std::vector<std::string> markColumns(const std::vector<VariantAnalysis> &variants)
+{
+    MarkCounts marks = marksOf(builtInRecordedTests()[0]);
+    for (const VariantAnalysis &a : variants)
+        for (const MarkCount &m : a.grades)
+            addMark(marks, m.mark, 0);
+    std::vector<std::string> columns;
+    for (const MarkCount &m : marks)
+        columns.push_back(m.mark);
+    return columns;
 }
 
 std::string comparedClass(const ClassResults &results)

@@ -46,18 +46,24 @@ std::string damageNote(const GradebookRow &row);
 
 std::string_view studentLabel(std::string_view student); // a name for the anonymous file
 
-// "Получили «2» (по лучшей попытке: больше всего верных, самая ранняя из таких)"
-std::string_view failingHeading();
-// "test10, класс 8А: 2", or "test10: 2" outside any class folder.
+// "Получили «2» (по лучшей попытке: больше всего верных, самая ранняя из таких)";
+// "низшую оценку теста" for «2» where an own test's lowest mark is another.
+std::string failingHeading(const Gradebook &gradebook);
+// "test10, класс 8А: 2", or "test10: 2" outside any class folder; an own
+// test's lowest mark, where not «2», after the class: "Зачёт, класс 8А, «незачёт»: 2".
 std::string failingListHeading(const FailingList &list);
 // "3 верных из 10, попыток 2": the attempt that counts.
 std::string failingAttemptText(const TestAttempts &attempts);
-// What the section says where nobody got a «2».
-std::string_view nobodyFailedText();
+// What the section says where nobody got a «2» (or the lowest mark).
+std::string nobodyFailedText(const Gradebook &gradebook);
 
 // The comparison's columns, for every output: the class, its records, the
-// mean right count, the share of each grade («5» to «2») and the mean grade.
-std::vector<std::string> comparisonHeaders();
+// mean right count, the share of each of the test's marks («5» to «2» for
+// the built-in tests) and the mean grade.
+std::vector<std::string> comparisonHeaders(const MarkCounts &marks);
+// The columns of the marks in a table of several tests: «5» to «2», then
+// every other mark of `variants` as met.
+std::vector<std::string> markColumns(const std::vector<VariantAnalysis> &variants);
 // A comparison's row by its class: the folder's name, «без класса» for the
 // files outside any, «Все классы» for the whole school.
 std::string comparedClass(const ClassResults &results);

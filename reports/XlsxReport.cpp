@@ -187,8 +187,9 @@ void writeRecords(lxw_workbook *book, const Formats &formats, const Summary &sum
 void writeFigures(lxw_workbook *book, const Formats &formats, const Report &report, Outcome &outcome)
 {
     std::vector<std::string> headers = {"Тест", "Вариант", "Вопросов", "Записей", "Средний балл", "SD"};
-    for (std::string_view grade : GradeMarks)
-        headers.push_back("«" + std::string(grade) + "»");
+    const std::vector<std::string> marks = markColumns(report.variants);
+    for (const std::string &mark : marks)
+        headers.push_back("«" + mark + "»");
     headers.insert(headers.end(), {"KR-20", "SEM"});
     Sheet figures(book, "Сводка", headers, formats.bold, outcome);
     std::size_t row = 1;
@@ -199,18 +200,21 @@ void writeFigures(lxw_workbook *book, const Formats &formats, const Report &repo
         figures.number(row, 3, a.records);
         figures.number(row, 4, a.mean, formats.decimals);
         figures.figure(row, 5, a.sd, formats.decimals);
-        for (std::size_t g = 0; g < a.grades.size(); ++g)
-            figures.number(row, 6 + g, a.grades[g]);
+        for (std::size_t column = 0; column < marks.size(); ++column) {
+            const auto found = std::find_if(a.grades.begin(), a.grades.end(),
+                                            [&](const MarkCount &m) { return m.mark == marks[column]; });
+            figures.number(row, 6 + column, found == a.grades.end() ? 0 : static_cast<double>(found->count));
+        }
         if (a.enoughRecords()) {
-            figures.figure(row, 10, a.kr20, formats.decimals);
-            figures.figure(row, 11, a.sem, formats.decimals);
+            figures.figure(row, 6 + marks.size(), a.kr20, formats.decimals);
+            figures.figure(row, 7 + marks.size(), a.sem, formats.decimals);
         }
         ++row;
     }
     // Below, each test's classes side by side, after a blank row.
     for (const TestComparison &comparison : report.comparisons) {
         figures.text(++row, 0, comparisonHeading(comparison), formats.bold);
-        const std::vector<std::string> headers = comparisonHeaders();
+        const std::vector<std::string> headers = comparisonHeaders(comparison.school.grades);
         for (std::size_t c = 0; c < headers.size(); ++c)
             figures.text(row + 1, c, headers[c], formats.bold);
         row += 2;
@@ -218,9 +222,9 @@ void writeFigures(lxw_workbook *book, const Formats &formats, const Report &repo
             figures.text(row, 0, comparedClass(*r));
             figures.number(row, 1, static_cast<double>(r->records));
             figures.number(row, 2, r->meanRight(), formats.decimals);
-            for (std::size_t g = 0; g < GradeMarks.size(); ++g)
+            for (std::size_t g = 0; g < r->grades.size(); ++g)
                 figures.number(row, 3 + g, r->gradeShare(g), formats.percent);
-            figures.number(row, 3 + GradeMarks.size(), r->meanGrade(), formats.decimals);
+            figures.figure(row, 3 + r->grades.size(), r->meanGrade(), formats.decimals);
             ++row;
         }
     }
@@ -234,7 +238,7 @@ void writeFailing(lxw_workbook *book, const Formats &formats, const Report &repo
     Sheet sheet(book, "Получили «2»", {"Тест", "Класс", "Ученик", "Верных", "Вопросов", "Попыток"}, formats.bold, outcome);
     std::size_t row = 1;
     if (report.failing.empty())
-        sheet.text(row, 0, std::string(nobodyFailedText()));
+        sheet.text(row, 0, nobodyFailedText(report.gradebook));
     for (const FailingList &list : report.failing)
         for (const FailingStudent &s : list.students) {
             sheet.text(row, 0, std::string(list.test->name));

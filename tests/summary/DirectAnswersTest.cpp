@@ -179,7 +179,7 @@ TEST_F(DirectAnswersTest, TheClassComparisonAgreesWithTheReference)
             EXPECT_EQ(r.records, e.records);
             EXPECT_EQ(figure(r.meanRight(), '.'), e.meanRight);
             for (std::size_t g = 0; g < 4; ++g)
-                EXPECT_EQ(figure(r.gradeShare(g), '.'), e.shares[g]) << GradeMarks[g];
+                EXPECT_EQ(figure(r.gradeShare(g), '.'), e.shares[g]) << r.grades[g].mark;
             EXPECT_EQ(figure(r.meanGrade(), '.'), e.meanGrade);
         }
     }

@@ -72,7 +72,7 @@ TEST_F(ItemAnalysisTest, FiguresAgreeWithTheReference)
     EXPECT_EQ(figure(a.sd, '.'), "2.78");
     EXPECT_EQ(figure(a.kr20, '.'), "0.78");
     EXPECT_EQ(figure(a.sem, '.'), "1.31");
-    EXPECT_EQ(a.grades, (std::array<int, 4>{2, 4, 3, 3}));
+    EXPECT_EQ(a.grades, (MarkCounts{{"5", 2}, {"4", 4}, {"3", 3}, {"2", 3}}));
 
     const char *facility[] = {"1.00", "0.67", "0.67", "0.50", "0.58", "0.50", "0.50", "0.42", "0.25", "0.50"};
     const char *discrimination[] = {"—", "0.66", "0.49", "0.61", "0.66", "0.69", "0.61", "0.67", "0.56", "-0.44"};

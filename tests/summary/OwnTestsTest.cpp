@@ -4,6 +4,7 @@
 
 #include "record/ResultsFile.h"
 #include "reports/Reports.h"
+#include "reports/Wording.h"
 #include "support/Files.h"
 #include "support/ScratchDirectory.h"
 #include "support/Test10Records.h"
@@ -237,6 +238,15 @@ const VariantAnalysis &variantNamed(const Report &report, const std::string &nam
     return *found;
 }
 
+// What an output of the tools shows, with the test's file given or not.
+struct OutputCase
+{
+    const char *output;
+    std::function<std::string(const Report &)> text;
+    bool fileGiven;
+    std::vector<std::string> shown;
+};
+
 // An own test's figures as for a built-in one: tests/summary/own-test-fixture.R
 // printed, with psych::alpha's r.drop for the item-rest correlation:
 //   Дроби, Осень: records 12, mean 3.17, SD 1.47, KR-20 0.34, SEM 1.19, group 3
@@ -291,13 +301,7 @@ TEST(OwnTests, TheToolsNameAnOwnTestsQuestionsByTheirTexts)
         EXPECT_TRUE(writeXlsx("drobi.xlsx", report));
         return WorkbookFile("drobi.xlsx").sheet("Вопросы");
     };
-    const struct
-    {
-        const char *output;
-        std::function<std::string(const Report &)> text;
-        bool fileGiven;
-        std::vector<std::string> shown;
-    } cases[] = {
+    const OutputCase cases[] = {
         {"console", console, true, {"Сколько будет одна вторая плюс…", "Треть от девяти — это _____ шту…", "Сократите 3/9."}},
         {"page", page, true,
          {"<td class=\"text\">Сколько будет одна вторая плюс одна вторая, если сложить их по правилам?</td><td class=\"text\">1</td>",
@@ -408,6 +412,69 @@ TEST(OwnTests, TheRecordsOutputsKeepEveryQuestionsMark)
         headers.emplace_back("Файл записан");
         EXPECT_EQ(cells.headers, headers) << "workbook";
         EXPECT_EQ(cells.marks, c.shown) << "workbook";
+    }
+}
+
+// An own test graded «зачёт»/«незачёт», five runs in two classes: 8А «111»,
+// «110» and «100», 8Б «011» and «000», so three «зачёт» (8А two of three,
+// 8Б one of two) and two «незачёт», one in each class.
+const std::string PassGift = "// school-test: название = Зачёт\n"
+                             "// school-test: оценка зачёт = 2\n// school-test: оценка незачёт = 0\n\n"
+                             "Сколько будет 1/2 + 1/2? {=1 ~2 ~1/4}\n\n"
+                             "Какая дробь больше? {=3/4 ~1/2 ~1/3}\n\n"
+                             "Сократите 2/4. {=1/2 ~2/8 ~4/2}\n";
+
+// Its spread of marks, its mean grade and its lowest mark's list in every
+// output that shows them, with its file given and without: without it the
+// records' own marks follow «5» to «2», and only a «2» fails.
+TEST(OwnTests, AnOwnTestsOwnMarksAreCounted)
+{
+    const ScratchDirectory scratch;
+    writeFile("pass.gift", PassGift);
+    std::vector<RecordedTest> tests;
+    ASSERT_EQ(readOwnTests({"pass.gift"}, tests), "");
+    const std::string fingerprint = testFingerprint(readTestFile("pass.gift").test);
+    const std::pair<const char *, const char *> runs[] = {
+        {"8А/Алексеев", "111"}, {"8А/Борисов", "110"}, {"8А/Васильев", "100"}, {"8Б/Григорьев", "011"}, {"8Б/Дмитриев", "000"}};
+    for (const char *folder : {"8А", "8Б"})
+        fs::create_directory(folder);
+    for (const auto &[student, marks] : runs) {
+        const std::string right(marks);
+        const bool passed = std::count(right.begin(), right.end(), '1') >= 2;
+        ResultRecord record = ownRecord("Зачёт", fingerprint, marks, passed ? "зачёт" : "незачёт");
+        record.variantName = "Вариант 1"; // the one variant of a file without categories
+        writeFile(std::string(student) + ".txt", written({record}));
+    }
+    const auto figures = [](const Report &report) { return figuresLine(report.variants.at(0)); };
+    const auto console = [](const Report &report) {
+        std::ostringstream out;
+        printDirectAnswers(out, report, true);
+        return squeezed(out.str());
+    };
+    const auto page = [](const Report &report) {
+        std::ostringstream out;
+        writeGradebookHtml(out, report);
+        return out.str();
+    };
+    const OutputCase cases[] = {
+        {"figures", figures, true, {"оценки «зачёт» 3, «незачёт» 2"}},
+        {"console", console, true,
+         {"Получили низшую оценку теста (", "Зачёт, класс 8А, «незачёт»: 1\n Васильев — 1 верных из 3",
+          "Зачёт, класс 8Б, «незачёт»: 1\n Дмитриев — 0 верных из 3", "«зачёт» «незачёт» Средняя оценка",
+          "8А 3 2,00 67 % 33 % —", "8Б 2 1,00 50 % 50 % —", "Все классы 5 1,60 60 % 40 % —"}},
+        {"page", page, true,
+         {"<th>«зачёт»</th><th>«незачёт»</th><th>Средняя оценка</th>", "<h3>Зачёт, класс 8Б, «незачёт»: 1</h3>",
+          "<td class=\"number\">60 %</td><td class=\"number\">40 %</td><td class=\"number\">—</td>"}},
+        {"figures", figures, false, {"оценки «5» 0, «4» 0, «3» 0, «2» 0, «зачёт» 3, «незачёт» 2"}},
+        {"console", console, false,
+         {"Получили «2» (", "«2» не получил никто.", "«2» «зачёт» «незачёт» Средняя оценка",
+          "Все классы 5 1,60 0 % 0 % 0 % 0 % 60 % 40 % —"}},
+    };
+    for (const auto &c : cases) {
+        const Summary summary = summarize({"."}, {}, c.fileGiven ? tests : std::vector<RecordedTest>{});
+        const std::string shown = c.text(makeReport(summary));
+        for (const std::string &text : c.shown)
+            EXPECT_NE(shown.find(text), std::string::npos) << c.output << ": " << text << "\n" << shown;
     }
 }
 
