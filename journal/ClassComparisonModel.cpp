@@ -5,26 +5,32 @@
 
 namespace {
 
-QStringList headers()
+QStringList headers(const MarkCounts &marks)
 {
     QStringList headers{QStringLiteral("Тест")};
-    for (const std::string &header : comparisonHeaders(marksOf(builtInRecordedTests()[0])))
+    for (const std::string &header : comparisonHeaders(marks))
         headers << qtText(header);
     return headers;
 }
 
 } // namespace
 
-ClassComparisonModel::ClassComparisonModel(QObject *parent) : JournalTable(headers(), parent)
+ClassComparisonModel::ClassComparisonModel(QObject *parent)
+    : JournalTable(headers(marksOf(builtInRecordedTests()[0])), parent), m_marks(marksOf(builtInRecordedTests()[0]))
 {
 }
 
 void ClassComparisonModel::aboutToShow(const FolderReading &next)
 {
     m_rows.clear();
-    for (const TestComparison &comparison : next.report.comparisons)
+    m_marks = marksOf(builtInRecordedTests()[0]);
+    for (const TestComparison &comparison : next.report.comparisons) {
+        for (const MarkCount &m : comparison.school.grades)
+            addMark(m_marks, m.mark, 0);
         for (const ClassResults *r : comparison.rows())
             m_rows.emplace_back(&comparison, r);
+    }
+    setHeaders(headers(m_marks));
 }
 
 int ClassComparisonModel::rows() const
@@ -38,12 +44,11 @@ QString ClassComparisonModel::rowKey(int row) const
 }
 
 // The columns after the test's: as comparisonHeaders() names them, the
-// marks «5» to «2»; a test without such a mark leaves its column empty.
+// marks of every test compared; a test without a mark leaves its column empty.
 QString ClassComparisonModel::text(int row, int column) const
 {
     const auto &[comparison, r] = m_rows[std::size_t(row)];
-    static const MarkCounts marks = marksOf(builtInRecordedTests()[0]);
-    const int grades = int(marks.size());
+    const int grades = int(m_marks.size());
     switch (column) {
     case 0: return qtText(comparison->testName);
     case 1: return qtText(comparedClass(*r));
@@ -51,7 +56,7 @@ QString ClassComparisonModel::text(int row, int column) const
     case 3: return qtText(figure(r->meanRight()));
     default:
         if (column < 4 + grades) {
-            const std::string &mark = marks[std::size_t(column - 4)].mark;
+            const std::string &mark = m_marks[std::size_t(column - 4)].mark;
             for (std::size_t g = 0; g < r->grades.size(); ++g)
                 if (r->grades[g].mark == mark)
                     return qtText(percentText(r->gradeShare(g)));

@@ -28,4 +28,5 @@ protected:
 private:
     using Row = std::pair<const TestComparison *, const ClassResults *>;
     std::vector<Row> m_rows; // of the reading shown
+    MarkCounts m_marks;      // the marks' columns: «5» to «2», then every other compared test's mark
 };

@@ -51,6 +51,8 @@ protected:
     virtual void aboutToShow(const FolderReading & /*next*/) {}
     // The rows of the reading shown made again, after a change of what they show.
     void showAgain();
+    // Columns that follow the reading: called from aboutToShow.
+    void setHeaders(QStringList headers) { m_headers = std::move(headers); }
 
 private:
     QStringList m_headers;

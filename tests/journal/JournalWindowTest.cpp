@@ -218,6 +218,7 @@ private slots:
     void ownTestIsInTheTestFilter();
     void testFileNamesTheOwnTestsQuestions();
     void failingAndComparisonShowWhatTheToolPrints();
+    void comparisonHasAnOwnTestsMarks();
     void toolkitDialogsSpeakRussian();
     void toolkitButtonsSpeakRussian();
     void opensTheFolderItIsStartedWith();
@@ -238,6 +239,7 @@ private:
     void clickRow(QTableView *view, int row);
     void backToWindow();
     void saveThroughChooser(const QString &path);
+    const QAbstractItemModel &comparisonIsTheTools(const QStringList &printed, const QString &test, int rows);
 
     QTemporaryDir m_settings;
     QTimer m_windowManager;
@@ -1009,22 +1011,11 @@ void JournalWindowTest::failingAndComparisonShowWhatTheToolPrints()
     clickAt(only, QPoint(8, only->height() / 2));
     QTRY_COMPARE(gradebook->model()->rowCount(), 10); // every student and test again
 
-    // The tool's comparison lines, split where its columns are, against the view's rows.
-    press(Qt::Key_6, Qt::ControlModifier);
     QTableView *comparison = table("comparison");
-    QTRY_VERIFY(comparison->isVisible());
-    const QAbstractItemModel &view = *comparison->model();
-    const qsizetype heading = printed.indexOf(QRegularExpression(QStringLiteral("Сравнение классов: test10 .*")));
-    QVERIFY(heading > 0);
-    QCOMPARE(view.rowCount(), 4); // the files outside any class, 8А, 8Б and the school
-    for (int r = 0; r <= view.rowCount(); ++r) {
-        const QStringList cells = printed[heading + 1 + r].split(QRegularExpression(QStringLiteral(" {2,}")));
-        QCOMPARE(view.columnCount(), cells.size() + 1);
-        for (qsizetype c = 0; c < cells.size(); ++c)
-            QCOMPARE(r == 0 ? view.headerData(int(c + 1), Qt::Horizontal, Qt::AccessibleTextRole).toString()
-                            : cell(view, r - 1, int(c + 1)),
-                     cells[c]);
-    }
+    // the files outside any class, 8А, 8Б and the school
+    const QAbstractItemModel &view = comparisonIsTheTools(printed, QStringLiteral("test10"), 4);
+    if (QTest::currentTestFailed())
+        return;
     const int mean = columnNamed(view, "Средняя оценка");
     clickAt(comparison->horizontalHeader(),
             {comparison->horizontalHeader()->sectionViewportPosition(mean) + 10, comparison->horizontalHeader()->height() / 2});
@@ -1038,6 +1029,48 @@ void JournalWindowTest::failingAndComparisonShowWhatTheToolPrints()
     QVERIFY(means.first() != means.last());
 }
 
+// «Сравнение классов» (Ctrl+6) against the tool's comparison of `test`: the
+// tool's lines, split where its columns are, against the view's rows.
+const QAbstractItemModel &JournalWindowTest::comparisonIsTheTools(const QStringList &printed, const QString &test, int rows)
+{
+    press(Qt::Key_6, Qt::ControlModifier);
+    QTableView *comparison = table("comparison");
+    [&] { QTRY_VERIFY(comparison->isVisible()); }();
+    const QAbstractItemModel &view = *comparison->model();
+    const qsizetype heading = printed.indexOf(QRegularExpression(QStringLiteral("Сравнение классов: ") + test + QStringLiteral(" .*")));
+    [&] {
+        QVERIFY(heading > 0);
+        QCOMPARE(view.rowCount(), rows);
+        for (int r = 0; r <= view.rowCount(); ++r) {
+            const QStringList cells = printed[heading + 1 + r].split(QRegularExpression(QStringLiteral(" {2,}")));
+            QCOMPARE(view.columnCount(), cells.size() + 1);
+            for (qsizetype c = 0; c < cells.size(); ++c)
+                QCOMPARE(r == 0 ? view.headerData(int(c + 1), Qt::Horizontal, Qt::AccessibleTextRole).toString()
+                                : cell(view, r - 1, int(c + 1)),
+                         cells[c]);
+        }
+    }();
+    return view;
+}
+
+// An own test graded «зачёт»/«незачёт», its file not given: the comparison
+// has a column for each of its records' marks, as the tool prints it.
+void JournalWindowTest::comparisonHasAnOwnTestsMarks()
+{
+    const std::pair<const char *, const char *> runs[] = {
+        {"8А/Анна", "зачёт"}, {"8А/Борис", "незачёт"}, {"8Б/Вера", "зачёт"}, {"8Б/Глеб", "зачёт"}};
+    for (const char *folder : {"8А", "8Б"})
+        QVERIFY(QDir().mkdir(QString::fromUtf8(folder)));
+    for (const auto &[student, grade] : runs) {
+        const bool passed = std::string_view(grade) == "зачёт";
+        const ResultRecord own{"Вариант 1", passed ? 0 : 1, passed ? 1 : 0, grade, {passed}, "Зачёт", "00000000000000cc"};
+        writeFile(std::string(student) + ".txt", encodeRecord(recordLinesOf(own)));
+    }
+    m_window->close();
+    openWindow(15);
+    const QStringList printed = runTool(m_window->folder(), {"--wide"}).out.split(QLatin1Char('\n'));
+    comparisonIsTheTools(printed, QStringLiteral("Зачёт"), 3); // 8А, 8Б and the school
+}
 
 // The folder chooser's buttons and the print preview's commands are the
 // toolkit's own, in Russian.
