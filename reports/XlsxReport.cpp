@@ -295,8 +295,13 @@ void writeGradebook(lxw_workbook *book, const Formats &formats, const Report &re
                 case GradebookCell::Test: sheet.text(row, c, std::string(t.test->name)); break;
                 case GradebookCell::Attempts: sheet.number(row, c, static_cast<double>(t.attempts)); break;
                 case GradebookCell::Grade:
-                    if (r)
-                        sheet.number(row, c, std::stod(std::string(r->grade()))); // a consistent record's grade is a digit
+                    if (r) { // a number as a number; an own test's mark may be a word («зачёт»)
+                        const std::string grade(r->grade());
+                        if (!grade.empty() && std::all_of(grade.begin(), grade.end(), [](char d) { return d >= '0' && d <= '9'; }))
+                            sheet.number(row, c, std::stod(grade));
+                        else
+                            sheet.text(row, c, grade);
+                    }
                     break;
                 case GradebookCell::RightCount:
                     if (r)

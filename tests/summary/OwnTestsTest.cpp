@@ -456,6 +456,10 @@ TEST(OwnTests, AnOwnTestsOwnMarksAreCounted)
         writeGradebookHtml(out, report);
         return out.str();
     };
+    const auto workbook = [](const Report &report) {
+        EXPECT_TRUE(writeXlsx("pass.xlsx", report));
+        return WorkbookFile("pass.xlsx").sheet("Сводка");
+    };
     const OutputCase cases[] = {
         {"figures", figures, true, {"оценки «зачёт» 3, «незачёт» 2"}},
         {"console", console, true,
@@ -465,6 +469,7 @@ TEST(OwnTests, AnOwnTestsOwnMarksAreCounted)
         {"page", page, true,
          {"<th>«зачёт»</th><th>«незачёт»</th><th>Средняя оценка</th>", "<h3>Зачёт, класс 8Б, «незачёт»: 1</h3>",
           "<td class=\"number\">60 %</td><td class=\"number\">40 %</td><td class=\"number\">—</td>"}},
+        {"workbook", workbook, true, {"«зачёт»", "«незачёт»", "KR-20"}},
         {"figures", figures, false, {"оценки «5» 0, «4» 0, «3» 0, «2» 0, «зачёт» 3, «незачёт» 2"}},
         {"console", console, false,
          {"Получили «2» (", "«2» не получил никто.", "«2» «зачёт» «незачёт» Средняя оценка",
