@@ -605,10 +605,13 @@ void JournalWindowTest::testFileNamesTheOwnTestsQuestions()
     const ResultRecord own{"Осень", 1, 1, "3", {false, true}, "Дроби", testFingerprint(reading.test)};
     QVERIFY(!appendToResultsFile("Ирина", recordLinesOf(own)));
     waitForReading(12);
-    // Windows' own file chooser takes no keys from here.
-    const auto open = [this](const QString &file) {
+    // Windows' own file chooser takes no keys from here: the files chosen
+    // are added to those open, as the chooser's are.
+    QStringList chosen;
+    const auto open = [this, &chosen](const QString &file) {
 #ifdef _WIN32
-        m_lastRefusal = m_window->openTestFiles({file});
+        chosen << file;
+        m_lastRefusal = m_window->openTestFiles(chosen);
 #else
         const auto answered = whenChooserTyped(file);
         press(Qt::Key_E, Qt::ControlModifier);

@@ -158,7 +158,7 @@ TEST(OwnTests, AGivenTestFileChecksItsRecords)
     writeFile("drobi.schtest", sealTestBytes(readFile("drobi.gift"), "drobi").bytes);
     std::vector<RecordedTest> given;
     ASSERT_EQ(readOwnTests({"drobi.gift", "drobi.schtest"}, given), "");
-    fs::create_directory("9А");
+    fs::create_directory(utf8Path("9А"));
     writeFile("9А/Орлова.txt", written({ownRecord("Дроби", fingerprint, "111", "5")}));
     const Summary once = summarize({"9А"}, {}, given);
     ASSERT_EQ(once.ownTests.size(), 1u);
@@ -297,18 +297,22 @@ TEST(OwnTests, TheToolsNameAnOwnTestsQuestionsByTheirTexts)
         writeHtml(out, report);
         return out.str();
     };
+#ifndef _WIN32
     const auto workbook = [](const Report &report) {
         EXPECT_TRUE(writeXlsx("drobi.xlsx", report));
         return WorkbookFile("drobi.xlsx").sheet("Вопросы");
     };
+#endif
     const OutputCase cases[] = {
         {"console", console, true, {"Сколько будет одна вторая плюс…", "Треть от девяти — это _____ шту…", "Сократите 3/9."}},
         {"page", page, true,
          {"<td class=\"text\">Сколько будет одна вторая плюс одна вторая, если сложить их по правилам?</td><td class=\"text\">1</td>",
           "<td class=\"text\">Четверть от восьми?</td><td class=\"text\">2</td>", "Какая дробь меньше?"}},
+#ifndef _WIN32 // read back through unzip, which Wine has not (tests/windows reads the .exe's)
         {"workbook", workbook, true,
          {"Сколько будет одна вторая плюс одна вторая, если сложить их по правилам?", "Текст вопроса", "Верный ответ",
           "Треть от шести?"}},
+#endif
         {"console", console, false, {"Вопрос 1\n", "Вопрос 6\n"}},
         {"page", page, false, {"<td class=\"text\">Вопрос 6</td><td class=\"text\"></td>"}},
     };
@@ -323,6 +327,7 @@ TEST(OwnTests, TheToolsNameAnOwnTestsQuestionsByTheirTexts)
     }
 }
 
+#ifndef _WIN32 // read back through Python and unzip, which Wine has not
 // The question columns of the records CSV and of the workbook's «Записи»:
 // their headers from «В1» on, and each student's marks in them ('.' for an
 // empty cell), as a spreadsheet reads them back.
@@ -414,6 +419,7 @@ TEST(OwnTests, TheRecordsOutputsKeepEveryQuestionsMark)
         EXPECT_EQ(cells.marks, c.shown) << "workbook";
     }
 }
+#endif
 
 // An own test graded «зачёт»/«незачёт», five runs in two classes: 8А «111»,
 // «110» and «100», 8Б «011» and «000», so three «зачёт» (8А two of three,
@@ -437,7 +443,7 @@ TEST(OwnTests, AnOwnTestsOwnMarksAreCounted)
     const std::pair<const char *, const char *> runs[] = {
         {"8А/Алексеев", "111"}, {"8А/Борисов", "110"}, {"8А/Васильев", "100"}, {"8Б/Григорьев", "011"}, {"8Б/Дмитриев", "000"}};
     for (const char *folder : {"8А", "8Б"})
-        fs::create_directory(folder);
+        fs::create_directory(utf8Path(folder)); // UTF-8 on every system
     for (const auto &[student, marks] : runs) {
         const std::string right(marks);
         const bool passed = std::count(right.begin(), right.end(), '1') >= 2;
