@@ -2,6 +2,7 @@
 
 #include "analysis/InputFiles.h"
 #include "owntests/OwnTestFiles.h"
+#include "reports/Columns.h"
 #include "text/RussianOrder.h"
 #include "text/VisibleText.h"
 
@@ -75,7 +76,8 @@ std::vector<FolderReading::GradebookLine> gradebookLinesOf(const Gradebook &grad
 
 FolderReading::FolderReading(Summary &&read)
     : summary(std::move(read)), report(makeReport(summary)), lastNumbers(lastNumbersOf(summary)),
-      classes(classesOf(summary)), gradebookLines(gradebookLinesOf(report.gradebook))
+      classes(classesOf(summary)), gradebookLines(gradebookLinesOf(report.gradebook)),
+      questionColumns(questionColumnCount(summary))
 {
 }
 

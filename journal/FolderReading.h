@@ -31,6 +31,7 @@ struct FolderReading
     const std::vector<std::string> classes;
     using GradebookLine = std::pair<const GradebookRow *, const TestAttempts *>;
     const std::vector<GradebookLine> gradebookLines;
+    const int questionColumns; // the records table's, one a mark of the longest test
 };
 
 // Reads the folder as test-results does, with the teacher's own tests

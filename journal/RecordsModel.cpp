@@ -15,12 +15,12 @@ std::vector<const Column *> tableColumns()
     return columns;
 }
 
-QStringList headers(const std::vector<const Column *> &columns)
+QStringList headers(const std::vector<const Column *> &columns, int questions)
 {
     QStringList headers;
     for (const Column *column : columns)
         headers << qtText(column->header);
-    for (int k = 1; k <= MaxQuestionCount; ++k)
+    for (int k = 1; k <= questions; ++k)
         headers << QStringLiteral("В%1").arg(k);
     headers << QStringLiteral("Новая");
     return headers;
@@ -28,7 +28,8 @@ QStringList headers(const std::vector<const Column *> &columns)
 
 } // namespace
 
-RecordsModel::RecordsModel(QObject *parent) : JournalTable(headers(tableColumns()), parent), m_columns(tableColumns())
+RecordsModel::RecordsModel(QObject *parent)
+    : JournalTable(headers(tableColumns(), MaxQuestionCount), parent), m_columns(tableColumns())
 {
 }
 
@@ -61,7 +62,7 @@ QString RecordsModel::text(int row, int column) const
     const int columns = int(m_columns.size());
     if (column < columns)
         return qtText(cellText(*m_columns[std::size_t(column)], r));
-    if (const int k = column - columns + 1; k <= MaxQuestionCount)
+    if (const int k = column - columns + 1; k <= m_questionColumns)
         return k <= r.marks().questionCount() ? qtText(r.marks().right(k) ? RightMark : WrongMark) : QString();
     return isNew(row) ? QStringLiteral("новая") : QString();
 }
@@ -104,6 +105,10 @@ bool RecordsModel::isNew(int row) const
 
 void RecordsModel::aboutToShow(const FolderReading &next)
 {
+    // A column for every mark, as the tool's records table has: an own test
+    // may have more questions than the built-in tests.
+    m_questionColumns = next.questionColumns;
+    setHeaders(headers(m_columns, m_questionColumns));
     if (m_seenByFile && !m_forgetSeen)
         return;
     m_seenByFile = next.lastNumbers;

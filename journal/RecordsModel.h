@@ -38,6 +38,7 @@ protected:
 
 private:
     std::vector<const Column *> m_columns; // then the questions, then «Новая»
+    int m_questionColumns = MaxQuestionCount;
     // How many records each file held at the first reading.
     std::shared_ptr<const FolderReading::LastNumbers> m_seenByFile;
     bool m_forgetSeen = false;

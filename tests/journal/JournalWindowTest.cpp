@@ -225,6 +225,7 @@ private slots:
     void firstReadingHasTheTestFilesKept();
     void gradebookFitsTheFirstSize();
     void firstSizeFitsASmallScreen();
+    void recordsShowEveryMark();
     void remembersSizeSplitterAndOrder();
     void classListColumnsFitTheirNames();
     void neverTakesTheHomeFolder_data();
@@ -1341,6 +1342,24 @@ void JournalWindowTest::gradebookFitsTheFirstSize()
     const int last = gradebook->model()->columnCount() - 1;
     QVERIFY2(gradebook->columnViewportPosition(last) + gradebook->columnWidth(last) <= gradebook->viewport()->width(),
              "the last column is off to the right");
+}
+
+// An own test's record of more questions than the built-in tests have
+// shows every mark in «Записи», as the tool's records table does.
+void JournalWindowTest::recordsShowEveryMark()
+{
+    std::vector<bool> marks(25, false);
+    marks[24] = true;
+    const ResultRecord own{"Вариант 1", 24, 1, "2", marks, "Длинный", "00000000000000aa"};
+    QVERIFY(!appendToResultsFile("Зоя", recordLinesOf(own)));
+    waitForReading(12);
+    const QAbstractItemModel &records = *table("records")->model();
+    const int last = columnNamed(records, QStringLiteral("В25"));
+    QVERIFY(last >= 0);
+    const int row = rowWhere(records, {{"Ученик", "Зоя"}});
+    QVERIFY(row >= 0);
+    QCOMPARE(records.index(row, last).data().toString(), QStringLiteral("+"));
+    QCOMPARE(records.index(row, last - 1).data().toString(), QStringLiteral("-"));
 }
 
 // On a school netbook's 1024 x 600 screen, with a taskbar, the window first
