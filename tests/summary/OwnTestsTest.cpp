@@ -462,10 +462,12 @@ TEST(OwnTests, AnOwnTestsOwnMarksAreCounted)
         writeGradebookHtml(out, report);
         return out.str();
     };
+#ifndef _WIN32
     const auto workbook = [](const Report &report) {
         EXPECT_TRUE(writeXlsx("pass.xlsx", report));
         return WorkbookFile("pass.xlsx").sheet("Сводка");
     };
+#endif
     const OutputCase cases[] = {
         {"figures", figures, true, {"оценки «зачёт» 3, «незачёт» 2"}},
         {"console", console, true,
@@ -475,7 +477,9 @@ TEST(OwnTests, AnOwnTestsOwnMarksAreCounted)
         {"page", page, true,
          {"<th>«зачёт»</th><th>«незачёт»</th><th>Средняя оценка</th>", "<h3>Зачёт, класс 8Б, «незачёт»: 1</h3>",
           "<td class=\"number\">60 %</td><td class=\"number\">40 %</td><td class=\"number\">—</td>"}},
+#ifndef _WIN32 // read back through unzip, which Wine has not (tests/windows reads the .exe's)
         {"workbook", workbook, true, {"«зачёт»", "«незачёт»", "KR-20"}},
+#endif
         {"figures", figures, false, {"оценки «5» 0, «4» 0, «3» 0, «2» 0, «зачёт» 3, «незачёт» 2"}},
         {"console", console, false,
          {"Получили «2» (", "«2» не получил никто.", "«2» «зачёт» «незачёт» Средняя оценка",
