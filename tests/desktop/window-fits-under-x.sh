@@ -55,6 +55,9 @@ read -r width height left top < <(frame)
 [ "$left,$top" = 299,355 ] || fail "test20 at the scale of 1 left the layout's place, 299,355, for $left,$top"
 probe 1.25 test20 1
 read -r width height left top < <(frame)
-[ $((left + width)) -eq ${screenSize%x*} ] && [ $((top - 355 * 5 / 4)) -ge -1 ] && [ $((top - 355 * 5 / 4)) -le 1 ] ||
+# The toolkit places the window in its own units, 1.25 pixels each, and the
+# frame's height, which the desktop's title font sets, goes through them
+# too: the frame's top lands within two pixels of the layout's height.
+[ $((left + width)) -eq ${screenSize%x*} ] && [ $((top - 355 * 5 / 4)) -ge -2 ] && [ $((top - 355 * 5 / 4)) -le 2 ] ||
     fail "test20 at the scale of 1.25 is at $left,$top, not at the right edge at the layout's height"
 echo "every screen of both programs lies inside the screen at $screenSize, scale $scale, taskbar $taskbar"
